@@ -1,0 +1,7 @@
+#include "core/Engine.h"
+
+int main() {
+    engine::Engine e;
+    e.RunFrames(1);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <string_view>
+
+#include "core/Object.h"
+#include "core/Ref.h"
+#include "core/Routine.h"
+#include "core/Vector.h"
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class GameObject;
+class Template;
+class Transform;
+
+// Behaviour attached to a GameObject. The engine calls the hooks at fixed moments of the frame.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Once, when the object first becomes active (after its whole template is built).
+    virtual void Awake() {}
+    // Each time the component becomes active and enabled.
+    virtual void OnEnable() {}
+    // Before the first Update or FixedUpdate.
+    virtual void Start() {}
+    // Every fixed physics step (0.02 s of game time).
+    virtual void FixedUpdate() {}
+    // Every frame.
+    virtual void Update() {}
+    // Every frame, after Update and the routines.
+    virtual void LateUpdate() {}
+    // When a trigger collider of this object or the other touches the other for the first time.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    // When the application goes to the background (true) or comes back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // Before the application ends.
+    virtual void OnApplicationQuit() {}
+    // Each time the component stops being active and enabled.
+    virtual void OnDisable() {}
+    // Once, when the component or its object is removed.
+    virtual void OnDestroy() {}
+
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Shorthands for the same operations on the engine.
+    template <class T>
+    T* GetComponent() const;
+    void Destroy(GameObject* object, float delaySeconds = 0) const;
+    void Destroy(Component* component) const;
+    GameObject& Instantiate(const Template& t, Vec3 position, float rotation, GameObject* parent = nullptr) const;
+    GameObject& Instantiate(const Template& t, GameObject* parent) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace engine
+
+// Users of Component also get GameObject, which defines the template shorthands.
+#include "core/GameObject.h"

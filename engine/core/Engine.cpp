@@ -1,0 +1,349 @@
+#include "core/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "physics/PhysicsWorld.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
+#include "platform/Prefs.h"
+
+namespace engine {
+
+namespace {
+std::filesystem::path DefaultDataDir() {
+    std::filesystem::path dir;
+    if (char* p = SDL_GetPrefPath("Kestrava", "Kestrava")) {
+        dir = p;
+        SDL_free(p);
+    }
+    return dir.empty() ? std::filesystem::path(".") : dir;
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      routines_(time_, log_),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      backend_(std::make_unique<NullBackend>()) {
+    log_.SetEchoToStderr(options_.logToStderr);
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    prefs_ = std::make_unique<Prefs>(log_, options_.dataDir / Prefs::kFileName);
+    device_ = std::make_unique<Device>(log_);
+    input_ = std::make_unique<Input>();
+}
+
+Engine::~Engine() {
+    // Every object gets its OnDisable and OnDestroy while the services they talk to still exist.
+    DestroySceneObjects(scenes_->GetActiveScene());
+    DestroySceneObjects(scenes_->keptScene());
+    FlushDestroys();
+}
+
+GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
+    Scene& scene = parent ? parent->scene() : scenes_->GetActiveScene();
+    auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
+    GameObject& o = *owned;
+    scene.objects_.push_back(std::move(owned));
+    if (parent) o.transform().SetParent(&parent->transform(), false);
+    if (buildDepth_ > 0) pendingWake_.emplace_back(o);
+    return o;
+}
+
+GameObject& Engine::Instantiate(const Template& t, Vec3 position, float rotation, GameObject* parent) {
+    GameObject* made = nullptr;
+    Build([&] {
+        made = &CreateGameObject(t.name(), parent);
+        t.Build(*made);
+        made->transform().SetPosition(position);
+        made->transform().SetRotation(rotation);
+    });
+    return *made;
+}
+
+GameObject& Engine::Instantiate(const Template& t, GameObject* parent) {
+    GameObject* made = nullptr;
+    Build([&] {
+        made = &CreateGameObject(t.name(), parent);
+        t.Build(*made);
+    });
+    return *made;
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    auto pending = std::move(pendingWake_);
+    pendingWake_.clear();
+    for (auto& ref : pending) {
+        GameObject* o = ref.get();
+        if (!o || o->destroyRequested_ || !o->activeInHierarchy()) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) Wake(*o->components_[i]);
+    }
+}
+
+void Engine::OnComponentAdded(Component& c) {
+    if (buildDepth_ > 0) return;  // woken with its object when the build ends
+    if (c.gameObject_->activeInHierarchy()) Wake(c);
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (c.enabled_) {
+        if (buildDepth_ == 0 && c.gameObject_->activeInHierarchy()) Wake(c);
+    } else if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::OnObjectActivated(GameObject& o) {
+    if (buildDepth_ > 0) {
+        pendingWake_.emplace_back(o);
+        return;
+    }
+    for (size_t i = 0; i < o.components_.size(); ++i) Wake(*o.components_[i]);
+}
+
+void Engine::OnObjectDeactivated(GameObject& o) {
+    for (auto& c : o.components_) Disable(*c);
+}
+
+void Engine::Wake(Component& c) {
+    if (c.destroyRequested_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && !c.destroyRequested_ && c.gameObject_->activeInHierarchy()) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+        if (!c.started_) pendingStart_.emplace_back(c);
+    }
+}
+
+void Engine::Disable(Component& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    // Routines belong to a shown object; hiding it stops them.
+    routines_.StopAll(c);
+}
+
+void Engine::RunPendingStarts() {
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+template <class Hook>
+void Engine::CallHook(Hook&& hook) {
+    ForEachObject([&](GameObject& o) {
+        if (o.destroyRequested_ || !o.activeInHierarchy()) return;
+        auto& comps = o.components_;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component& c = *comps[i];
+            if (c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);
+            if (o.destroyRequested_ || !o.activeSelf_) break;
+        }
+    });
+}
+
+void Engine::FixedStep() {
+    time_.inFixedStep_ = true;
+    RunPendingStarts();
+    CallHook([](Component& c) { c.FixedUpdate(); });
+    physics_->Step(time_.fixedDeltaTime_);
+    time_.fixedTime_ += time_.fixedDeltaTime_;
+    time_.inFixedStep_ = false;
+}
+
+void Engine::RunFrame(float dt) {
+    dt = std::max(dt, 0.f);
+    const float owed = std::min(dt, time_.maximumDeltaTime_) * time_.timeScale_;
+    ++time_.frameCount_;
+    time_.unscaledDeltaTime_ = dt;
+    time_.unscaledTime_ += dt;
+    time_.deltaTime_ = owed;
+    time_.time_ += owed;
+
+    input_->BeginFrame();
+    backend_->PollEvents(*this);
+
+    time_.fixedAccumulator_ += owed;
+    const double step = time_.fixedDeltaTime_;
+    while (step > 0 && time_.fixedAccumulator_ + 1e-9 >= step) {
+        time_.fixedAccumulator_ -= step;
+        FixedStep();
+    }
+
+    RunPendingStarts();
+    CallHook([](Component& c) { c.Update(); });
+    routines_.ResumeFrameRoutines();
+    CallHook([](Component& c) { c.LateUpdate(); });
+    backend_->Render(*this);
+    routines_.ResumeEndOfFrameRoutines();
+
+    for (auto& t : timedDestroy_) {
+        if (t.at <= time_.time_ && t.object) {
+            Destroy(t.object.get());
+            t.object.reset();
+        }
+    }
+    std::erase_if(timedDestroy_, [](const TimedDestroy& t) { return !t.object; });
+    FlushDestroys();
+    scenes_->EndOfFrame();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame(options_.frameTime);
+}
+
+void Engine::RunFor(float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-4f));
+    RunFrames(std::max(frames, 0));
+}
+
+void Engine::CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (Transform* child : o.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Engine::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || !object->alive() || object->destroyRequested_) return;
+    if (delaySeconds > 0) {
+        timedDestroy_.push_back({Ref<GameObject>(object), time_.time_ + delaySeconds});
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*object, subtree);
+    for (GameObject* o : subtree) {
+        o->destroyRequested_ = true;
+        for (auto& c : o->components_) c->destroyRequested_ = true;
+    }
+    pendingDestroy_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || !component->alive() || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    pendingComponentDestroy_.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->transform().root().gameObject().dontDestroyOnLoad_ = true;
+}
+
+void Engine::FlushDestroys() {
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto components = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            GameObject& owner = *c->gameObject_;
+            Disable(*c);
+            if (c->awoken_) c->OnDestroy();
+            routines_.StopAll(*c);
+            c->Kill();
+            std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.get()) DestroyNow(*o);
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) {
+        o->destroyRequested_ = true;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.destroyRequested_ = true;
+            Disable(c);
+            if (c.awoken_) c.OnDestroy();
+            routines_.StopAll(c);
+        }
+    }
+    // Hooks above may have added children; they go too.
+    subtree.clear();
+    CollectSubtree(root, subtree);
+    Scene& scene = root.scene();
+    root.transform().DetachFromParent();
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) c->Kill();
+        o->Kill();
+    }
+    std::erase_if(scene.objects_, [](const auto& p) { return !p->alive(); });
+}
+
+void Engine::DestroySceneObjects(Scene& scene) {
+    for (auto& o : scene.objects_) {
+        if (!o->transform().parent()) {
+            o->destroyRequested_ = false;  // queue it even if a removal was already asked for
+            Destroy(o.get());
+        }
+    }
+    FlushDestroys();
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath) {
+    const size_t slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (found || o.destroyRequested_ || o.name() != first) return;
+        Transform* t = rest.empty() ? &o.transform() : o.transform().Find(rest);
+        if (t && t->gameObject().activeInHierarchy() && !t->gameObject().destroyRequested_) found = &t->gameObject();
+    });
+    return found;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && !o.destroyRequested_ && o.CompareTag(tag) && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    ForEachObject([&](GameObject& o) {
+        if (!o.destroyRequested_ && o.CompareTag(tag) && o.activeInHierarchy()) out.push_back(&o);
+    });
+    return out;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    CallHook([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::Quit() {
+    if (!quitRaised_) {
+        quitRaised_ = true;
+        ForEachObject([](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (size_t i = 0; i < o.components_.size(); ++i) {
+                Component& c = *o.components_[i];
+                if (c.awoken_ && !c.destroyRequested_) c.OnApplicationQuit();
+            }
+        });
+    }
+    quitRequested_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Backend.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/RoutineScheduler.h"
+#include "core/Scene.h"
+#include "core/SceneManager.h"
+#include "core/Template.h"
+#include "core/Time.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Prefs;
+class Device;
+class Input;
+
+struct EngineOptions {
+    // Folder of the preferences file; empty means the user's data folder.
+    std::filesystem::path dataDir;
+    uint64_t seed = 0x4b657374;
+    bool logToStderr = true;
+    // Game seconds a headless frame advances.
+    float frameTime = 1.f / 60.f;
+};
+
+// Owns every engine service and runs frames. A test builds one, fills a scene and steps it.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() { return log_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return *scenes_; }
+    TemplateRegistry& templates() { return templates_; }
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Prefs& prefs() { return *prefs_; }
+    Device& device() { return *device_; }
+    Input& input() { return *input_; }
+    const EngineOptions& options() const { return options_; }
+
+    void SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+    Backend& backend() { return *backend_; }
+
+    // A new object in the active scene, or under the parent (and in its scene).
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    GameObject& Instantiate(const Template& t, Vec3 position, float rotation, GameObject* parent = nullptr);
+    // Under the parent, keeping the template's own local placement.
+    GameObject& Instantiate(const Template& t, GameObject* parent = nullptr);
+    // Objects made inside the call wake (Awake, OnEnable) together when it returns.
+    template <class F>
+    void Build(F&& fill) {
+        ++buildDepth_;
+        try {
+            fill();
+        } catch (...) {
+            EndBuild();
+            throw;
+        }
+        EndBuild();
+    }
+
+    // Removal happens at the end of the frame (or the given seconds of game time later).
+    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // By name, or by a path of names from a root ("Panel/Scroll View/Viewport"); shown objects only.
+    GameObject* Find(std::string_view nameOrPath);
+    GameObject* FindWithTag(std::string_view tag);
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    template <class T>
+    T* FindObjectOfType() {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& o) {
+            if (!found && o.activeInHierarchy()) found = o.GetComponent<T>();
+        });
+        return found;
+    }
+
+    // One frame of dt seconds of real time.
+    void RunFrame(float dt);
+    void RunFrames(int count);
+    void RunFor(float seconds);
+
+    void SetApplicationPaused(bool paused);
+    // Raises OnApplicationQuit once and asks the app loop to stop.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Both scenes' objects in hook order: kept objects first, then the active scene.
+    template <class F>
+    void ForEachObject(F&& f) {
+        for (Scene* s : {&scenes_->keptScene(), &scenes_->GetActiveScene()}) {
+            auto& objs = s->objects_;
+            for (size_t i = 0; i < objs.size(); ++i) {
+                if (objs[i]) f(*objs[i]);
+            }
+        }
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void EndBuild();
+    void OnComponentAdded(Component& c);
+    void OnComponentEnabledChanged(Component& c);
+    void OnObjectActivated(GameObject& o);
+    void OnObjectDeactivated(GameObject& o);
+    void Wake(Component& c);
+    void Disable(Component& c);
+    void RunPendingStarts();
+    template <class Hook>
+    void CallHook(Hook&& hook);
+    void FixedStep();
+    void FlushDestroys();
+    void DestroyNow(GameObject& root);
+    void DestroySceneObjects(Scene& scene);
+    void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
+    void RaiseQuit();
+
+    EngineOptions options_;
+    Log log_;
+    Time time_;
+    Random random_;
+    RoutineScheduler routines_;
+    TemplateRegistry templates_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Backend> backend_;
+
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> pendingWake_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroy_;
+    bool quitRequested_ = false;
+    bool quitRaised_ = false;
+};
+
+}  // namespace engine
