@@ -11,6 +11,8 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && gameObject_->activeInHierarchy();
 }
 
+bool Component::destroyRequested() const { return destroyRequested_ || gameObject_->destroyRequested(); }
+
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;

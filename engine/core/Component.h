@@ -27,6 +27,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // Asked to go (itself or its object); it disappears at the end of the frame.
+    bool destroyRequested() const;
+    bool started() const { return started_; }
 
     // Once, when the object first becomes active (after its whole template is built).
     virtual void Awake() {}

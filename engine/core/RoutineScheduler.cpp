@@ -68,7 +68,7 @@ void RoutineScheduler::Advance(Entry& e) {
 }
 
 bool RoutineScheduler::Due(const Entry& e, bool endOfFrame) const {
-    if (e.stopped || e.ownerAlive.expired()) return false;
+    if (e.stopped || e.ownerAlive.expired() || e.owner->destroyRequested()) return false;
     if (endOfFrame) return e.kind == WaitKind::EndOfFrame;
     // A wait that began in this frame never finishes before the next frame.
     if (e.waitFrame >= time_.frameCount()) return false;

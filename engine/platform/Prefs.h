@@ -1,21 +1,30 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
-#include <variant>
+
+#include "platform/AtomicFile.h"
+#include "platform/PrefsFormat.h"
 
 namespace engine {
 
 class Log;
 
-// The key-value preferences store: one JSON file, written atomically on Save().
+// The key-value preferences store: one JSON file (see PrefsFormat), written atomically on Save().
+// A key holds one type at a time; asking for it as another type gives the default.
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
 
-    // Reads the file if it exists. A file that does not parse is moved aside and the store starts empty.
-    Prefs(Log& log, std::filesystem::path file);
+    // Names the file a corrupt one is kept aside under; tests pin it, otherwise the wall clock.
+    using Clock = std::function<std::time_t()>;
+
+    // Reads the file if it exists and removes temp files an interrupted save left behind. A file
+    // that does not parse is moved aside as "<file>.corrupt-YYYYMMDD-HHMMSS" (never replacing
+    // another), an error names both paths, and the store starts empty.
+    Prefs(Log& log, std::filesystem::path file, Clock clock = {});
 
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -26,16 +35,26 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the file; false (with a logged error) when it could not be written.
+    // Writes the file; false (with a logged error) when it could not be written, and then the
+    // previous file is untouched.
     bool Save();
+
+    // Test seam: runs inside Save() between writing the temp file and putting it in place.
+    void SetBeforeReplaceHook(AtomicFile::BeforeReplace hook) { beforeReplace_ = std::move(hook); }
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
+    void Load();
+    bool MoveCorruptAside(const std::string& why);
+
     Log& log_;
     std::filesystem::path file_;
-    std::map<std::string, Value> values_;
+    Clock clock_;
+    AtomicFile::BeforeReplace beforeReplace_;
+    PrefsFormat::Values values_;
+    // A bad file that could not be moved aside yet; saving must not write over it.
+    bool corruptInPlace_ = false;
 };
 
 }  // namespace engine

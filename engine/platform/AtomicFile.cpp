@@ -1,0 +1,145 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText(int err) { return std::system_category().message(err); }
+
+fs::path FolderOf(const fs::path& file) {
+    fs::path dir = file.parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+// A new temp file next to the target; O_EXCL so two saves never share one.
+int CreateTemp(const fs::path& target, fs::path& temp) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path dir = FolderOf(target);
+    const std::string prefix = AtomicFile::TempPrefix(target) + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = dir / (prefix + std::to_string(counter++));
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The rename is only durable once the folder entry is on disk. Some filesystems cannot sync a
+// folder; the file is in place all the same, so that is not a failure.
+void SyncFolder(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// rename() that fails with EEXIST instead of replacing the destination.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // The filesystem lacks RENAME_NOREPLACE: a hard link fails just as atomically when taken.
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str());
+    if (errno == EEXIST) return -1;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
+}  // namespace
+
+std::string AtomicFile::TempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
+
+bool AtomicFile::Write(const fs::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
+                       std::string& error) {
+    const fs::path dir = FolderOf(target);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "could not create folder " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    fs::path temp;
+    int fd = CreateTemp(target, temp);
+    if (fd < 0) {
+        error = "could not create " + temp.string() + ": " + ErrnoText(errno);
+        return false;
+    }
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        error = "could not write " + temp.string() + ": " + ErrnoText(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = "could not write " + temp.string() + ": " + ErrnoText(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (beforeReplace && !beforeReplace(temp)) {
+        error = "stopped before replacing " + target.string();
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        error = "could not replace " + target.string() + ": " + ErrnoText(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(dir);
+    return true;
+}
+
+std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, const std::string& suffix, std::string& error) {
+    for (int n = 1; n <= 1000; ++n) {
+        fs::path aside = file;
+        aside += suffix;
+        if (n > 1) aside += "-" + std::to_string(n);
+        if (RenameNoReplace(file, aside) == 0) {
+            SyncFolder(FolderOf(file));
+            return aside;
+        }
+        if (errno != EEXIST) {
+            error = "could not rename " + file.string() + " to " + aside.string() + ": " + ErrnoText(errno);
+            return std::nullopt;
+        }
+    }
+    error = "every name for moving " + file.string() + " aside is taken";
+    return std::nullopt;
+}
+
+void AtomicFile::RemoveLeftovers(const fs::path& target) {
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// File operations that never lose the bytes already on disk: a crash at any point leaves either
+// the old file or the new one in place, never a torn mix.
+class AtomicFile {
+public:
+    // Called once the temp file is written and synced, just before it replaces the target.
+    // Returning false stops right there the way a crash would: the temp file stays behind.
+    using BeforeReplace = std::function<bool(const std::filesystem::path& tempFile)>;
+
+    // Writes through a temp file in the target's folder (created if missing): write, fsync,
+    // rename over the target, fsync the folder. On failure the target is untouched and `error` says why.
+    static bool Write(const std::filesystem::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
+                      std::string& error);
+
+    // Renames `file` to `file + suffix`, or `file + suffix + "-2"`, "-3"... when taken; never replaces
+    // anything. The new path, or nothing with `error` set.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const std::string& suffix,
+                                                          std::string& error);
+
+    // Removes temp files an interrupted Write left next to `target`.
+    static void RemoveLeftovers(const std::filesystem::path& target);
+
+    // Temp files of `target` are named this, followed by a unique tail.
+    static std::string TempPrefix(const std::filesystem::path& target);
+};
+
+}  // namespace engine

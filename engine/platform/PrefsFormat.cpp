@@ -1,0 +1,204 @@
+#include "platform/PrefsFormat.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+bool IsUtf8(const std::string& s) {
+    try {
+        (void)json(s).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+std::string ToHex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+bool FromHex(const std::string& hex, std::string& out) {
+    if (hex.size() % 2) return false;
+    out.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        unsigned value = 0;
+        auto [end, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (ec != std::errc() || end != hex.data() + i + 2) return false;
+        out += static_cast<char>(value);
+    }
+    return true;
+}
+
+// The shortest decimal that reads back as the same float, so the file shows 0.1 rather than
+// 0.10000000149011612; the plain widening is the fallback whenever that would not read back exactly.
+json FloatJson(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    char buf[64];
+    auto written = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    double shortest = 0;
+    auto read = std::from_chars(buf, written.ptr, shortest);
+    if (written.ec == std::errc() && read.ec == std::errc() &&
+        std::bit_cast<uint32_t>(static_cast<float>(shortest)) == std::bit_cast<uint32_t>(f)) {
+        d = shortest;
+    }
+    return d;
+}
+
+json ValueJson(const PrefsFormat::Value& value) {
+    json entry = json::object();
+    if (auto* i = std::get_if<int32_t>(&value)) {
+        entry["int"] = *i;
+    } else if (auto* f = std::get_if<float>(&value)) {
+        entry["float"] = FloatJson(*f);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        if (IsUtf8(s)) {
+            entry["string"] = s;
+        } else {
+            entry["bytes"] = ToHex(s);
+        }
+    }
+    return entry;
+}
+
+bool ReadFloat(const json& j, float& out) {
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
+        else if (s == "inf") out = std::numeric_limits<float>::infinity();
+        else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
+        else return false;
+        return true;
+    }
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    // Beyond float's range the narrowing is undefined; such a number was never written by us.
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool ReadInt(const json& j, int32_t& out) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+        out = static_cast<int32_t>(u);
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    auto i = j.get<int64_t>();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(i);
+    return true;
+}
+
+// One entry: an object with exactly one typed member (and, when `skip` is given, that member too).
+bool ReadValue(const json& entry, const char* skip, PrefsFormat::Value& out) {
+    if (!entry.is_object() || entry.size() != (skip ? 2u : 1u)) return false;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& type = it.key();
+        if (skip && type == skip) continue;
+        if (type == "int") {
+            int32_t i = 0;
+            if (!ReadInt(*it, i)) return false;
+            out = i;
+        } else if (type == "float") {
+            float f = 0;
+            if (!ReadFloat(*it, f)) return false;
+            out = f;
+        } else if (type == "string") {
+            if (!it->is_string()) return false;
+            out = it->get<std::string>();
+        } else if (type == "bytes") {
+            std::string bytes;
+            if (!it->is_string() || !FromHex(it->get<std::string>(), bytes)) return false;
+            out = std::move(bytes);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string PrefsFormat::Write(const Values& values) {
+    json doc = {{"version", kVersion}, {"values", json::object()}};
+    json byteKeys = json::array();
+    for (const auto& [key, value] : values) {
+        json entry = ValueJson(value);
+        if (IsUtf8(key)) {
+            doc["values"][key] = std::move(entry);
+        } else {
+            entry["key"] = ToHex(key);
+            byteKeys.push_back(std::move(entry));
+        }
+    }
+    if (!byteKeys.empty()) doc["byteKeys"] = std::move(byteKeys);
+    return doc.dump(2) + "\n";
+}
+
+bool PrefsFormat::Read(std::string_view text, Values& values, std::string& why) {
+    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        why = "not valid JSON";
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("version") || !doc["version"].is_number_integer() ||
+        doc["version"].get<int64_t>() != kVersion) {
+        why = "no \"version\": " + std::to_string(kVersion);
+        return false;
+    }
+    if (!doc.contains("values") || !doc["values"].is_object()) {
+        why = "no \"values\" object";
+        return false;
+    }
+    Values read;
+    for (auto it = doc["values"].begin(); it != doc["values"].end(); ++it) {
+        Value value;
+        if (!ReadValue(*it, nullptr, value)) {
+            why = "bad value for key \"" + it.key() + "\"";
+            return false;
+        }
+        read[it.key()] = std::move(value);
+    }
+    if (doc.contains("byteKeys")) {
+        const json& list = doc["byteKeys"];
+        if (!list.is_array()) {
+            why = "\"byteKeys\" is not a list";
+            return false;
+        }
+        for (const json& entry : list) {
+            std::string key;
+            Value value;
+            if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() ||
+                !FromHex(entry["key"].get<std::string>(), key) || !ReadValue(entry, "key", value)) {
+                why = "bad entry in \"byteKeys\"";
+                return false;
+            }
+            read[key] = std::move(value);
+        }
+    }
+    values = std::move(read);
+    return true;
+}
+
+}  // namespace engine
