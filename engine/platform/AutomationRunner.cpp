@@ -1,0 +1,94 @@
+#include "platform/AutomationRunner.h"
+
+#include "core/Engine.h"
+#include "platform/Input.h"
+
+namespace engine {
+
+AutomationRunner::AutomationRunner(Engine& engine, AutomationHost& host, AutomationScript script)
+    : engine_(engine), host_(host), script_(std::move(script)) {}
+
+void AutomationRunner::Fail(const AutomationCommand& c, const std::string& why) {
+    failure_ = "script line " + std::to_string(c.line) + ": " + why;
+    finished_ = true;
+    engine_.log().Error(failure_);
+}
+
+void AutomationRunner::Step() {
+    if (pendingRelease_ != 0) {
+        engine_.input().ReleaseKey(static_cast<Key>(pendingRelease_));
+        pendingRelease_ = 0;
+    }
+    // Instant commands run back to back; a waiting one ends this frame's step.
+    while (!finished_) {
+        if (next_ >= script_.commands.size()) {
+            finished_ = true;
+            return;
+        }
+        const AutomationCommand& c = script_.commands[next_];
+        if (!started_) {
+            started_ = true;
+            startedAt_ = engine_.time().unscaledTime();
+            startedFrame_ = engine_.time().frameCount();
+        }
+        if (!Run(c)) return;
+        started_ = false;
+        ++next_;
+        if (c.op == AutomationCommand::Op::Press || c.op == AutomationCommand::Op::Tap) return;  // one a frame
+    }
+}
+
+bool AutomationRunner::Run(const AutomationCommand& c) {
+    using Op = AutomationCommand::Op;
+    const double elapsed = engine_.time().unscaledTime() - startedAt_;
+    switch (c.op) {
+        case Op::Tap: {
+            std::string why = host_.Tap(c.target);
+            if (!why.empty()) Fail(c, "cannot tap \"" + c.target + "\": " + why);
+            return true;
+        }
+        case Op::Press:
+        case Op::Hold: {
+            Key key = KeyFromName(c.target);
+            if (key == Key::Unknown) {
+                Fail(c, "unknown key \"" + c.target + "\"");
+                return true;
+            }
+            if (c.op == Op::Press) {
+                engine_.input().PressKey(key);
+                pendingRelease_ = static_cast<int>(key);
+                return true;
+            }
+            engine_.input().PressKey(key);
+            if (elapsed + 1e-6 < c.seconds) return false;
+            pendingRelease_ = static_cast<int>(key);
+            return true;
+        }
+        case Op::Wait: return elapsed + 1e-6 >= c.seconds;
+        case Op::WaitFrames: return engine_.time().frameCount() - startedFrame_ >= c.frames;
+        case Op::WaitFor:
+            if (host_.IsShown(c.target)) return true;
+            if (elapsed >= c.seconds) Fail(c, "\"" + c.target + "\" was not shown within the time allowed");
+            return finished_;
+        case Op::Expect: {
+            auto text = host_.LabelText(c.target);
+            if (!text) {
+                Fail(c, "no label at \"" + c.target + "\"");
+            } else if (*text != c.text) {
+                Fail(c, "\"" + c.target + "\" reads \"" + *text + "\", expected \"" + c.text + "\"");
+            }
+            return true;
+        }
+        case Op::Screenshot: {
+            std::string why = host_.Screenshot(c.target);
+            if (!why.empty()) Fail(c, "screenshot failed: " + why);
+            return true;
+        }
+        case Op::Quit:
+            finished_ = true;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/AutomationScript.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& line, int lineNo) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                throw std::runtime_error("script:" + std::to_string(lineNo) + ": unclosed quote");
+            }
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            size_t end = line.find_first_of(" \t", i);
+            if (end == std::string::npos) end = line.size();
+            word = line.substr(i, end - i);
+            i = end;
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+float ParseSeconds(const std::string& word, int lineNo) {
+    try {
+        size_t used = 0;
+        float v = std::stof(word, &used);
+        if (used == word.size() && v >= 0) return v;
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error("script:" + std::to_string(lineNo) + ": \"" + word + "\" is not a number of seconds");
+}
+
+}  // namespace
+
+AutomationScript AutomationScript::Parse(const std::string& source) {
+    AutomationScript script;
+    std::istringstream in(source);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto words = SplitWords(line, lineNo);
+        if (words.empty() || words[0][0] == '#') continue;
+        const std::string& verb = words[0];
+        auto need = [&](size_t n, const char* usage) {
+            if (words.size() != n) {
+                throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: " + usage);
+            }
+        };
+        AutomationCommand c;
+        c.line = lineNo;
+        if (verb == "tap") {
+            need(2, "tap PATH");
+            c.op = AutomationCommand::Op::Tap;
+            c.target = words[1];
+        } else if (verb == "press") {
+            need(2, "press KEY");
+            c.op = AutomationCommand::Op::Press;
+            c.target = words[1];
+        } else if (verb == "hold") {
+            need(3, "hold KEY SECONDS");
+            c.op = AutomationCommand::Op::Hold;
+            c.target = words[1];
+            c.seconds = ParseSeconds(words[2], lineNo);
+        } else if (verb == "wait") {
+            need(2, "wait SECONDS");
+            c.op = AutomationCommand::Op::Wait;
+            c.seconds = ParseSeconds(words[1], lineNo);
+        } else if (verb == "waitframes") {
+            need(2, "waitframes N");
+            c.op = AutomationCommand::Op::WaitFrames;
+            c.frames = static_cast<int>(ParseSeconds(words[1], lineNo));
+        } else if (verb == "waitfor") {
+            if (words.size() != 2 && words.size() != 3) {
+                throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: waitfor PATH [SECONDS]");
+            }
+            c.op = AutomationCommand::Op::WaitFor;
+            c.target = words[1];
+            c.seconds = words.size() == 3 ? ParseSeconds(words[2], lineNo) : 30.f;
+        } else if (verb == "expect") {
+            if (words.size() < 2) throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: expect PATH TEXT");
+            c.op = AutomationCommand::Op::Expect;
+            c.target = words[1];
+            for (size_t w = 2; w < words.size(); ++w) c.text += (w > 2 ? " " : "") + words[w];
+        } else if (verb == "screenshot") {
+            need(2, "screenshot FILE.png");
+            c.op = AutomationCommand::Op::Screenshot;
+            c.target = words[1];
+        } else if (verb == "quit") {
+            need(1, "quit");
+            c.op = AutomationCommand::Op::Quit;
+        } else {
+            throw std::runtime_error("script:" + std::to_string(lineNo) + ": unknown command \"" + verb + "\"");
+        }
+        script.commands.push_back(c);
+    }
+    return script;
+}
+
+AutomationScript AutomationScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read script " + path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str());
+}
+
+const char* AutomationScript::Help() {
+    return R"(Script language (one command a line, # starts a comment, "quote words" with spaces):
+  tap PATH             tap the object at PATH in the scene, e.g. tap "Canvas/Play Menu/Contracts"
+  press KEY            press and release a key (escape, return, space, m, lctrl, f11, ...)
+  hold KEY SECONDS     hold a key down for SECONDS
+  wait SECONDS         let SECONDS of real (unpaused) time pass
+  waitframes N         let N frames pass
+  waitfor PATH [SECS]  wait until the object at PATH is shown (default 30 s), fail on timeout
+  expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1
+  screenshot FILE      save the current frame as a PNG
+  quit                 end the run (exit code 0 unless something failed)
+)";
+}
+
+}  // namespace engine

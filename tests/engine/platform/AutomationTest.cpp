@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "core/Engine.h"
+#include "platform/AutomationRunner.h"
+#include "platform/Input.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+class FakeHost : public AutomationHost {
+public:
+    std::map<std::string, std::string> labels;
+    std::set<std::string> shown;
+    std::vector<std::string> taps, shots;
+    std::string Tap(const std::string& path) override {
+        if (!shown.count(path)) return "not shown";
+        taps.push_back(path);
+        return "";
+    }
+    std::optional<std::string> LabelText(const std::string& path) override {
+        auto it = labels.find(path);
+        if (it == labels.end()) return std::nullopt;
+        return it->second;
+    }
+    bool IsShown(const std::string& path) override { return shown.count(path) > 0; }
+    std::string Screenshot(const std::string& file) override {
+        shots.push_back(file);
+        return "";
+    }
+};
+
+// Runs the script the way the app does: the runner steps right after input polling.
+struct ScriptedRun {
+    Engine engine{testing_support::QuietOptions("automation")};
+    FakeHost host;
+    std::unique_ptr<AutomationRunner> runner;
+    void Start(const std::string& source) {
+        runner = std::make_unique<AutomationRunner>(engine, host, AutomationScript::Parse(source));
+        engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), *runner));
+    }
+    int Frames(int max) {
+        int n = 0;
+        while (!runner->finished() && n < max) {
+            engine.RunFrame(1.f / 60);
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST(AutomationScriptTest, BadLinesNameTheirLine) {
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap", "script:1: usage: tap PATH"},
+        {"# fine\nwait soon", "script:2: \"soon\" is not a number of seconds"},
+        {"fly away", "script:1: unknown command \"fly\""},
+        {"tap \"Panel/Scroll View", "script:1: unclosed quote"},
+        {"wait -1", "script:1: \"-1\" is not a number of seconds"},
+    };
+    for (const auto& c : cases) {
+        try {
+            AutomationScript::Parse(c.source);
+            ADD_FAILURE() << "accepted: " << c.source;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    auto ok = AutomationScript::Parse("tap \"Panel/Scroll View/Button\"\nexpect Title Hello   world\n");
+    ASSERT_EQ(ok.commands.size(), 2u);
+    EXPECT_EQ(ok.commands[0].target, "Panel/Scroll View/Button");
+    EXPECT_EQ(ok.commands[1].text, "Hello world");
+}
+
+TEST(AutomationRunnerTest, PassingRunTapsExpectsAndShoots) {
+    ScriptedRun run;
+    run.host.shown = {"Menu/Play"};
+    run.host.labels = {{"Menu/Title", "KESTRAVA"}};
+    run.Start("waitfor Menu/Play 1\ntap Menu/Play\nwait 0.5\nexpect Menu/Title KESTRAVA\nscreenshot a.png\nquit\n");
+    run.Frames(200);
+    EXPECT_TRUE(run.runner->finished());
+    EXPECT_FALSE(run.runner->failed()) << run.runner->failure();
+    EXPECT_EQ(run.host.taps, (std::vector<std::string>{"Menu/Play"}));
+    EXPECT_EQ(run.host.shots, (std::vector<std::string>{"a.png"}));
+    EXPECT_GE(run.engine.time().unscaledTime(), 0.5);
+}
+
+TEST(AutomationRunnerTest, FailingExpectationStopsWithAClearMessage) {
+    ScriptedRun run;
+    run.host.labels = {{"Money", "5500$"}};
+    run.Start("expect Money 6000$\nscreenshot never.png\n");
+    run.Frames(10);
+    ASSERT_TRUE(run.runner->failed());
+    EXPECT_EQ(run.runner->failure(), "script line 1: \"Money\" reads \"5500$\", expected \"6000$\"");
+    EXPECT_TRUE(run.host.shots.empty()) << "nothing runs after a failure";
+}
+
+TEST(AutomationRunnerTest, WaitForTimesOutAndTapOnHiddenFails) {
+    ScriptedRun a;
+    a.Start("waitfor Panel 0.2\n");
+    a.Frames(100);
+    EXPECT_EQ(a.runner->failure(), "script line 1: \"Panel\" was not shown within the time allowed");
+    ScriptedRun b;
+    b.Start("tap Hidden\n");
+    b.Frames(5);
+    EXPECT_EQ(b.runner->failure(), "script line 1: cannot tap \"Hidden\": not shown");
+}
+
+TEST(AutomationRunnerTest, PressIsDownForOneFrameAndHoldStaysDown) {
+    ScriptedRun run;
+    run.Start("press escape\nhold m 0.1\n");
+    // What game code sees in its Update.
+    struct Sampler : Component {
+        std::vector<bool> down, held;
+        void Update() override {
+            down.push_back(engine().input().GetKeyDown(Key::Escape));
+            held.push_back(engine().input().GetKey(Key::M));
+        }
+    };
+    auto& sampler = run.engine.CreateGameObject("sampler").AddComponent<Sampler>();
+    run.Frames(100);
+    const auto& down = sampler.down;
+    const auto& held = sampler.held;
+    ASSERT_GE(down.size(), 3u);
+    EXPECT_TRUE(down[0]);
+    EXPECT_FALSE(down[1]);
+    EXPECT_GE(std::count(held.begin(), held.end(), true), 6);
+}
+
+}  // namespace
