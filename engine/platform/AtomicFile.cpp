@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrnoText(int err) { return std::system_category().message(err); }
+std::string ErrnoText(int err) {
+    return std::system_category().message(err);
+}
 
 fs::path FolderOf(const fs::path& file) {
     fs::path dir = file.parent_path();
@@ -73,7 +75,9 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-std::string AtomicFile::TempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
+std::string AtomicFile::TempPrefix(const fs::path& target) {
+    return target.filename().string() + ".tmp-";
+}
 
 bool AtomicFile::Write(const fs::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
                        std::string& error) {

@@ -1,15 +1,105 @@
 #include "platform/Device.h"
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
 #include "core/Log.h"
 
 namespace engine {
 
-Device::Device(Log& log) : log_(log) {}
-NetworkReachability Device::internetReachability() const {
-    return forced_.value_or(NetworkReachability::NotReachable);
+namespace {
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
 }
-void Device::SetKeepScreenAwake(bool awake) { keepAwake_ = awake; }
-std::string Device::version() const { return KESTRAVA_VERSION; }
-bool Device::OpenURL(const std::string&) { return false; }
+
+// Only web addresses reach the browser launcher: no file:, javascript: or option-looking text,
+// and nothing a launcher could split into several arguments.
+bool IsWebAddress(std::string_view url) {
+    size_t scheme = StartsWithNoCase(url, "http://") ? 7 : StartsWithNoCase(url, "https://") ? 8 : 0;
+    if (scheme == 0 || url.size() == scheme) return false;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+// The address as it can be printed: control bytes shown as \xNN.
+std::string Printable(std::string_view url) {
+    std::string out;
+    for (unsigned char c : url) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::optional<NetworkReachability> ForcedFromEnvironment(Log& log) {
+    const char* raw = std::getenv("KESTRAVA_NETWORK");
+    if (!raw) return std::nullopt;
+    std::string_view value = raw;
+    if (value == "on") return NetworkReachability::ViaLocalAreaNetwork;
+    if (value == "off") return NetworkReachability::NotReachable;
+    if (!value.empty() && value != "auto") {
+        log.Warning("KESTRAVA_NETWORK=" + std::string(value) + " is not on, off or auto; checking the network");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Device::Device(Log& log)
+    : log_(log),
+      forced_(ForcedFromEnvironment(log)),
+      opener_([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
+
+NetworkReachability Device::internetReachability() const {
+    if (forced_) return *forced_;
+    return MachineReachability();
+}
+
+void Device::SetKeepScreenAwake(bool awake) {
+    keepAwake_ = awake;
+    ApplyKeepScreenAwake();
+}
+
+void Device::ApplyKeepScreenAwake() const {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (keepAwake_) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+std::string Device::version() const {
+    return KESTRAVA_VERSION;
+}
+
+bool Device::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        log_.Error("Refusing to open address: " + Printable(url));
+        return false;
+    }
+    if (!opener_ || !opener_(url)) {
+        log_.Error("Could not open address: " + url);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -53,12 +53,7 @@ Prefs::Prefs(Log& log, fs::path file, Clock clock) : log_(log), file_(std::move(
 void Prefs::Load() {
     AtomicFile::RemoveLeftovers(file_);
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file_, ec))) {
-        if (ec && ec != std::errc::no_such_file_or_directory) {
-            log_.Error("Could not look for preferences file " + file_.string() + ": " + ec.message());
-        }
-        return;
-    }
+    if (!fs::exists(fs::symlink_status(file_, ec))) return;
     std::string bytes, why;
     if (ReadFile(file_, bytes, why) && PrefsFormat::Read(bytes, values_, why)) return;
     values_.clear();
@@ -73,23 +68,43 @@ bool Prefs::MoveCorruptAside(const std::string& why) {
         log_.Error("Preferences file " + file_.string() + " is unreadable (" + why + "); kept it as " +
                    aside->string() + " and started with empty preferences");
     } else {
-        log_.Error("Preferences file " + file_.string() + " is unreadable (" + why +
-                   ") and could not be kept aside (" + error + "); started with empty preferences");
+        log_.Error("Preferences file " + file_.string() + " is unreadable (" + why + ") and could not be kept aside (" +
+                   error + "); started with empty preferences");
     }
     return aside.has_value();
 }
 
-int32_t Prefs::GetInt(const std::string& key, int32_t d) const { return Get(values_, key, d); }
-float Prefs::GetFloat(const std::string& key, float d) const { return Get(values_, key, d); }
-std::string Prefs::GetString(const std::string& key, const std::string& d) const { return Get(values_, key, d); }
-void Prefs::SetInt(const std::string& key, int32_t value) { values_[key] = value; }
-void Prefs::SetFloat(const std::string& key, float value) { values_[key] = value; }
-void Prefs::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
-bool Prefs::HasKey(const std::string& key) const { return values_.count(key) > 0; }
-void Prefs::DeleteKey(const std::string& key) { values_.erase(key); }
-void Prefs::DeleteAll() { values_.clear(); }
+int32_t Prefs::GetInt(const std::string& key, int32_t d) const {
+    return Get(values_, key, d);
+}
+float Prefs::GetFloat(const std::string& key, float d) const {
+    return Get(values_, key, d);
+}
+std::string Prefs::GetString(const std::string& key, const std::string& d) const {
+    return Get(values_, key, d);
+}
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    values_[key] = value;
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    values_[key] = value;
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+bool Prefs::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
+void Prefs::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
+void Prefs::DeleteAll() {
+    values_.clear();
+}
 
 bool Prefs::Save() {
+    std::error_code ec;
+    if (corruptInPlace_ && !fs::exists(fs::symlink_status(file_, ec))) corruptInPlace_ = false;
     if (corruptInPlace_ && !MoveCorruptAside("still unreadable")) {
         log_.Error("Could not save preferences to " + file_.string() + ": the unreadable file there is kept");
         return false;

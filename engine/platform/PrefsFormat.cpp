@@ -44,6 +44,16 @@ bool FromHex(const std::string& hex, std::string& out) {
     return true;
 }
 
+// Narrowing that rounds the way the hardware does but stays defined: numbers just past the largest
+// float still round to it, anything further would be infinity and is refused.
+bool NarrowToFloat(double d, float& out) {
+    const double max = std::numeric_limits<float>::max();
+    const double overflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);  // halfway past the largest float
+    if (!std::isfinite(d) || std::fabs(d) >= overflow) return false;
+    out = std::fabs(d) > max ? static_cast<float>(std::copysign(max, d)) : static_cast<float>(d);
+    return true;
+}
+
 // The shortest decimal that reads back as the same float, so the file shows 0.1 rather than
 // 0.10000000149011612; the plain widening is the fallback whenever that would not read back exactly.
 json FloatJson(float f) {
@@ -54,8 +64,9 @@ json FloatJson(float f) {
     double d = f;
     double shortest = 0;
     auto read = std::from_chars(buf, written.ptr, shortest);
-    if (written.ec == std::errc() && read.ec == std::errc() &&
-        std::bit_cast<uint32_t>(static_cast<float>(shortest)) == std::bit_cast<uint32_t>(f)) {
+    float back = 0;
+    if (written.ec == std::errc() && read.ec == std::errc() && NarrowToFloat(shortest, back) &&
+        std::bit_cast<uint32_t>(back) == std::bit_cast<uint32_t>(f)) {
         d = shortest;
     }
     return d;
@@ -81,18 +92,18 @@ json ValueJson(const PrefsFormat::Value& value) {
 bool ReadFloat(const json& j, float& out) {
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
-        if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
-        else if (s == "inf") out = std::numeric_limits<float>::infinity();
-        else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
-        else return false;
+        if (s == "nan")
+            out = std::numeric_limits<float>::quiet_NaN();
+        else if (s == "inf")
+            out = std::numeric_limits<float>::infinity();
+        else if (s == "-inf")
+            out = -std::numeric_limits<float>::infinity();
+        else
+            return false;
         return true;
     }
     if (!j.is_number()) return false;
-    double d = j.get<double>();
-    // Beyond float's range the narrowing is undefined; such a number was never written by us.
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
-    out = static_cast<float>(d);
-    return true;
+    return NarrowToFloat(j.get<double>(), out);
 }
 
 bool ReadInt(const json& j, int32_t& out) {
