@@ -1,0 +1,183 @@
+#include "audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Log.h"
+
+namespace engine {
+
+namespace {
+AudioSystem* gCurrent = nullptr;
+// SDL_mixer is one per process: only one system may hold it.
+bool gDeviceTaken = false;
+
+float Audible(float volume) {
+    return volume > 0 ? std::min(volume, 1.f) : 0.f;
+}  // NaN reads as 0
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(Audible(volume) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+struct AudioSystem::Impl {
+    Log& log;
+    bool device = false;
+    int channels = 0;
+    uint64_t nextId = 1;
+    // Which voice (and chunk) each channel last started.
+    std::vector<uint64_t> channelVoice;
+    std::vector<Mix_Chunk*> channelChunk;
+    struct Cached {
+        std::weak_ptr<const AudioClip::Data> clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::unordered_map<const AudioClip::Data*, Cached> chunks;
+
+    explicit Impl(Log& l) : log(l) {}
+
+    bool Owns(Voice v) const {
+        return device && v.channel >= 0 && v.channel < channels && v.id != 0 &&
+               channelVoice[static_cast<size_t>(v.channel)] == v.id;
+    }
+    bool ChunkPlaying(const Mix_Chunk* chunk) const {
+        for (int c = 0; c < channels; ++c) {
+            if (channelChunk[static_cast<size_t>(c)] == chunk && Mix_Playing(c)) return true;
+        }
+        return false;
+    }
+    // Chunks of clips nobody holds any more go, unless they are still sounding.
+    void Sweep() {
+        for (auto it = chunks.begin(); it != chunks.end();) {
+            if (it->second.clip.expired() && !ChunkPlaying(it->second.chunk)) {
+                if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+                it = chunks.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip::Data>& clip) {
+        auto it = chunks.find(clip.get());
+        if (it != chunks.end() && it->second.clip.lock() == clip) return it->second.chunk;
+        Sweep();
+        Mix_Chunk* chunk = nullptr;
+        std::vector<uint8_t> wav;
+        const std::vector<uint8_t>* bytes = &clip->encoded;
+        if (bytes->empty()) {
+            wav = AudioClip(clip).EncodeWav();
+            bytes = &wav;
+        }
+        // The mixer converts to the device's format while loading.
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+            chunk = Mix_LoadWAV_RW(rw, 1);
+        }
+        if (!chunk) log.Warning("Sound '" + clip->name + "' could not be decoded: " + Mix_GetError());
+        chunks[clip.get()] = Cached{clip, chunk};  // a failed clip is not tried again
+        return chunk;
+    }
+};
+
+AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_unique<Impl>(log)) {
+    if (!gCurrent) gCurrent = this;
+    auto silent = [&](const std::string& why) { log.Warning("No audio device, sound is off: " + why); };
+    if (gDeviceTaken) {
+        silent("the device is in use by another audio system");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        silent(SDL_GetError());
+        return;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || SDL_strcmp(driver, "dummy") == 0) {
+        // The dummy driver accepts everything and plays nothing; no point running a mixer on it.
+        silent("the dummy audio driver");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, std::max(settings.outputChannels, 1),
+                      std::max(settings.bufferFrames, 64)) < 0) {
+        silent(Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    gDeviceTaken = true;
+    impl_->device = true;
+    impl_->channels = Mix_AllocateChannels(std::max(settings.mixChannels, 1));
+    impl_->channelVoice.assign(static_cast<size_t>(impl_->channels), 0);
+    impl_->channelChunk.assign(static_cast<size_t>(impl_->channels), nullptr);
+    log.Info(std::string("Audio: ") + driver + ", " + std::to_string(impl_->channels) + " channels");
+}
+
+AudioSystem::~AudioSystem() {
+    if (gCurrent == this) gCurrent = nullptr;
+    if (!impl_->device) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, cached] : impl_->chunks) {
+        if (cached.chunk) Mix_FreeChunk(cached.chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gDeviceTaken = false;
+}
+
+AudioSystem* AudioSystem::current() {
+    return gCurrent;
+}
+
+bool AudioSystem::hasDevice() const {
+    return impl_->device;
+}
+int AudioSystem::channelCount() const {
+    return impl_->channels;
+}
+int AudioSystem::playingCount() const {
+    return impl_->device ? Mix_Playing(-1) : 0;
+}
+
+AudioSystem::Voice AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
+    if (clip.empty()) return {};
+    clipStarted.Invoke(clip, Audible(volume));
+    if (!impl_->device) return {};
+    Mix_Chunk* chunk = impl_->ChunkFor(clip.data_);
+    if (!chunk) return {};
+    // Only this thread starts sounds, so a channel found free stays free; setting its volume
+    // before starting keeps the first buffer from sounding at the old level.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return {};
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
+    const Voice voice{channel, impl_->nextId++};
+    impl_->channelVoice[static_cast<size_t>(channel)] = voice.id;
+    impl_->channelChunk[static_cast<size_t>(channel)] = chunk;
+    return voice;
+}
+
+bool AudioSystem::IsPlaying(Voice voice) const {
+    return impl_->Owns(voice) && Mix_Playing(voice.channel);
+}
+
+float AudioSystem::GetVolume(Voice voice) const {
+    if (!IsPlaying(voice)) return 0;
+    return static_cast<float>(Mix_Volume(voice.channel, -1)) / MIX_MAX_VOLUME;
+}
+
+void AudioSystem::SetVolume(Voice voice, float volume) {
+    if (impl_->Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+void AudioSystem::Stop(Voice voice) {
+    if (impl_->Owns(voice)) Mix_HaltChannel(voice.channel);
+}
+
+void AudioSystem::StopAll() {
+    if (impl_->device) Mix_HaltChannel(-1);
+}
+
+}  // namespace engine
