@@ -21,6 +21,10 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
+// A four-letter chunk tag, written byte by byte.
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 uint64_t GetLE(const uint8_t* p, int bytes) {
     uint64_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
@@ -149,9 +153,10 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
     const auto channels = static_cast<uint16_t>(data_->channels);
     const auto rate = static_cast<uint32_t>(data_->frequency);
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     PutU32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     PutU32(out, 16);
     PutU16(out, 1);  // PCM
     PutU16(out, channels);
@@ -159,7 +164,7 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
     PutU32(out, rate * channels * 2);
     PutU16(out, static_cast<uint16_t>(channels * 2));
     PutU16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     PutU32(out, dataBytes);
     for (int16_t s : data_->samples) PutU16(out, static_cast<uint16_t>(s));
     return out;
