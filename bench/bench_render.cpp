@@ -1,0 +1,122 @@
+// Cost of drawing one frame of a battle-sized scene with SDL's software renderer at 1080 x 1920.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "core/Engine.h"
+#include "render/Camera.h"
+#include "render/Sprite.h"
+#include "render/SurfaceBackend.h"
+#include "render/TextureCache.h"
+
+namespace {
+
+// A tank-like sprite sheet: a body with a transparent margin, as real art has.
+void PaintHull(SDL_Surface* s) {
+    SDL_Rect body{8, 16, s->w - 16, s->h - 32};
+    SDL_FillRect(s, &body, SDL_MapRGBA(s->format, 0x4E, 0x6B, 0x3A, 255));
+}
+
+void BM_SpriteFrame(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-render";
+    options.logToStderr = false;
+    engine::Engine e(options);
+    auto owned = std::make_unique<engine::SurfaceBackend>(e);
+    engine::SurfaceBackend& backend = *owned;
+    e.SetBackend(std::move(owned));
+    backend.renderer().textures().Generated("bench/hull", 128, 96, PaintHull);
+
+    const auto count = static_cast<int>(state.range(0));
+    const bool rotated = state.range(1) != 0;
+    e.Build([&] {
+        e.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+        for (int i = 0; i < count; ++i) {
+            auto& s = e.CreateGameObject("sprite").AddComponent<engine::Sprite>();
+            s.texture = "bench/hull";
+            s.size = {1.1f, 0.8f};
+            s.color = engine::Color{1, 1, 1, i % 3 == 0 ? 0.8f : 1.f};
+            s.sortingOrder = i % 4;
+            // Spread over the visible field (about 5.6 x 10 world units).
+            s.transform().localPosition = {std::fmod(i * 0.37f, 5.f) - 2.5f, std::fmod(i * 0.61f, 9.f) - 4.5f, 0};
+            if (rotated) s.transform().localRotation = static_cast<float>((i * 37) % 360);
+        }
+    });
+    backend.DrawNow();
+    for (auto _ : state) backend.DrawNow();
+    state.counters["cachedLooks"] = backend.renderer().cachedLooks();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_SpriteFrame)
+    ->ArgNames({"sprites", "rotated"})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What a battle screen holds: the ground across the whole canvas, six tanks (hull and turret), a
+// few shells with trails of dots, track marks, icons, smoke and spark particles; 200 sprites.
+void BM_BattleFrame(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-render";
+    options.logToStderr = false;
+    engine::Engine e(options);
+    auto owned = std::make_unique<engine::SurfaceBackend>(e);
+    engine::SurfaceBackend& backend = *owned;
+    e.SetBackend(std::move(owned));
+    auto& textures = backend.renderer().textures();
+    textures.Generated("bench/hull", 128, 96, PaintHull);
+    textures.Generated("bench/ground", 64, 128, [](SDL_Surface* s) {
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x5A, 0x55, 0x3C, 255));
+    });
+
+    struct Kind {
+        int count;
+        engine::Vec2 size;
+        float alpha;
+        bool turning;  // a new angle every frame, as an aiming turret has
+    };
+    const Kind kinds[] = {{1, {5.625f, 10}, 1, false},  // ground
+                          {6, {1.1f, 0.8f}, 1, false},  // hulls
+                          {6, {0.9f, 0.35f}, 1, true},  // turrets
+                          {4, {0.15f, 0.3f}, 1, true},  // shells
+                          {90, {0.25f, 0.1f}, 0.6f, false},  // track marks
+                          {33, {0.35f, 0.35f}, 1, false},    // status icons
+                          {60, {0.2f, 0.2f}, 0.8f, false}};  // particles
+    std::vector<engine::Sprite*> turning;
+    int i = 0;
+    e.Build([&] {
+        e.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+        for (const Kind& k : kinds) {
+            for (int n = 0; n < k.count; ++n, ++i) {
+                auto& s = e.CreateGameObject("sprite").AddComponent<engine::Sprite>();
+                s.texture = i == 0 ? "bench/ground" : "bench/hull";
+                s.size = k.size;
+                s.color = engine::Color{1, 1, 1, k.alpha};
+                s.sortingOrder = i == 0 ? -1 : 0;
+                if (i > 0) {
+                    s.transform().localPosition = {std::fmod(i * 0.37f, 5.f) - 2.5f, std::fmod(i * 0.61f, 9.f) - 4.5f, 0};
+                    s.transform().localRotation = static_cast<float>((i * 37) % 360);
+                }
+                if (k.turning) turning.push_back(&s);
+            }
+        }
+    });
+    backend.DrawNow();
+    float aim = 0;
+    for (auto _ : state) {
+        aim += 1.5f;
+        for (engine::Sprite* s : turning) s->transform().localRotation = aim;
+        backend.DrawNow();
+    }
+    state.counters["cachedLooks"] = backend.renderer().cachedLooks();
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,220 @@
+#include "render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/Log.h"
+#include "render/SoftwareSpriteCache.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+uint32_t Pack(SDL_Color c) {
+    return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | uint32_t{c.a};
+}
+
+// Opaque fills skip blending: SDL's software renderer fills many times faster that way.
+void SetFillMode(SDL_Renderer* r, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+}
+
+void Tint(SDL_Texture* t, Color c) {
+    const SDL_Color s = ToSdl(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ownLog_(std::make_unique<Log>()), log_(ownLog_.get()) { Init(); }
+
+Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) { Init(); }
+
+void Renderer::Init() {
+    textures_ = std::make_unique<TextureCache>(sdl_, *log_);
+    SetLookCache(true);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    UpdateLayout();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetLookCache(bool on) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (on && software) {
+        if (!looks_) looks_ = std::make_unique<SoftwareSpriteCache>(sdl_);
+    } else {
+        looks_.reset();
+    }
+}
+
+int Renderer::cachedLooks() const { return looks_ ? looks_->size() : 0; }
+
+void Renderer::UpdateLayout() {
+    if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
+    scale_ = std::min(outW_ / kCanvasWidth, outH_ / kCanvasHeight);
+    if (scale_ <= 0) scale_ = 1;
+    // Whole pixels for the bars keep the canvas edges crisp.
+    offset_ = {std::floor((outW_ - kCanvasWidth * scale_) / 2), std::floor((outH_ - kCanvasHeight * scale_) / 2)};
+}
+
+void Renderer::BeginFrame(Color clear) {
+    textRenders_ = 0;
+    UpdateLayout();
+
+    if (looks_) looks_->BeginFrame();
+
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Color c = ToSdl(clear);
+    c.a = 255;
+    const RectF px = canvasPixels();
+    const bool bars = px.x > 0 || px.y > 0 || px.w < static_cast<float>(outW_) || px.h < static_cast<float>(outH_);
+    SetFillMode(sdl_, bars ? SDL_Color{0, 0, 0, 255} : c);
+    SDL_RenderClear(sdl_);
+    if (bars) {
+        SetFillMode(sdl_, c);
+        const SDL_FRect r{px.x, px.y, px.w, px.h};
+        SDL_RenderFillRectF(sdl_, &r);
+    }
+    ApplyClip();
+}
+
+void Renderer::EndFrame() {
+    // A renderer over a surface has nothing to show; its pixels only need the queue run.
+    if (SDL_RenderGetWindow(sdl_))
+        SDL_RenderPresent(sdl_);
+    else
+        SDL_RenderFlush(sdl_);
+}
+
+Vec2 Renderer::CanvasToPixels(Vec2 canvas) const { return canvas * scale_ + offset_; }
+
+Vec2 Renderer::PixelsToCanvas(Vec2 pixels) const { return (pixels - offset_) / scale_; }
+
+RectF Renderer::canvasPixels() const {
+    return {offset_.x, offset_.y, kCanvasWidth * scale_, kCanvasHeight * scale_};
+}
+
+void Renderer::FillRect(RectF rect, Color color) {
+    if (color.a <= 0) return;
+    SetFillMode(sdl_, ToSdl(color));
+    const Vec2 p = CanvasToPixels({rect.x, rect.y});
+    const SDL_FRect r{p.x, p.y, rect.w * scale_, rect.h * scale_};
+    SDL_RenderFillRectF(sdl_, &r);
+}
+
+void Renderer::DrawTexture(Texture& texture, RectF rect, Color tint, float angle, const RectF* src) {
+    DrawTextureEx(texture, rect, tint, angle, false, false, src);
+}
+
+void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float angle, bool flipX, bool flipY,
+                             const RectF* src) {
+    if (tint.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    const Vec2 p = CanvasToPixels({rect.x, rect.y});
+    const SDL_FRect dst{p.x, p.y, rect.w * scale_, rect.h * scale_};
+    SDL_Rect srcRect{0, 0, 0, 0};
+    if (src) {
+        srcRect = {static_cast<int>(std::lround(src->x)), static_cast<int>(std::lround(src->y)),
+                   static_cast<int>(std::lround(src->w)), static_cast<int>(std::lround(src->h))};
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color tintBytes = ToSdl(tint);
+    if (looks_) {
+        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        float a = std::fmod(angle, 360.f);
+        if (a < 0) a += 360;
+        int steps = static_cast<int>(std::lround(a * 4)) % 1440;
+        const bool plain = steps == 0 && flip == 0 && Pack(tintBytes) == 0xFFFFFFFFu &&
+                           w == (src ? srcRect.w : texture.width()) && h == (src ? srcRect.h : texture.height());
+        if (!plain && w > 0 && h > 0) {
+            const SoftwareSpriteCache::Look look{texture.id(), srcRect.x, srcRect.y, srcRect.w, srcRect.h, w, h,
+                                                 steps, flip, Pack(tintBytes)};
+            if (const auto* hit = looks_->Find(texture, look)) {
+                const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+                const SDL_Rect out{static_cast<int>(std::lround(cx - hit->w / 2.f)),
+                                   static_cast<int>(std::lround(cy - hit->h / 2.f)), hit->w, hit->h};
+                SDL_RenderCopy(sdl_, hit->texture, nullptr, &out);
+                return;
+            }
+        }
+    }
+    Tint(texture.sdl(), tint);
+    if (angle == 0 && flip == 0) {
+        // The plain copy is much cheaper than the rotating one in the software renderer.
+        SDL_RenderCopyF(sdl_, texture.sdl(), src ? &srcRect : nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(sdl_, texture.sdl(), src ? &srcRect : nullptr, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Renderer::DrawGeometry(Texture* texture, std::span<const VertexF> vertices, std::span<const int> indices) {
+    if (vertices.empty()) return;
+    std::vector<SDL_Vertex> v(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 p = CanvasToPixels(vertices[i].position);
+        v[i].position = {p.x, p.y};
+        v[i].color = ToSdl(vertices[i].color);
+        v[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+    }
+    if (texture) Tint(texture->sdl(), Color::White());
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl_, texture ? texture->sdl() : nullptr, v.data(), static_cast<int>(v.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::ApplyClip() {
+    RectF area = canvasPixels();
+    if (clip_) {
+        const Vec2 a = CanvasToPixels({clip_->x, clip_->y});
+        const Vec2 b = CanvasToPixels({clip_->x + clip_->w, clip_->y + clip_->h});
+        const float x0 = std::max(a.x, area.x), y0 = std::max(a.y, area.y);
+        const float x1 = std::min(b.x, area.x + area.w), y1 = std::min(b.y, area.y + area.h);
+        area = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    const int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
+    const int x1 = static_cast<int>(std::lround(area.x + area.w)), y1 = static_cast<int>(std::lround(area.y + area.h));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) {
+        // SDL reads an empty clip as "no clip"; a one-pixel clip off the output draws nothing.
+        const SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(sdl_, &none);
+        return;
+    }
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+void Renderer::SetClip(RectF canvasRect) {
+    clip_ = canvasRect;
+    ApplyClip();
+}
+
+void Renderer::ClearClip() {
+    clip_.reset();
+    ApplyClip();
+}
+
+std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!t) {
+        log_->Error(std::string("Cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(t, surface->w, surface->h);
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/Color.h"
+#include "core/Vector.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Log;
+class SoftwareSpriteCache;
+class Texture;
+class TextureCache;
+
+// A rectangle in canvas units (1080 x 1920, origin top-left, y down).
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    constexpr bool operator==(const RectF&) const = default;
+};
+
+// A corner of a triangle for DrawGeometry: canvas position, colour, texture coordinate 0..1.
+struct VertexF {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+// Draws in canvas units onto an SDL renderer (a window's or a software one over a surface),
+// scaling the portrait canvas into the output with letterboxing.
+class Renderer {
+public:
+    static constexpr float kCanvasWidth = 1080;
+    static constexpr float kCanvasHeight = 1920;
+
+    // Without a log, load errors go to a log of its own (still echoed to stderr).
+    explicit Renderer(SDL_Renderer* sdl);
+    Renderer(SDL_Renderer* sdl, Log& log);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    TextureCache& textures() { return *textures_; }
+    Log& log() { return *log_; }
+
+    // Reads the output size and recomputes the letterbox; call at the start of every frame.
+    void BeginFrame(Color clear);
+    // Only the letterbox part of BeginFrame: after a resize, before mapping pointer events.
+    void UpdateLayout();
+    float scale() const { return scale_; }            // output pixels per canvas unit
+    Vec2 CanvasToPixels(Vec2 canvas) const;
+    Vec2 PixelsToCanvas(Vec2 pixels) const;           // for mouse and touch events
+    // Where the canvas lies in the output, in pixels (the rest is black bars).
+    RectF canvasPixels() const;
+    int outputWidth() const { return outW_; }
+    int outputHeight() const { return outH_; }
+    // Hands the frame's queued drawing to the output (and shows it in a window).
+    void EndFrame();
+
+    void FillRect(RectF canvasRect, Color color);
+    // A texture (or part of it, src in texture pixels) into a canvas rectangle, tinted,
+    // rotated by angle degrees clockwise about the rectangle's centre.
+    void DrawTexture(Texture& texture, RectF canvasRect, Color tint, float angleDegrees = 0,
+                     const RectF* srcPixels = nullptr);
+    // The same with mirroring about the rectangle's own axes.
+    void DrawTextureEx(Texture& texture, RectF canvasRect, Color tint, float angleDegrees, bool flipX, bool flipY,
+                       const RectF* srcPixels = nullptr);
+    // Triangles in canvas units, optionally textured; three indices per triangle (or none: the
+    // vertices taken three at a time).
+    void DrawGeometry(Texture* texture, std::span<const VertexF> vertices, std::span<const int> indices = {});
+    // Clipping in canvas units; nothing clears it but ClearClip.
+    // Drawing never spills into the letterbox bars, clip or not.
+    void SetClip(RectF canvasRect);
+    void ClearClip();
+
+    // A texture from a surface the caller still owns (text, generated art).
+    std::unique_ptr<Texture> CreateTexture(SDL_Surface* surface);
+
+    // Text rasterisations done this frame; an unchanged UI must leave it at 0.
+    int textRendersThisFrame() const { return textRenders_; }
+    void CountTextRender() { ++textRenders_; }
+
+    // Steady sprites reuse ready-made textures on the software renderer; off draws everything directly.
+    void SetLookCache(bool on);
+    int cachedLooks() const;
+
+private:
+    void Init();
+    void ApplyClip();
+
+    SDL_Renderer* sdl_;
+    std::unique_ptr<Log> ownLog_;
+    Log* log_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SoftwareSpriteCache> looks_;  // only on SDL's software renderer
+    int outW_ = 0, outH_ = 0;
+    std::optional<RectF> clip_;
+    float scale_ = 1;
+    Vec2 offset_{};
+    int textRenders_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+
+class Drawable;
+class Engine;
+class Renderer;
+
+// Draws one frame of an engine: the camera's background, the world, then the screen-space layers.
+class SceneRenderer {
+public:
+    // Shown, enabled drawables in the order they are drawn.
+    static std::vector<Drawable*> Collect(Engine& engine);
+    // Begins the renderer's frame and draws everything; the caller ends the frame.
+    static void DrawFrame(Engine& engine, Renderer& renderer);
+};
+
+}  // namespace engine

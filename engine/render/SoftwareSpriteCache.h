@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// SDL's software renderer is quick only at unscaled, untinted, unrotated copies. A look that is
+// drawn again and again (same texture, pixel size, angle, mirroring and tint) is rendered once into
+// a texture of exactly those pixels, and later frames copy that.
+class SoftwareSpriteCache {
+public:
+    struct Look {
+        uint64_t texture;
+        int srcX, srcY, srcW, srcH;  // srcW 0 = whole texture
+        int w, h;                    // output pixels
+        int angleSteps;              // quarter degrees
+        int flip;
+        uint32_t tint;               // RGBA
+        auto operator<=>(const Look&) const = default;
+    };
+    struct Hit {
+        SDL_Texture* texture;
+        int w, h;  // pixels, to be copied unscaled centred where the sprite's centre is
+    };
+
+    explicit SoftwareSpriteCache(SDL_Renderer* renderer);
+    ~SoftwareSpriteCache();
+    SoftwareSpriteCache(const SoftwareSpriteCache&) = delete;
+    SoftwareSpriteCache& operator=(const SoftwareSpriteCache&) = delete;
+
+    // Ages the cache: looks unused for a while are dropped.
+    void BeginFrame();
+    // The ready texture for a look, made now if the look was asked for before; nullptr otherwise.
+    const Hit* Find(Texture& source, const Look& look);
+    int size() const { return static_cast<int>(ready_.size()); }
+
+private:
+    struct Entry {
+        Hit hit;
+        int64_t lastUsed;
+    };
+    bool Make(Texture& source, const Look& look, Hit& out);
+
+    SDL_Renderer* renderer_;
+    std::map<Look, Entry> ready_;
+    std::map<Look, int64_t> seen_;  // asked for once, frame of the ask
+    int64_t frame_ = 0;
+    int madeThisFrame_ = 0;
+    int64_t pixels_ = 0;
+};
+
+}  // namespace engine

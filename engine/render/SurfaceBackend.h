@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Backend.h"
+#include "render/SdlContext.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Renderer;
+
+// Headless: no window; SDL's software renderer draws into a 1080 x 1920 RGBA surface, every
+// frame or only when a screenshot is asked for.
+class SurfaceBackend final : public Backend {
+public:
+    explicit SurfaceBackend(Engine& engine, bool drawEveryFrame = false);
+    ~SurfaceBackend() override;
+    SurfaceBackend(const SurfaceBackend&) = delete;
+    SurfaceBackend& operator=(const SurfaceBackend&) = delete;
+
+    void PollEvents(Engine& engine) override;
+    void Render(Engine& engine) override;
+
+    // Draws the current frame and saves it as PNG; empty on success, else what went wrong.
+    std::string Screenshot(const std::filesystem::path& png);
+    // Draws the current frame into the surface now.
+    void DrawNow();
+
+    Renderer& renderer() { return *renderer_; }
+    SDL_Surface* surface() { return surface_; }
+    bool drawEveryFrame;
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    Engine& engine_;
+    SdlContext sdl_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    int framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "render/WindowBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "core/Engine.h"
+#include "render/Renderer.h"
+#include "render/SceneRenderer.h"
+
+namespace engine {
+
+WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false) {
+    window_ = SDL_CreateWindow("Kestrava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
+    vsync_ = engine.time().vSync();
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync_ ? "1" : "0");
+    // Flags 0: accelerated when there is a GPU, SDL's software renderer when not.
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, engine.log());
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+WindowBackend::~WindowBackend() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void WindowBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowBackend::PollEvents(Engine& engine) {
+    // The letterbox must match the window as it is now, before pointer positions are mapped.
+    renderer_->UpdateLayout();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Vec2 toPixels{ww > 0 ? static_cast<float>(renderer_->outputWidth()) / static_cast<float>(ww) : 1.f,
+                        wh > 0 ? static_cast<float>(renderer_->outputHeight()) / static_cast<float>(wh) : 1.f};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            renderer_->UpdateLayout();
+        }
+        events_.Apply(e, engine, *renderer_, toPixels);
+    }
+}
+
+void WindowBackend::Render(Engine& engine) {
+    if (engine.time().vSync() != vsync_) {
+        vsync_ = engine.time().vSync();
+        SDL_RenderSetVSync(sdlRenderer_, vsync_ ? 1 : 0);
+    }
+    SceneRenderer::DrawFrame(engine, *renderer_);
+    renderer_->EndFrame();
+    Pace(engine);
+}
+
+void WindowBackend::Pace(Engine& engine) {
+    const int fps = engine.time().targetFrameRate();
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    if (fps > 0) {
+        const uint64_t frameTicks = freq / static_cast<uint64_t>(fps);
+        const uint64_t due = frameStart_ + frameTicks;
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (now < due) {
+            const uint64_t ms = (due - now) * 1000 / freq;
+            if (ms > 1) SDL_Delay(static_cast<uint32_t>(ms - 1));
+            while ((now = SDL_GetPerformanceCounter()) < due) {
+            }
+        }
+        // A late frame starts the next one from now instead of trying to catch up.
+        frameStart_ = now - due > frameTicks ? now : due;
+    } else {
+        frameStart_ = SDL_GetPerformanceCounter();
+    }
+}
+
+std::string WindowBackend::Screenshot(const std::filesystem::path& png) {
+    SceneRenderer::DrawFrame(engine_, *renderer_);
+    SDL_RenderFlush(sdlRenderer_);
+    const RectF px = renderer_->canvasPixels();
+    const SDL_Rect area{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w), static_cast<int>(px.h)};
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return std::string("Cannot make a screenshot surface: ") + SDL_GetError();
+    std::string error;
+    if (SDL_RenderReadPixels(sdlRenderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        error = std::string("Cannot read the window's pixels: ") + SDL_GetError();
+    } else {
+        if (png.has_parent_path()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(png.parent_path(), ignored);
+        }
+        if (IMG_SavePNG(shot, png.c_str()) != 0) error = "Cannot save " + png.string() + ": " + IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    return error;
+}
+
+void WindowBackend::Run(Engine& engine) {
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!engine.quitRequested()) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        engine.RunFrame(static_cast<float>(static_cast<double>(now - last) / freq));
+        last = now;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Backend.h"
+#include "render/SdlContext.h"
+#include "render/SdlEventTranslator.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class Renderer;
+
+// A resizable "Kestrava" window; the canvas is letterboxed into it. F11 toggles fullscreen.
+class WindowBackend final : public Backend {
+public:
+    explicit WindowBackend(Engine& engine);
+    ~WindowBackend() override;
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    void PollEvents(Engine& engine) override;
+    // Draws, shows, then waits out the rest of the frame at the target frame rate.
+    void Render(Engine& engine) override;
+
+    // Draws the current frame and saves the canvas part of the window as PNG; empty on success.
+    std::string Screenshot(const std::filesystem::path& png);
+
+    Renderer& renderer() { return *renderer_; }
+    SDL_Window* window() { return window_; }
+    void ToggleFullscreen();
+
+    // Runs frames on real time until the engine is asked to quit.
+    static void Run(Engine& engine);
+
+private:
+    void Pace(Engine& engine);
+
+    Engine& engine_;
+    SdlContext sdl_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    SdlEventTranslator events_;
+    uint64_t frameStart_ = 0;
+    bool vsync_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;  // NOLINT: SDL_ttf's own spelling
+
+namespace engine {
+
+// The UI font (DejaVu Sans, regular and bold) opened once per pixel size. The font files are
+// shared read-only resources of the process, so one library serves every engine.
+class FontLibrary {
+public:
+    static FontLibrary& Shared();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Throws std::runtime_error naming the missing file and the package that provides it.
+    TTF_Font* Get(bool bold, int pixelSize);
+    // KESTRAVA_FONT_DIR when set, else the Debian folder of fonts-dejavu-core.
+    static std::filesystem::path FontDir();
+
+private:
+    FontLibrary();
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    bool ttfReady_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/AutomationRunner.h"
+
+namespace engine {
+
+class Engine;
+
+// Lets scripts act on the UI as a person would: a tap presses and releases the pointer over the
+// middle of the object's rect (the UI then clicks whatever lies there).
+class UiAutomationHost : public AutomationHost {
+public:
+    using ScreenshotFn = std::function<std::string(const std::string& file)>;
+
+    explicit UiAutomationHost(Engine& engine, ScreenshotFn screenshot = {})
+        : engine_(engine), screenshot_(std::move(screenshot)) {}
+    void SetScreenshot(ScreenshotFn screenshot) { screenshot_ = std::move(screenshot); }
+
+    // Fails when the object is missing or hidden, has no rect, or its tap handler is covered by
+    // another widget's.
+    std::string Tap(const std::string& path) override;
+    // The label on the object (or the first among its children), without markup.
+    std::optional<std::string> LabelText(const std::string& path) override;
+    bool IsShown(const std::string& path) override;
+    std::string Screenshot(const std::string& file) override;
+
+private:
+    Engine& engine_;
+    ScreenshotFn screenshot_;
+};
+
+}  // namespace engine

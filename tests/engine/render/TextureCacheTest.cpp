@@ -1,0 +1,108 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RenderFixtures.h"
+#include "render/Texture.h"
+
+using render_test::SurfaceTarget;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() {
+        dir_ = testing_support::FreshDataDir("textures");
+        errors_ = target_.log().Subscribe([this](const engine::LogEntry& e) {
+            if (e.type == engine::LogType::Error) errorTexts_.push_back(e.text);
+        });
+        target_.log().SetEchoToStderr(false);
+        cache().SetRoot(dir_);
+    }
+    ~TextureCacheTest() override { std::filesystem::remove_all(dir_); }
+
+    engine::TextureCache& cache() { return target_.renderer().textures(); }
+
+    void WritePng(const std::string& name, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / name).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    void WriteSvg(const std::string& name) {
+        std::ofstream(dir_ / name) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+                                   << R"(<rect width="20" height="10" fill="#4E6B3A"/></svg>)";
+    }
+
+    SurfaceTarget target_{108, 192};
+    std::filesystem::path dir_;
+    std::vector<std::string> errorTexts_;
+    engine::Connection errors_;
+};
+
+TEST_F(TextureCacheTest, PngLoadsOnceWhateverSizeIsAsked) {
+    WritePng("hull.png", 12, 7);
+    engine::Texture* a = cache().Load("hull.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->width(), 12);
+    EXPECT_EQ(a->height(), 7);
+    EXPECT_EQ(cache().Load("hull.png"), a);
+    EXPECT_EQ(cache().Load("hull.png", 64, 64), a) << "bitmaps are not re-read per size";
+    EXPECT_EQ(cache().Load(dir_ / "hull.png"), a) << "an absolute path names the same file";
+    EXPECT_TRUE(errorTexts_.empty());
+}
+
+TEST_F(TextureCacheTest, SvgIsRasterisedAtTheAskedSize) {
+    WriteSvg("turret.svg");
+    engine::Texture* natural = cache().Load("turret.svg");
+    ASSERT_NE(natural, nullptr);
+    EXPECT_EQ(natural->width(), 20);
+    EXPECT_EQ(natural->height(), 10);
+
+    engine::Texture* big = cache().Load("turret.svg", 200, 100);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->width(), 200);
+    EXPECT_EQ(big->height(), 100);
+    EXPECT_NE(big, natural);
+    EXPECT_EQ(cache().Load("turret.svg", 200, 100), big);
+    EXPECT_TRUE(errorTexts_.empty());
+}
+
+TEST_F(TextureCacheTest, MissingFileGivesNullAndOneError) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cache().Load("art/nothing.png"), nullptr);
+        EXPECT_EQ(cache().Load("art/nothing.svg", 32 + i, 32), nullptr);
+    }
+    ASSERT_EQ(errorTexts_.size(), 2u) << "one per missing file";
+    EXPECT_NE(errorTexts_[0].find("nothing.png"), std::string::npos) << errorTexts_[0];
+    EXPECT_NE(errorTexts_[1].find("nothing.svg"), std::string::npos) << errorTexts_[1];
+}
+
+TEST_F(TextureCacheTest, NotAnImageIsAnErrorToo) {
+    std::ofstream(dir_ / "broken.png") << "this is not a png";
+    EXPECT_EQ(cache().Load("broken.png"), nullptr);
+    EXPECT_EQ(errorTexts_.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, GeneratedArtIsPaintedOncePerKey) {
+    int paints = 0;
+    auto paint = [&](SDL_Surface* s) {
+        ++paints;
+        EXPECT_EQ(s->w, 16);
+        EXPECT_EQ(s->h, 8);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    };
+    engine::Texture* a = cache().Generated("art/star", 16, 8, paint);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache().Generated("art/star", 16, 8, paint), a);
+    EXPECT_EQ(cache().Find("art/star"), a);
+    EXPECT_EQ(paints, 1);
+
+    cache().Remove("art/star");
+    EXPECT_EQ(cache().Find("art/star"), nullptr);
+    ASSERT_NE(cache().Generated("art/star", 16, 8, paint), nullptr);
+    EXPECT_EQ(paints, 2);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/AutomationRunner.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/InputBlocker.h"
+#include "ui/Label.h"
+#include "ui/UiAutomationHost.h"
+#include "ui/UiInput.h"
+#include "UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+struct Menu : ui_test::UiScene {
+    int plays = 0;
+    Label* title = nullptr;
+    Menu() {
+        GameObject& panel = Add("MainMenu", nullptr, 0, 0, 1080, 1920);
+        panel.AddComponent<Image>();
+        title = &Add("Title", &panel, 0, 100, 1080, 200).AddComponent<Label>();
+        title->text = "Welcome, <link=profile>commander</link>";
+        GameObject& play = Add("Play", &panel, 340, 800, 400, 160);
+        play.AddComponent<Image>();
+        play.AddComponent<Button>().AddListener([this] { ++plays; });
+        Add("Text", &play, 0, 0, 400, 160).AddComponent<Label>().text = "PLAY";
+        UiInput::Ensure(engine);
+    }
+};
+
+TEST(UiAutomationHostTest, TapsReadsAndReportsFailures) {
+    Menu m;
+    std::vector<std::string> shots;
+    UiAutomationHost host(m.engine);
+
+    // Taps arrive where the platform's input does, at the start of a frame.
+    m.Frame([&](Input&) { EXPECT_EQ(host.Tap("MainMenu/Play"), ""); });
+    EXPECT_EQ(m.plays, 1);
+
+    EXPECT_EQ(host.LabelText("MainMenu/Title"), std::optional<std::string>("Welcome, commander"));
+    EXPECT_EQ(host.LabelText("MainMenu/Play"), std::optional<std::string>("PLAY")) << "a button reads as its label";
+    EXPECT_EQ(host.LabelText("MainMenu"), std::optional<std::string>("Welcome, commander"));
+    EXPECT_EQ(host.LabelText("Nowhere"), std::nullopt);
+    EXPECT_TRUE(host.IsShown("MainMenu/Play"));
+
+    struct Case {
+        const char* name;
+        std::function<void(Menu&)> change;
+        const char* path;
+        const char* error;
+    };
+    const Case failures[] = {
+        {"missing path", [](Menu&) {}, "MainMenu/Nope", "no shown object at this path"},
+        {"hidden", [](Menu& s) { s.engine.Find("MainMenu/Play")->SetActive(false); }, "MainMenu/Play",
+         "no shown object at this path"},
+        {"covered by a blocker", [](Menu& s) { s.Add("Modal", nullptr, 0, 0, 1, 1).AddComponent<InputBlocker>(); },
+         "MainMenu/Play", "covered by \"Modal\""},
+    };
+    for (const Case& c : failures) {
+        Menu s;
+        UiAutomationHost h(s.engine);
+        c.change(s);
+        s.Frame([&](Input&) { EXPECT_EQ(h.Tap(c.path), c.error) << c.name; });
+        EXPECT_EQ(s.plays, 0) << c.name;
+    }
+    EXPECT_FALSE(host.IsShown("MainMenu/Nope"));
+    EXPECT_NE(host.Screenshot("a.png"), "") << "no screenshot function given";
+    host.SetScreenshot([&](const std::string& f) {
+        shots.push_back(f);
+        return std::string();
+    });
+    EXPECT_EQ(host.Screenshot("a.png"), "");
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+}
+
+TEST(UiAutomationHostTest, ScriptTapsAButtonOnce) {
+    Menu m;
+    UiAutomationHost host(m.engine);
+    AutomationRunner runner(m.engine, host,
+                            AutomationScript::Parse("tap MainMenu/Play\nwaitframes 3\nexpect MainMenu/Play/Text PLAY\n"));
+    m.engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), runner));
+    for (int i = 0; i < 20 && !runner.finished(); ++i) m.engine.RunFrame(1.f / 60);
+    EXPECT_TRUE(runner.finished());
+    EXPECT_FALSE(runner.failed()) << runner.failure();
+    EXPECT_EQ(m.plays, 1);
+}
+
+}  // namespace

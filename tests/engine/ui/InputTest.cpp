@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+#include "ui/UiInput.h"
+#include "ui/UiStyle.h"
+#include "UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+struct OneButton : ui_test::UiScene {
+    Button* button = nullptr;
+    Image* image = nullptr;
+    Label* label = nullptr;
+    int clicks = 0;
+    OneButton() {
+        GameObject& o = Add("Play", nullptr, 100, 100, 400, 160);
+        image = &o.AddComponent<Image>();
+        button = &o.AddComponent<Button>();
+        button->AddListener([this] { ++clicks; });
+        label = &Add("Text", &o, 0, 0, 400, 160).AddComponent<Label>();
+        label->text = "PLAY";
+        UiInput::Ensure(engine);
+        Frame();
+    }
+};
+
+constexpr Vec2 kOn{300, 180};
+constexpr Vec2 kOff{900, 1500};
+
+TEST(UiInputTest, PressAndReleaseOverTheSameButtonClickOnce) {
+    using Feed = std::function<void(Input&)>;
+    struct Case {
+        const char* name;
+        std::vector<Feed> frames;
+        int clicks;
+    };
+    const Feed none = {};
+    const Feed downOn = [](Input& in) { in.PointerDown(kOn); };
+    const Feed upOn = [](Input& in) { in.PointerUp(kOn); };
+    const Feed upOff = [](Input& in) { in.PointerUp(kOff); };
+    const Feed downOff = [](Input& in) { in.PointerDown(kOff); };
+    const Feed tapOn = [](Input& in) {
+        in.PointerDown(kOn);
+        in.PointerUp(kOn);
+    };
+    const Case cases[] = {
+        {"down and up in one frame", {tapOn, none, none}, 1},
+        {"held for frames, then released", {downOn, none, none, none, upOn, none}, 1},
+        {"held and never released", {downOn, none, none, none, none}, 0},
+        {"released elsewhere", {downOn, none, upOff}, 0},
+        {"pressed elsewhere, released over it", {downOff, none, upOn}, 0},
+        {"two taps", {tapOn, none, tapOn}, 2},
+        {"slid off and back before release", {downOn, [](Input& in) { in.PointerMove(kOff); },
+                                              [](Input& in) { in.PointerMove(kOn); }, upOn}, 1},
+    };
+    for (const Case& c : cases) {
+        OneButton s;
+        for (const Feed& f : c.frames) s.Frame(f);
+        EXPECT_EQ(s.clicks, c.clicks) << c.name;
+    }
+}
+
+TEST(UiInputTest, ButtonShowsPressedAndDisabledLooks) {
+    OneButton s;
+    EXPECT_EQ(s.image->color, UiStyle::kPrimary);
+    EXPECT_EQ(s.label->color, UiStyle::kText);
+
+    s.Frame([](Input& in) { in.PointerDown(kOn); });
+    EXPECT_TRUE(s.button->pressed());
+    EXPECT_EQ(s.image->color, UiStyle::kPrimaryPressed);
+    s.Frame([](Input& in) { in.PointerUp(kOn); });
+    EXPECT_FALSE(s.button->pressed());
+    EXPECT_EQ(s.image->color, UiStyle::kPrimary);
+    EXPECT_EQ(s.clicks, 1);
+
+    s.button->interactable = false;
+    s.Frame();
+    EXPECT_EQ(s.image->color, UiStyle::kDisabled);
+    EXPECT_EQ(s.label->color, UiStyle::kDisabledText);
+    // A disabled button neither looks pressed nor clicks, by tap or by code.
+    s.Frame([](Input& in) { in.PointerDown(kOn); });
+    EXPECT_FALSE(s.button->pressed());
+    EXPECT_EQ(s.image->color, UiStyle::kDisabled);
+    s.Frame([](Input& in) { in.PointerUp(kOn); });
+    EXPECT_FALSE(s.button->Click());
+    EXPECT_EQ(s.clicks, 1);
+
+    s.button->interactable = true;
+    s.button->gameObject().SetActive(false);
+    EXPECT_FALSE(s.button->Click()) << "a hidden button does not click";
+    s.button->gameObject().SetActive(true);
+    EXPECT_TRUE(s.button->Click());
+    EXPECT_EQ(s.clicks, 2);
+}
+
+TEST(UiInputTest, ListenersMayChangeTheButtonWhileClicked) {
+    OneButton s;
+    int later = 0;
+    s.button->AddListener([&] {
+        s.button->RemoveAllListeners();
+        s.button->AddListener([&] { ++later; });
+        s.button->gameObject().SetActive(false);
+    });
+    s.Frame([](Input& in) {
+        in.PointerDown(kOn);
+        in.PointerUp(kOn);
+    });
+    EXPECT_EQ(s.clicks, 1);
+    EXPECT_EQ(later, 0) << "a listener added during the click waits for the next one";
+    s.button->gameObject().SetActive(true);
+    EXPECT_TRUE(s.button->Click());
+    EXPECT_EQ(later, 1);
+}
+
+// A 400-unit viewport over 1200 units of content holding a button row.
+struct Scroller : ui_test::UiScene {
+    ScrollView* scroll = nullptr;
+    int clicks = 0;
+    Scroller() {
+        GameObject& view = Add("View", nullptr, 0, 400, 1080, 400);
+        scroll = &view.AddComponent<ScrollView>();
+        GameObject& content = engine.CreateGameObject("Content", &view);
+        content.AddComponent<RectTransform>();
+        scroll->SetContentHeight(1200);
+        GameObject& row = Add("Row", &content, 0, 0, 1080, 200);
+        row.AddComponent<Image>();
+        row.AddComponent<Button>().AddListener([this] { ++clicks; });
+        UiInput::Ensure(engine);
+        Frame();
+    }
+};
+
+TEST(UiInputTest, DraggingScrollsClampedAndIsNoClick) {
+    Scroller s;
+    s.Frame([](Input& in) { in.PointerDown({540, 500}); });
+    s.Frame([](Input& in) { in.PointerMove({540, 400}); });
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 100);
+    s.Frame([](Input& in) { in.PointerMove({540, -2000}); });
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 800) << "clamped to content minus viewport";
+    s.Frame([](Input& in) { in.PointerUp({540, -2000}); });
+    EXPECT_EQ(s.clicks, 0);
+
+    // Wheel: up shows what is above; clamped at the top.
+    s.Frame([](Input& in) {
+        in.PointerMove({540, 600});
+        in.Scroll(2);
+    });
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 800 - 2 * s.scroll->wheelStep);
+    s.Frame([](Input& in) { in.Scroll(100); });
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 0);
+    // The wheel away from the view scrolls nothing.
+    s.Frame([](Input& in) {
+        in.PointerMove({540, 1500});
+        in.Scroll(-1);
+    });
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 0);
+
+    // A small wobble under the threshold is still a tap.
+    s.Frame([](Input& in) { in.PointerDown({540, 500}); });
+    s.Frame([](Input& in) { in.PointerUp({540, 510}); });
+    EXPECT_EQ(s.clicks, 1);
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 0);
+
+    // Content that shrinks pulls the position back within range.
+    s.scroll->SetScrollPosition(800);
+    s.scroll->SetContentHeight(600);
+    s.Frame();
+    EXPECT_FLOAT_EQ(s.scroll->scrollPosition(), 200);
+}
+
+TEST(UiInputTest, OnlyOneUiInputActs) {
+    OneButton s;
+    // A second one (a scene that brings its own) must not double the clicks.
+    s.engine.CreateGameObject("Another").AddComponent<UiInput>();
+    s.Frame([](Input& in) {
+        in.PointerDown(kOn);
+        in.PointerUp(kOn);
+    });
+    EXPECT_EQ(s.clicks, 1);
+    EXPECT_EQ(&UiInput::Ensure(s.engine), s.engine.FindObjectOfType<UiInput>());
+}
+
+}  // namespace
