@@ -165,6 +165,12 @@ void Engine::FixedStep() {
     time_.inFixedStep_ = false;
 }
 
+std::unique_ptr<Backend> Engine::ReleaseBackend() {
+    auto released = std::move(backend_);
+    backend_ = std::make_unique<NullBackend>();
+    return released;
+}
+
 void Engine::RunFrame(float dt) {
     dt = std::max(dt, 0.f);
     const float owed = std::min(dt, time_.maximumDeltaTime_) * time_.timeScale_;

@@ -54,6 +54,8 @@ public:
 
     void SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
     Backend& backend() { return *backend_; }
+    // Hands the current backend to the caller (to wrap it) and leaves a null one in its place.
+    std::unique_ptr<Backend> ReleaseBackend();
 
     // A new object in the active scene, or under the parent (and in its scene).
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
