@@ -1,0 +1,312 @@
+#include "data/Catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Template.h"
+#include "data/CatalogueError.h"
+#include "data/CatalogueSchema.h"
+#include "data/Names.h"
+#include "data/PerkTable.h"
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(std::string_view file, std::string_view entry, std::string_view field,
+                       std::string_view problem) {
+    throw CatalogueError(CatalogueSchema::Message(file, entry, field, problem));
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+json ReadFile(const std::filesystem::path& folder, std::string_view file) {
+    std::ifstream in(folder / file, std::ios::binary);
+    if (!in) Fail(file, "", "", "cannot read the file");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    json value;
+    try {
+        value = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // Line and column of the last character read, counted from 1.
+        size_t upTo = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < upTo; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        Fail(file, "", "", "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) + ")");
+    }
+    CatalogueSchema::Check(file, value);
+    return value;
+}
+
+std::string TextOr(const json& obj, const char* key, std::string fallback) {
+    auto it = obj.find(key);
+    return it == obj.end() ? fallback : it->get<std::string>();
+}
+
+std::vector<int32_t> Ints(const json& list) {
+    std::vector<int32_t> out;
+    for (const auto& v : list) out.push_back(v.get<int32_t>());
+    return out;
+}
+
+void CheckPerkPair(std::string_view file, std::string_view entry, const std::string& prefix, const std::string& perk1,
+                   const std::string& perk2) {
+    if (perk2 != PerkTable::None && perk2 == perk1) Fail(file, entry, prefix + "perk2", "the same perk as perk1");
+}
+
+void ReadKinds(Catalogue& cat, const json& doc) {
+    constexpr std::string_view file = "tanks.json";
+    for (const json& e : doc.at("tanks")) {
+        TankKind k;
+        k.name = e.at("name").get<std::string>();
+        const std::string id = Quoted(k.name);
+        if (cat.FindKind(k.name)) Fail(file, id, "name", "already used by an earlier entry");
+        k.country = e.at("country").get<std::string>();
+        k.tier = e.at("tier").get<int32_t>();
+        k.tankClass = e.at("class").get<std::string>();
+        k.stats.MaxHP = e.at("MaxHP").get<int32_t>();
+        k.stats.Damage = e.at("Damage").get<int32_t>();
+        k.stats.Precision = e.at("Precision").get<int32_t>();
+        k.stats.Armor = e.at("Armor").get<int32_t>();
+        k.stats.ReloadTime = e.at("ReloadTime").get<float>();
+        k.stats.Penetration = e.at("Penetration").get<int32_t>();
+        k.Price = e.at("Price").get<int32_t>();
+        k.RewardForDestroy = e.at("RewardForDestroy").get<int32_t>();
+        k.perk1 = TextOr(e, "perk1", "none");
+        k.perk2 = TextOr(e, "perk2", "none");
+        k.passiveperk = TextOr(e, "passiveperk", "none");
+        CheckPerkPair(file, id, "", k.perk1, k.perk2);
+        k.h_upgrade_cost = Ints(e.at("h_upgrade_cost"));
+        k.d_upgrade_cost = Ints(e.at("d_upgrade_cost"));
+        k.p_upgrade_cost = Ints(e.at("p_upgrade_cost"));
+        k.a_upgrade_cost = Ints(e.at("a_upgrade_cost"));
+        k.r_upgrade_cost = Ints(e.at("r_upgrade_cost"));
+        k.aim_upgrade_cost = Ints(e.at("aim_upgrade_cost"));
+        k.hull = e.at("hull").get<std::string>();
+        k.turret = e.at("turret").get<std::string>();
+        k.prefabUP = e.at("prefabUP").get<std::string>();
+        k.prefabDown = e.at("prefabDown").get<std::string>();
+        k.model = e.at("model").get<std::string>();
+        k.dead = e.at("dead").get<std::string>();
+        cat.kinds.push_back(std::move(k));
+    }
+}
+
+// The tank kind a reference names, exactly as tanks.json spells it.
+TankKind* KindNamed(Catalogue& cat, std::string_view name) {
+    for (TankKind& k : cat.kinds) {
+        if (k.name == name) return &k;
+    }
+    return nullptr;
+}
+
+void RequireKind(Catalogue& cat, std::string_view file, std::string_view entry, std::string_view field,
+                 std::string_view name) {
+    if (!KindNamed(cat, name)) Fail(file, entry, field, "no tank in tanks.json is named " + Quoted(name));
+}
+
+void ReadPremium(Catalogue& cat, const json& doc) {
+    constexpr std::string_view file = "premium.json";
+    // The first-run flow hands these three to every new garage.
+    static constexpr std::array<std::string_view, 3> starters{"t-34-85", "m4a3e8", "Tiger"};
+    const json& list = doc.at("premium");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string name = list[i].get<std::string>();
+        const std::string field = "premium[" + std::to_string(i) + "]";
+        if (i < starters.size() && name != starters[i]) Fail(file, "", field, "expected " + Quoted(starters[i]));
+        RequireKind(cat, file, "", field, name);
+        if (std::find(cat.premium.begin(), cat.premium.end(), name) != cat.premium.end()) {
+            Fail(file, "", field, Quoted(name) + " is already listed");
+        }
+        KindNamed(cat, name)->premium = true;
+        cat.premium.push_back(name);
+    }
+}
+
+CatalogueEnemy ReadEnemy(Catalogue& cat, const json& e, std::string_view entry, const std::string& prefix) {
+    constexpr std::string_view file = "contracts.json";
+    CatalogueEnemy enemy;
+    enemy.tank = e.at("tank").get<std::string>();
+    RequireKind(cat, file, entry, prefix + "tank", enemy.tank);
+    enemy.perk1 = TextOr(e, "perk1", "none");
+    enemy.perk2 = TextOr(e, "perk2", "none");
+    enemy.passiveperk = TextOr(e, "passiveperk", "none");
+    CheckPerkPair(file, entry, prefix, enemy.perk1, enemy.perk2);
+    return enemy;
+}
+
+void ReadContracts(Catalogue& cat, const json& doc) {
+    constexpr std::string_view file = "contracts.json";
+    const json& list = doc.at("contracts");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& e = list[i];
+        const std::string id = std::to_string(i);
+        CatalogueContract c;
+        c.Level = e.at("Level").get<int32_t>();
+        if (c.Level != static_cast<int32_t>(i) + 1) {
+            Fail(file, id, "Level", "expected " + std::to_string(i + 1) + ", the entry's position in the list + 1");
+        }
+        c.Reward = e.at("Reward").get<int32_t>();
+        c.unlocked = e.at("unlocked").get<bool>();
+        if (i == 0 && !c.unlocked) Fail(file, id, "unlocked", "expected true, the first contract is always open");
+        const json& enemies = e.at("enemies");
+        for (size_t j = 0; j < enemies.size(); ++j) {
+            c.enemies.push_back(ReadEnemy(cat, enemies[j], id, "enemies[" + std::to_string(j) + "]."));
+        }
+        cat.contracts.push_back(std::move(c));
+    }
+}
+
+void ReadSiege(Catalogue& cat, const json& doc) {
+    constexpr std::string_view file = "siege.json";
+    const json& list = doc.at("siege");
+    for (size_t i = 0; i < list.size(); ++i) {
+        CatalogueSiegeEnemy s;
+        s.tank = list[i].at("tank").get<std::string>();
+        RequireKind(cat, file, std::to_string(i), "tank", s.tank);
+        s.Power = list[i].at("Power").get<int32_t>();
+        cat.siege.push_back(std::move(s));
+    }
+    // The siege's window runs from max(0, MaxPower - 100) to MaxPower, MaxPower rising in steps of 5
+    // from 50, 100 or 200 up to 250; an empty window would leave the siege with nothing to draw.
+    for (int32_t maxPower = 50; maxPower <= 250; maxPower += 5) {
+        const int32_t low = std::max(0, maxPower - 100);
+        bool any = std::any_of(cat.siege.begin(), cat.siege.end(),
+                               [&](const CatalogueSiegeEnemy& s) { return s.Power >= low && s.Power <= maxPower; });
+        if (!any) {
+            Fail(file, "", "", "no enemy has a Power from " + std::to_string(low) + " to " + std::to_string(maxPower) +
+                                   " (the window at MaxPower " + std::to_string(maxPower) + ")");
+        }
+    }
+}
+
+void ReadPerkList(std::vector<Perk>& out, const json& list, PerkTable::Kind kind, std::string_view listName) {
+    constexpr std::string_view file = "perks.json";
+    for (const json& e : list) {
+        Perk p{e.at("name").get<std::string>(), e.at("icon").get<std::string>()};
+        const std::string id = Quoted(p.name);
+        for (const Perk& earlier : out) {
+            if (earlier.name == p.name) Fail(file, id, "name", "already listed");
+        }
+        const PerkTable::Entry* fixed = PerkTable::Find(p.name);
+        if (e.at("price").get<int32_t>() != fixed->buyPrice) {
+            Fail(file, id, "price", "expected " + std::to_string(fixed->buyPrice));
+        }
+        if (e.at("saleValue").get<int32_t>() != fixed->saleValue) {
+            Fail(file, id, "saleValue", "expected " + std::to_string(fixed->saleValue));
+        }
+        out.push_back(std::move(p));
+    }
+    for (const auto& fixed : PerkTable::entries) {
+        if (fixed.kind != kind) continue;
+        bool listed = std::any_of(out.begin(), out.end(), [&](const Perk& p) { return p.name == fixed.id; });
+        if (!listed) Fail(file, "", listName, Quoted(fixed.id) + " is missing");
+    }
+}
+
+void ReadShopList(Catalogue& cat, std::vector<std::string>& out, const json& doc, const char* nation) {
+    constexpr std::string_view file = "shop.json";
+    const json& list = doc.at(nation);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string name = list[i].get<std::string>();
+        const std::string field = std::string(nation) + "[" + std::to_string(i) + "]";
+        RequireKind(cat, file, "", field, name);
+        if (KindNamed(cat, name)->country != nation) {
+            Fail(file, "", field, Quoted(name) + " is a " + KindNamed(cat, name)->country + " tank");
+        }
+        if (std::find(out.begin(), out.end(), name) != out.end()) Fail(file, "", field, Quoted(name) + " is already listed");
+        out.push_back(name);
+    }
+}
+
+std::string ReadStarting(const json& doc, const std::vector<std::string>& list, const char* nation) {
+    const std::string name = doc.at("starting").at(nation).get<std::string>();
+    if (std::find(list.begin(), list.end(), name) == list.end()) {
+        Fail("shop.json", "", std::string("starting.") + nation,
+             Quoted(name) + " is not in the " + nation + " list");
+    }
+    return name;
+}
+
+void ReadShop(Catalogue& cat, const json& doc) {
+    ReadShopList(cat, cat.shop.USSR, doc, "USSR");
+    ReadShopList(cat, cat.shop.GERMANY, doc, "GERMANY");
+    ReadShopList(cat, cat.shop.USA, doc, "USA");
+    cat.shop.startingUSSR = ReadStarting(doc, cat.shop.USSR, "USSR");
+    cat.shop.startingGERMANY = ReadStarting(doc, cat.shop.GERMANY, "GERMANY");
+    cat.shop.startingUSA = ReadStarting(doc, cat.shop.USA, "USA");
+}
+
+}  // namespace
+
+Catalogue Catalogue::Load(const std::filesystem::path& folder) {
+    Catalogue cat;
+    ReadKinds(cat, ReadFile(folder, "tanks.json"));
+    ReadPremium(cat, ReadFile(folder, "premium.json"));
+    ReadContracts(cat, ReadFile(folder, "contracts.json"));
+    ReadSiege(cat, ReadFile(folder, "siege.json"));
+    const json perks = ReadFile(folder, "perks.json");
+    ReadPerkList(cat.activePerks, perks.at("active"), PerkTable::Kind::Active, "active");
+    ReadPerkList(cat.passivePerks, perks.at("passive"), PerkTable::Kind::Passive, "passive");
+    ReadShop(cat, ReadFile(folder, "shop.json"));
+    return cat;
+}
+
+const TankKind* Catalogue::FindKind(std::string_view name) const {
+    for (const TankKind& k : kinds) {
+        if (Names::SameIgnoringCase(k.name, name)) return &k;
+    }
+    return nullptr;
+}
+
+const TankKind* Catalogue::FindKindByTemplate(std::string_view templateName) const {
+    for (const TankKind& k : kinds) {
+        if (k.prefabUP == templateName || k.prefabDown == templateName) return &k;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Tank> Catalogue::MakeTank(const TankKind& kind, const engine::TemplateRegistry& templates) {
+    auto t = std::make_shared<Tank>();
+    t->IsPremium = kind.premium;
+    t->name = kind.name;
+    t->tier = kind.tier;
+    t->country = kind.country;
+    t->model = templates.Find(kind.model);
+    t->dead = templates.Find(kind.dead);
+    t->prefabUP = templates.Find(kind.prefabUP);
+    t->prefabDown = templates.Find(kind.prefabDown);
+    t->Health = kind.stats.MaxHP;
+    t->Damage = kind.stats.Damage;
+    t->Precision = kind.stats.Precision;
+    t->Armor = kind.stats.Armor;
+    t->ReloadTime = kind.stats.ReloadTime;
+    t->Penetration = kind.stats.Penetration;
+    t->perk1 = kind.perk1;
+    t->perk2 = kind.perk2;
+    t->passiveperk = kind.passiveperk;
+    t->Price = kind.Price;
+    t->RewardForDestroy = kind.RewardForDestroy;
+    *t->h_upgrade_cost = kind.h_upgrade_cost;
+    *t->d_upgrade_cost = kind.d_upgrade_cost;
+    *t->p_upgrade_cost = kind.p_upgrade_cost;
+    *t->a_upgrade_cost = kind.a_upgrade_cost;
+    *t->r_upgrade_cost = kind.r_upgrade_cost;
+    *t->aim_upgrade_cost = kind.aim_upgrade_cost;
+    return t;
+}

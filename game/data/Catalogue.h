@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "data/CatalogueContract.h"
+#include "data/CatalogueShop.h"
+#include "data/CatalogueSiegeEnemy.h"
+#include "data/Perk.h"
+#include "data/Tank.h"
+#include "data/TankKind.h"
+
+namespace engine {
+class TemplateRegistry;
+}
+
+// The authored game data: tank kinds, premium list, contracts, siege pool, perks, shop lists.
+class Catalogue {
+public:
+    // The files Load reads, in reading order.
+    static constexpr std::string_view Files[] = {"tanks.json",  "premium.json", "contracts.json",
+                                                 "siege.json", "perks.json",   "shop.json"};
+
+    // Reads and checks every file of the folder. Throws CatalogueError on the first problem.
+    static Catalogue Load(const std::filesystem::path& folder);
+
+    // In tanks.json order.
+    std::vector<TankKind> kinds;
+    // Premium kind names, in premium.json order.
+    std::vector<std::string> premium;
+    std::vector<CatalogueContract> contracts;
+    std::vector<CatalogueSiegeEnemy> siege;
+    std::vector<Perk> activePerks;
+    std::vector<Perk> passivePerks;
+    CatalogueShop shop;
+
+    // By name, ignoring case.
+    const TankKind* FindKind(std::string_view name) const;
+    // The kind whose battle template (either side) has this name.
+    const TankKind* FindKindByTemplate(std::string_view templateName) const;
+
+    // A fresh record of the kind with its own cost lists; templates the registry lacks stay empty.
+    static std::shared_ptr<Tank> MakeTank(const TankKind& kind, const engine::TemplateRegistry& templates);
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+#include "core/Ref.h"
+
+class ConquestManager;
+
+namespace engine {
+class Engine;
+}
+
+// How the store reaches the conquest map owner, which lives above it. Set by the menu scene;
+// an unset hook does nothing.
+struct ConquestLink {
+    // The conquest map owner of the menu scene loaded now, or empty.
+    std::function<engine::Ref<ConquestManager>(engine::Engine&)> find;
+    // Reads the territories from the preferences store (LoadCQInfos).
+    std::function<void(ConquestManager&)> load;
+    // Recomputes the derived flags (UpdateData).
+    std::function<void(ConquestManager&)> update;
+};

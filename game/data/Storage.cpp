@@ -1,0 +1,169 @@
+#include "data/Storage.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/Engine.h"
+#include "core/Template.h"
+#include "data/Catalogue.h"
+#include "data/Money.h"
+#include "data/Names.h"
+#include "platform/Device.h"
+
+Storage::~Storage() {
+    if (instance == this) instance = nullptr;
+}
+
+void Storage::LoadCatalogue(std::shared_ptr<const Catalogue> source, const engine::TemplateRegistry& templates) {
+    catalogue = std::move(source);
+    Prefabs.clear();
+    PremiumTanks.clear();
+    SummerLevelStats.clear();
+    siegeEnemies.clear();
+    ActivePerks.clear();
+    PassivePerks.clear();
+    if (!catalogue) return;
+    const Catalogue& cat = *catalogue;
+
+    for (const TankKind& kind : cat.kinds) {
+        if (kind.premium) continue;
+        Prefabs.push_back(PrefabTank{kind.name, templates.Find(kind.prefabUP), templates.Find(kind.prefabDown),
+                                     templates.Find(kind.model), templates.Find(kind.dead)});
+    }
+    for (const std::string& name : cat.premium) {
+        if (const TankKind* kind = cat.FindKind(name)) PremiumTanks.push_back(Catalogue::MakeTank(*kind, templates));
+    }
+    for (const CatalogueContract& c : cat.contracts) {
+        Contract contract;
+        contract.Level = c.Level;
+        contract.Reward = c.Reward;
+        contract.unlocked = c.unlocked;
+        for (const CatalogueEnemy& e : c.enemies) {
+            const TankKind* kind = cat.FindKind(e.tank);
+            if (!kind) continue;
+            auto tank = Catalogue::MakeTank(*kind, templates);
+            tank->perk1 = e.perk1;
+            tank->perk2 = e.perk2;
+            tank->passiveperk = e.passiveperk;
+            contract.enemies.push_back(std::move(tank));
+        }
+        SummerLevelStats.push_back(std::move(contract));
+    }
+    for (const CatalogueSiegeEnemy& s : cat.siege) {
+        if (const TankKind* kind = cat.FindKind(s.tank)) {
+            siegeEnemies.push_back(SiegeEnemy{Catalogue::MakeTank(*kind, templates), s.Power});
+        }
+    }
+    ActivePerks = cat.activePerks;
+    PassivePerks = cat.passivePerks;
+}
+
+void Storage::Awake() {
+    // A store already living (and not on its way out) keeps the profile; this copy goes.
+    if (instance && instance != this && !instance->destroyRequested()) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    // After the duplicate test: marking keeps the whole root, which a duplicate must not do.
+    engine().DontDestroyOnLoad(&gameObject());
+}
+
+void Storage::Start() {
+    engine().device().SetKeepScreenAwake(true);
+
+    hpmin = armormin = dmgmin = precmin = penmin = 99999;
+    reloadmin = 99999.f;
+    for (const PrefabTank& p : Prefabs) {
+        const TankKind* kind = catalogue ? catalogue->FindKind(p.tank) : nullptr;
+        if (kind) SetMaxMIn(kind->stats);
+    }
+
+    Tutorial = true;
+    if (!CQMNG && conquestLink.find) CQMNG = conquestLink.find(engine());
+    if (ConquestManager* map = CQMNG.get()) {
+        if (conquestLink.load) conquestLink.load(*map);
+        if (conquestLink.update) conquestLink.update(*map);
+    }
+
+    PlayerOwnedTanks.clear();
+    LoadProfile();
+}
+
+void Storage::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Storage::ReloadStorage() {
+    if (!conquestLink.find) return;
+    CQMNG = conquestLink.find(engine());
+    if (ConquestManager* map = CQMNG.get(); map && conquestLink.load) conquestLink.load(*map);
+}
+
+bool Storage::CheckInternetConnection() const {
+    return engine().device().internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void Storage::EndBattle(bool _doublerewad, int32_t premiumbonus) {
+    PlayerMoney = Money::Clamp(int64_t{PlayerMoney} + earned + (_doublerewad ? earned : 0) + premiumbonus);
+
+    // Level 0 is no contract: there is no contract before index 0 whose reward could be due.
+    const auto count = static_cast<int64_t>(SummerLevelStats.size());
+    if (actualelevel >= 1 && win && actualelevel < count) {
+        Contract& next = SummerLevelStats[static_cast<size_t>(actualelevel)];
+        if (!next.unlocked) {
+            PlayerMoney = Money::Add(PlayerMoney, SummerLevelStats[static_cast<size_t>(actualelevel - 1)].Reward);
+        }
+        next.unlocked = true;
+    }
+
+    actualelevel = 0;
+    earned = 0;
+    destroyed = 0;
+    EnemyTanks.clear();
+    PlayerTanks.clear();
+    win = false;
+    BFB = true;
+}
+
+void Storage::AddStarterPremiumTanks() {
+    static constexpr std::array<std::string_view, 3> targets{"t-34-85", "m4a3e8", "Tiger"};
+    for (size_t k = 0; k < targets.size(); ++k) {
+        bool owned = false;
+        for (const auto& t : PlayerOwnedTanks) {
+            if (t && t->IsPremium && Names::SameIgnoringCase(t->name, targets[k])) owned = true;
+        }
+        if (owned) continue;
+        if (k >= PremiumTanks.size() || !PremiumTanks[k]) {
+            engine().log().Error("The premium catalogue has no entry " + std::to_string(k));
+            continue;
+        }
+        PlayerOwnedTanks.push_back(PremiumTanks[k]);
+    }
+}
+
+void Storage::JoinTemplates(Tank& tank) const {
+    if (tank.IsPremium) {
+        for (const auto& p : PremiumTanks) {
+            if (p && Names::SameIgnoringCase(p->name, tank.name)) {
+                tank.prefabUP = p->prefabUP;
+                tank.prefabDown = p->prefabDown;
+                tank.model = p->model;
+                tank.dead = p->dead;
+                return;
+            }
+        }
+        return;
+    }
+    for (const PrefabTank& p : Prefabs) {
+        if (Names::SameIgnoringCase(p.tank, tank.name)) {
+            tank.prefabUP = p.PUP;
+            tank.prefabDown = p.PDN;
+            tank.model = p.PM;
+            tank.dead = p.PD;
+            return;
+        }
+    }
+}
+
+void Storage::LoadProfile() {}

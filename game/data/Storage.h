@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "data/ConquestLink.h"
+#include "data/Contract.h"
+#include "data/Perk.h"
+#include "data/PrefabTank.h"
+#include "data/SiegeEnemy.h"
+#include "data/Tank.h"
+
+class Catalogue;
+class ConquestManager;
+
+namespace engine {
+class Image;
+class TemplateRegistry;
+}  // namespace engine
+
+// The player's profile for the whole run, the catalogue lists and the battle hand-off.
+// The first store made wins; a copy made when the menu scene loads again removes itself.
+class Storage : public engine::Component {
+public:
+    static inline Storage* instance = nullptr;
+
+    ~Storage() override;
+
+    engine::Ref<engine::Image> muteBtn;
+    std::string gameMuted;     // sprite shown on muteBtn while sound is muted
+    std::string gameNotMuted;  // sprite shown while sound is on
+
+    bool Tutorial = true;
+    bool SecondPhaseTut = false;
+    bool garagetut = false;
+
+    // Battle hand-off: contract Level 1..30, -1/-2/-3 for the siege difficulties, 0 for none.
+    int32_t actualelevel = 0;
+    int32_t earned = 0;
+    int32_t destroyed = 0;
+    bool win = false;
+    // A battle has been settled this run.
+    bool BFB = false;
+
+    TankList PremiumTanks;
+    // Battle hand-off; the battle takes records from the end. Emptied by settlement.
+    TankList EnemyTanks;
+    TankList PlayerTanks;
+
+    int32_t PlayerMoney = 2000;
+    // The garage, in garage order.
+    TankList PlayerOwnedTanks;
+
+    std::vector<Contract> SummerLevelStats;
+    std::vector<SiegeEnemy> siegeEnemies;
+    std::vector<PrefabTank> Prefabs;
+    std::vector<Perk> PassivePerks;
+    std::vector<Perk> ActivePerks;
+
+    engine::Ref<ConquestManager> CQMNG;
+    ConquestLink conquestLink;
+
+    // Bounds of each stat over the kinds of Prefabs; read by the shop's fill bars.
+    int32_t hpmax = 0, hpmin = 0;
+    int32_t dmgmax = 0, dmgmin = 0;
+    int32_t precmax = 0, precmin = 0;
+    int32_t penmax = 0, penmin = 0;
+    int32_t armormax = 0, armormin = 0;
+    float reloadmax = 0, reloadmin = 0;
+
+    bool playerLoggedToGoogleInLastSession = false;
+
+    // The loaded catalogue the lists were filled from; the kinds' template stats come from it.
+    std::shared_ptr<const Catalogue> catalogue;
+
+    // Fills the catalogue lists with fresh records, templates resolved through the registry
+    // (a name the registry lacks stays empty). Scene data, done before the store wakes.
+    void LoadCatalogue(std::shared_ptr<const Catalogue> source, const engine::TemplateRegistry& templates);
+
+    // Marks the store to survive scene loads, or removes a duplicate.
+    void Awake() override;
+    // Screen awake, stat bounds, conquest map, then the profile.
+    void Start() override;
+    // Clears instance when the live store goes.
+    void OnDestroy() override;
+
+    // Widens the stat bounds with one kind's template stats (a TankScript or TemplateStats).
+    template <class Stats>
+    void SetMaxMIn(const Stats& t) {
+        Widen(t.MaxHP, hpmax, hpmin);
+        Widen(t.Damage, dmgmax, dmgmin);
+        Widen(t.Precision, precmax, precmin);
+        Widen(t.Penetration, penmax, penmin);
+        Widen(t.Armor, armormax, armormin);
+        Widen(t.ReloadTime, reloadmax, reloadmin);
+    }
+
+    // Re-attaches the store to the menu scene loaded now: finds its conquest map owner and loads it.
+    void ReloadStorage();
+    // True when the device reports the network reachable by mobile data or local network.
+    bool CheckInternetConnection() const;
+
+    // Settles the finished battle: earnings, first-win contract reward, next level unlocked.
+    void EndBattle(bool _doublerewad, int32_t premiumbonus);
+    void EndBattle(bool _doublerewad) { EndBattle(_doublerewad, 0); }
+
+    // Adds the first three premium catalogue records (themselves, not copies) unless owned.
+    void AddStarterPremiumTanks();
+
+    // Gives a tank rebuilt from saved text the templates of its catalogue entry, by name
+    // ignoring case; premium tanks look in PremiumTanks, others in Prefabs. No match leaves them empty.
+    void JoinTemplates(Tank& tank) const;
+
+    // Reads the profile from the preferences store. The save format is not wired in yet, so the
+    // profile starts fresh in memory.
+    void LoadProfile();
+
+private:
+    template <class T>
+    static void Widen(T value, T& max, T& min) {
+        if (value > max) max = value;
+        if (value < min) min = value;
+    }
+};

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "ContentPaths.h"
+#include "core/Engine.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueError.h"
+#include "data/Names.h"
+#include "data/PerkTable.h"
+#include "data/Storage.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The preview keys of the shop: every catalogue tank must answer to one of them.
+constexpr std::array<const char*, 48> kPreviewKeys{
+    "t-34-57",     "t-50",      "t-34-76",       "t-34-85",      "kv-1",          "kv-2",          "kv-85",
+    "t-44",        "t-44-100",  "is",            "is-2",         "is-3",          "su-100",        "su-85",
+    "su-122",      "su-152",    "isu-152",       "dicker max",   "ferdinand",     "jagdpanther",   "jagdpanzer",
+    "leopard",     "nashorn",   "panther",       "panther ii",   "panzer iii",    "panzer ivf",    "panzer ivh",
+    "st.emil",     "stug",      "stuh",          "tiger",        "tiger ii",      "tigerp",        "m4 sherman",
+    "M4A3E2(76)",  "M4A3E2",    "M4A3E8",        "m6",           "m10 wolverine", "m18 hellcat",   "m24 chaffe",
+    "m26 pershing", "m36 jakcson", "super hellcat", "t14",         "t20",           "t29"};
+
+// Chance that a shot of penetration p gets through armour a: the draw is uniform on [0.77 p, 1.33 p].
+double PenetrationChance(int p, int a) {
+    const double lo = 0.77 * p, hi = 1.33 * p;
+    return std::clamp((hi - a) / (hi - lo), 0.0, 1.0);
+}
+
+TEST(CatalogueContentTest, TanksCoverEveryPreviewKeyWithSoundRecords) {
+    auto cat = data_test::RealCatalogue();
+    ASSERT_EQ(cat->kinds.size(), 48u);
+    std::set<std::string> keys;
+    for (const char* k : kPreviewKeys) keys.insert(Names::Lower(k));
+    std::map<std::string, std::set<int>> tiersByNation;
+    for (const TankKind& k : cat->kinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(keys.erase(Names::Lower(k.name)), 1u) << "no preview key, or two kinds for one key";
+        tiersByNation[k.country].insert(k.tier);
+        for (const auto* list : {&k.h_upgrade_cost, &k.d_upgrade_cost, &k.p_upgrade_cost, &k.a_upgrade_cost,
+                                 &k.r_upgrade_cost, &k.aim_upgrade_cost}) {
+            ASSERT_EQ(list->size(), 5u);
+            EXPECT_TRUE(std::is_sorted(list->begin() + 1, list->end())) << "later steps cost more";
+        }
+        EXPECT_EQ(k.perk1, "none");
+        EXPECT_EQ(k.passiveperk, "none");
+        EXPECT_EQ(cat->FindKindByTemplate(k.prefabUP), &k);
+        EXPECT_EQ(cat->FindKindByTemplate(k.prefabDown), &k);
+    }
+    EXPECT_TRUE(keys.empty());
+    for (const char* nation : {"USSR", "GERMANY", "USA"}) {
+        EXPECT_EQ(tiersByNation[nation], (std::set<int>{1, 2, 3, 4})) << nation << " has a tank of every tier";
+    }
+}
+
+TEST(CatalogueContentTest, HigherTiersAreClearlyStrongerAndRicochetsFollowTheTierGap) {
+    auto cat = data_test::RealCatalogue();
+    std::map<int, std::vector<const TankKind*>> byTier;
+    for (const TankKind& k : cat->kinds) byTier[k.tier].push_back(&k);
+    auto mean = [&](int tier, auto stat) {
+        double sum = 0;
+        for (const TankKind* k : byTier[tier]) sum += stat(*k);
+        return sum / static_cast<double>(byTier[tier].size());
+    };
+    auto hp = [](const TankKind& k) { return k.stats.MaxHP; };
+    auto dmg = [](const TankKind& k) { return k.stats.Damage; };
+    auto pen = [](const TankKind& k) { return k.stats.Penetration; };
+    for (int t = 1; t < 4; ++t) {
+        EXPECT_GT(mean(t + 1, hp), mean(t, hp) * 1.2);
+        EXPECT_GT(mean(t + 1, dmg), mean(t, dmg) * 1.2);
+        EXPECT_GT(mean(t + 1, pen), mean(t, pen) * 1.2);
+    }
+    auto chance = [&](int attacker, int target) {
+        double sum = 0;
+        int n = 0;
+        for (const TankKind* a : byTier[attacker]) {
+            for (const TankKind* b : byTier[target]) {
+                sum += PenetrationChance(a->stats.Penetration, b->stats.Armor);
+                ++n;
+            }
+        }
+        return sum / n;
+    };
+    for (int t = 1; t <= 4; ++t) EXPECT_GT(chance(t, t), 0.85) << "equals rarely ricochet, tier " << t;
+    for (int t = 1; t <= 3; ++t) EXPECT_LT(chance(t, t + 1), 0.75) << "one tier up often ricochets, tier " << t;
+    for (int t = 1; t <= 2; ++t) EXPECT_LT(chance(t, t + 2), 0.35) << "two tiers up mostly ricochets";
+    EXPECT_LT(chance(1, 4), 0.1);
+    EXPECT_GT(chance(4, 1), 0.99);
+}
+
+TEST(CatalogueContentTest, PremiumStartersComeFirstAndJoinTheStore) {
+    auto cat = data_test::RealCatalogue();
+    ASSERT_GE(cat->premium.size(), 3u);
+    EXPECT_EQ(cat->premium[0], "t-34-85");
+    EXPECT_EQ(cat->premium[1], "m4a3e8");
+    EXPECT_EQ(cat->premium[2], "Tiger");
+
+    engine::Engine engine{testing_support::QuietOptions("catalogue")};
+    const engine::Template& up = engine.templates().Register("t-34-85_up", [](engine::GameObject&) {});
+    Storage s;
+    s.LoadCatalogue(cat, engine.templates());
+    ASSERT_EQ(s.PremiumTanks.size(), cat->premium.size());
+    EXPECT_EQ(s.PremiumTanks[0]->name, "t-34-85");
+    EXPECT_TRUE(s.PremiumTanks[0]->IsPremium);
+    EXPECT_EQ(s.PremiumTanks[0]->prefabUP, &up);
+    EXPECT_EQ(s.PremiumTanks[1]->prefabUP, nullptr) << "a template not registered stays empty";
+    EXPECT_EQ(s.Prefabs.size(), cat->kinds.size() - cat->premium.size());
+    for (const PrefabTank& p : s.Prefabs) {
+        EXPECT_FALSE(cat->FindKind(p.tank)->premium) << p.tank;
+    }
+}
+
+TEST(CatalogueContentTest, ContractLadderRisesFromAnOpenFirstLevel) {
+    auto cat = data_test::RealCatalogue();
+    ASSERT_EQ(cat->contracts.size(), 30u);
+    int32_t lastReward = 0;
+    for (size_t i = 0; i < cat->contracts.size(); ++i) {
+        const CatalogueContract& c = cat->contracts[i];
+        SCOPED_TRACE("contract " + std::to_string(i));
+        EXPECT_EQ(c.Level, static_cast<int32_t>(i) + 1);
+        EXPECT_EQ(c.unlocked, i == 0);
+        EXPECT_GT(c.Reward, lastReward);
+        lastReward = c.Reward;
+        EXPECT_GE(c.enemies.size(), 3u);
+        EXPECT_LE(c.enemies.size(), 6u);
+        for (const CatalogueEnemy& e : c.enemies) EXPECT_NE(cat->FindKind(e.tank), nullptr) << e.tank;
+    }
+    auto meanTier = [&](size_t i) {
+        double sum = 0;
+        for (const auto& e : cat->contracts[i].enemies) sum += cat->FindKind(e.tank)->tier;
+        return sum / static_cast<double>(cat->contracts[i].enemies.size());
+    };
+    EXPECT_EQ(meanTier(0), 1.0);
+    EXPECT_EQ(meanTier(29), 4.0);
+
+    Storage s;
+    engine::Engine engine{testing_support::QuietOptions("catalogue")};
+    s.LoadCatalogue(cat, engine.templates());
+    ASSERT_EQ(s.SummerLevelStats.size(), 30u);
+    EXPECT_EQ(s.SummerLevelStats[4].enemies.size(), cat->contracts[4].enemies.size());
+    EXPECT_EQ(s.SummerLevelStats[4].enemies[0]->name, cat->contracts[4].enemies[0].tank);
+}
+
+TEST(CatalogueContentTest, EverySiegeWindowHasCandidates) {
+    auto cat = data_test::RealCatalogue();
+    for (int maxPower = 50; maxPower <= 250; ++maxPower) {
+        const int low = std::max(0, maxPower - 100);
+        auto n = std::count_if(cat->siege.begin(), cat->siege.end(),
+                               [&](const CatalogueSiegeEnemy& e) { return e.Power >= low && e.Power <= maxPower; });
+        EXPECT_GE(n, 3) << "window " << low << ".." << maxPower;
+    }
+}
+
+TEST(CatalogueContentTest, PerkListsHoldExactlyTheFixedIdentifiers) {
+    auto cat = data_test::RealCatalogue();
+    std::set<std::string> active, passive;
+    for (const Perk& p : cat->activePerks) active.insert(p.name);
+    for (const Perk& p : cat->passivePerks) passive.insert(p.name);
+    EXPECT_EQ(cat->activePerks.size(), 12u);
+    EXPECT_EQ(cat->passivePerks.size(), 6u);
+    std::set<std::string> fixedActive, fixedPassive;
+    for (const auto& e : PerkTable::entries) {
+        (e.kind == PerkTable::Kind::Active ? fixedActive : fixedPassive).insert(std::string(e.id));
+    }
+    EXPECT_EQ(active, fixedActive);
+    EXPECT_EQ(passive, fixedPassive);
+    EXPECT_TRUE(active.count("ignite_Shell") && active.count("Dodge") && passive.count("Better_hull_construction"));
+}
+
+TEST(CatalogueContentTest, ShopListsEveryKindUnderItsNationWithTheStartingTanks) {
+    auto cat = data_test::RealCatalogue();
+    EXPECT_EQ(cat->shop.startingUSSR, "T-50");
+    EXPECT_EQ(cat->shop.startingGERMANY, "Panzer III");
+    EXPECT_EQ(cat->shop.startingUSA, "M24 Chaffe");
+    // The first-run flow hands these out before any territory is held: they must never be tier-locked.
+    for (const auto& [name, nation] : {std::pair{cat->shop.startingUSSR, "USSR"},
+                                       std::pair{cat->shop.startingGERMANY, "GERMANY"},
+                                       std::pair{cat->shop.startingUSA, "USA"}}) {
+        const TankKind* k = cat->FindKind(name);
+        ASSERT_NE(k, nullptr) << name;
+        EXPECT_EQ(k->tier, 1) << name;
+        EXPECT_EQ(k->country, nation) << name;
+        EXPECT_FALSE(k->premium) << name;
+    }
+    EXPECT_EQ(cat->shop.USSR.size() + cat->shop.GERMANY.size() + cat->shop.USA.size(), cat->kinds.size());
+}
+
+TEST(PerkTableTest, PricesAndSaleValuesByExactIdentifier) {
+    struct Case {
+        const char* id;
+        int32_t buy;
+        int32_t sale;
+    };
+    for (const Case& c : {Case{"better_armor", 2000, 1500}, Case{"metal_courtain", 35000, 35000},
+                          Case{"faster_reload", 1500, 1500}, Case{"none", 0, 0}, Case{"dodge", 0, 0},
+                          Case{"", 0, 0}}) {
+        EXPECT_EQ(PerkTable::BuyPrice(c.id), c.buy) << c.id;
+        EXPECT_EQ(PerkTable::SaleValue(c.id), c.sale) << c.id;
+    }
+    EXPECT_TRUE(PerkTable::IsActive("Dodge"));
+    EXPECT_FALSE(PerkTable::IsPassive("Dodge"));
+    EXPECT_TRUE(PerkTable::IsPassive("Better_hull_construction"));
+}
+
+// --- Broken files: each names the file, the entry and the field.
+
+class BrokenCatalogueTest : public ::testing::Test {
+protected:
+    // A fresh copy of the real files for the next case.
+    void Fresh() {
+        TearDown();
+        dir = testing_support::FreshDataDir("catalogue");
+        for (const auto& entry : std::filesystem::directory_iterator(data_test::CatalogueDir())) {
+            if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+        }
+    }
+    void TearDown() override {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+
+    void Edit(const std::string& file, const std::function<void(json&)>& edit) {
+        static std::map<std::string, json> originals;
+        if (!originals.count(file)) originals[file] = json::parse(std::ifstream(data_test::CatalogueDir() / file));
+        json doc = originals[file];
+        edit(doc);
+        Write(file, doc.dump());
+    }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+
+    std::string LoadError() {
+        try {
+            Catalogue::Load(dir);
+        } catch (const CatalogueError& e) {
+            return e.what();
+        }
+        return "(loaded without error)";
+    }
+
+    static json& Kind(json& doc, const std::string& name) {
+        for (json& k : doc["tanks"]) {
+            if (k["name"] == name) return k;
+        }
+        throw std::runtime_error("no kind " + name);
+    }
+
+    std::filesystem::path dir;
+};
+
+struct BrokenCase {
+    const char* file;
+    std::function<void(json&)> edit;
+    const char* message;
+};
+
+TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
+    const BrokenCase cases[] = {
+        {"tanks.json", [](json& d) { Kind(d, "Tiger")["Armor"] = 900; },
+         "tanks.json: entry \"Tiger\" field \"Armor\": expected an integer from 1 to 500"},
+        {"tanks.json", [](json& d) { Kind(d, "Tiger")["Armor"] = "thick"; },
+         "tanks.json: entry \"Tiger\" field \"Armor\": expected an integer from 1 to 500"},
+        {"tanks.json", [](json& d) { Kind(d, "KV-1")["MaxHP"] = 500.5; },
+         "tanks.json: entry \"KV-1\" field \"MaxHP\": expected an integer from 100 to 5000"},
+        {"tanks.json", [](json& d) { Kind(d, "KV-1")["MaxHP"] = 1e20; },
+         "tanks.json: entry \"KV-1\" field \"MaxHP\": expected an integer from 100 to 5000"},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["ReloadTime"] = 0.2; },
+         "tanks.json: entry \"T-50\" field \"ReloadTime\": expected a number from 0.5 to 30"},
+        {"tanks.json", [](json& d) { Kind(d, "KV-1").erase("Damage"); },
+         "tanks.json: entry \"KV-1\" field \"Damage\": missing"},
+        {"tanks.json", [](json& d) { Kind(d, "KV-1")["Armour"] = 50; },
+         "tanks.json: entry \"KV-1\" field \"Armour\": unknown field"},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["country"] = "UK"; },
+         "tanks.json: entry \"T-50\" field \"country\": expected one of \"USA\", \"USSR\", \"GERMANY\""},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["tier"] = 5; },
+         "tanks.json: entry \"T-50\" field \"tier\": expected an integer from 1 to 4"},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["perk1"] = "Focus"; },
+         "tanks.json: entry \"T-50\" field \"perk1\": expected an active perk identifier or \"none\""},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["passiveperk"] = "focus"; },
+         "tanks.json: entry \"T-50\" field \"passiveperk\": expected a passive perk identifier or \"none\""},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["perk1"] = "focus", Kind(d, "T-50")["perk2"] = "focus"; },
+         "tanks.json: entry \"T-50\" field \"perk2\": the same perk as perk1"},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["h_upgrade_cost"] = json::array({0, 1, 2, 3}); },
+         "tanks.json: entry \"T-50\" field \"h_upgrade_cost\": expected a list of 5 integers from 0 to 1000000"},
+        {"tanks.json", [](json& d) { Kind(d, "T-50")["hull"] = ""; },
+         "tanks.json: entry \"T-50\" field \"hull\": expected a non-empty text"},
+        {"tanks.json", [](json& d) { Kind(d, "T-34-57")["name"] = "t-50"; },
+         "tanks.json: entry \"t-50\" field \"name\": already used by an earlier entry"},
+        {"tanks.json", [](json& d) { d["tanks"][3].erase("name"); }, "tanks.json: entry 3 field \"name\": missing"},
+        {"tanks.json", [](json& d) { d["tanks"][5] = 7; }, "tanks.json: entry 5: expected an object"},
+        {"tanks.json", [](json& d) { d["tanks"] = json::array(); },
+         "tanks.json: field \"tanks\": expected a list of 1 to 100 entries"},
+        {"premium.json", [](json& d) { std::swap(d["premium"][0], d["premium"][2]); },
+         "premium.json: field \"premium[0]\": expected \"t-34-85\""},
+        {"premium.json", [](json& d) { d["premium"].push_back("Maus"); },
+         "premium.json: field \"premium[3]\": no tank in tanks.json is named \"Maus\""},
+        {"premium.json", [](json& d) { d["premium"].push_back("m4a3e8"); },
+         "premium.json: field \"premium[3]\": \"m4a3e8\" is already listed"},
+        {"contracts.json", [](json& d) { d["contracts"][4]["Level"] = 4; },
+         "contracts.json: entry 4 field \"Level\": expected 5, the entry's position in the list + 1"},
+        {"contracts.json", [](json& d) { d["contracts"].erase(29); },
+         "contracts.json: field \"contracts\": expected a list of 30 entries"},
+        {"contracts.json", [](json& d) { d["contracts"][0]["unlocked"] = false; },
+         "contracts.json: entry 0 field \"unlocked\": expected true, the first contract is always open"},
+        {"contracts.json", [](json& d) { d["contracts"][1]["unlocked"] = "yes"; },
+         "contracts.json: entry 1 field \"unlocked\": expected true or false"},
+        {"contracts.json", [](json& d) { d["contracts"][2]["enemies"][1]["tank"] = "Tigr"; },
+         "contracts.json: entry 2 field \"enemies[1].tank\": no tank in tanks.json is named \"Tigr\""},
+        {"contracts.json", [](json& d) { d["contracts"][2]["enemies"][0]["perk1"] = "nitro"; },
+         "contracts.json: entry 2 field \"enemies[0].perk1\": expected an active perk identifier or \"none\""},
+        {"contracts.json", [](json& d) { d["contracts"][2]["enemies"] = json::array({{{"tank", "T-50"}}}); },
+         "contracts.json: entry 2 field \"enemies\": expected a list of 3 to 6 entries"},
+        {"contracts.json", [](json& d) { d["contracts"][2]["enemies"][2] = "T-50"; },
+         "contracts.json: entry 2 field \"enemies[2]\": expected an object"},
+        {"contracts.json", [](json& d) { d["region"] = "winter"; },
+         "contracts.json: field \"region\": expected \"summer\""},
+        {"siege.json", [](json& d) { d["siege"][0]["Power"] = 300; },
+         "siege.json: entry 0 field \"Power\": expected an integer from 0 to 250"},
+        {"siege.json", [](json& d) { d["siege"][1]["tank"] = "Maus"; },
+         "siege.json: entry 1 field \"tank\": no tank in tanks.json is named \"Maus\""},
+        {"siege.json",
+         [](json& d) { d["siege"] = json::parse(R"([{"tank": "T-50", "Power": 10}, {"tank": "IS-3", "Power": 245}])"); },
+         "siege.json: no enemy has a Power from 15 to 115 (the window at MaxPower 115)"},
+        {"perks.json",
+         [](json& d) {
+             for (json& p : d["active"]) {
+                 if (p["name"] == "focus") p["price"] = 20000;
+             }
+         },
+         "perks.json: entry \"focus\" field \"price\": expected 25000"},
+        {"perks.json",
+         [](json& d) {
+             for (json& p : d["passive"]) {
+                 if (p["name"] == "better_armor") p["saleValue"] = 2000;
+             }
+         },
+         "perks.json: entry \"better_armor\" field \"saleValue\": expected 1500"},
+        {"perks.json",
+         [](json& d) {
+             auto& a = d["active"];
+             a.erase(std::remove_if(a.begin(), a.end(), [](const json& p) { return p["name"] == "smoke"; }), a.end());
+         },
+         "perks.json: field \"active\": \"smoke\" is missing"},
+        {"perks.json", [](json& d) { d["active"][0]["name"] = "better_aim"; },
+         "perks.json: entry \"better_aim\" field \"name\": expected an active perk identifier"},
+        {"perks.json", [](json& d) { d["active"][1]["name"] = d["active"][0]["name"]; },
+         "perks.json: entry \"field_repair\" field \"name\": already listed"},
+        {"shop.json", [](json& d) { d["USA"][1] = "T-50"; }, "shop.json: field \"USA[1]\": \"T-50\" is a USSR tank"},
+        {"shop.json", [](json& d) { d["starting"]["USSR"] = "KV-9"; },
+         "shop.json: field \"starting.USSR\": \"KV-9\" is not in the USSR list"},
+        {"shop.json", [](json& d) { d["starting"].erase("USA"); }, "shop.json: field \"starting.USA\": missing"},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        SCOPED_TRACE(c.message);
+        Edit(c.file, c.edit);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+}
+
+TEST_F(BrokenCatalogueTest, UnreadableFilesReportTheFile) {
+    struct Case {
+        const char* file;
+        const char* text;  // nullptr: the file is removed
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tanks.json", "{\"tanks\": [}", "tanks.json: not valid JSON (line 1, column 12)"},
+        {"contracts.json", "{\n  \"region\": \"summer\",\n  \"contracts\": [1,,]\n}",
+         "contracts.json: not valid JSON (line 3, column 19)"},
+        {"perks.json", "[]", "perks.json: expected an object at the top"},
+        {"siege.json", nullptr, "siege.json: cannot read the file"},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        SCOPED_TRACE(c.message);
+        if (c.text) {
+            Write(c.file, c.text);
+        } else {
+            std::filesystem::remove(dir / c.file);
+        }
+        EXPECT_EQ(LoadError(), c.message);
+    }
+}
+
+}  // namespace
