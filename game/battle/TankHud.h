@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "core/Component.h"
+#include "core/Event.h"
+#include "core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+class TankScript;
+
+// What a tank shows beside it besides its health bar: reload bar, critical-hit timers and the
+// text of its hit-point popups. It only reads the tank; the tank never waits on it.
+class TankHud : public engine::Component {
+public:
+    // Finds the tank on its object and the images by the tank's part names.
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Bind(engine::Ref<engine::Image>& image, const engine::Ref<engine::GameObject>& part);
+    void ShowPopupText(engine::GameObject* popup, const std::string& text, bool heal);
+
+    engine::Ref<TankScript> tank_;
+    engine::Ref<engine::Image> reload_, fire_, ammorack_, gun_;
+    engine::Connection popupListener_;
+};
