@@ -1,0 +1,52 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+#include "platform/AutomationScript.h"
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= args.size()) {
+                c.error = a + " needs " + what;
+                return {};
+            }
+            return args[++i];
+        };
+        if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--data-dir") {
+            c.dataDir = value("a folder");
+        } else if (a == "--script") {
+            c.script = value("a file");
+        } else if (a == "--seed") {
+            std::string s = value("a number");
+            uint64_t seed = 0;
+            auto [end, failure] = std::from_chars(s.data(), s.data() + s.size(), seed);
+            if (s.empty() || failure != std::errc() || end != s.data() + s.size()) {
+                if (c.error.empty()) c.error = "--seed needs a whole number below 2^64, not \"" + s + "\"";
+            } else {
+                c.seed = seed;
+            }
+        } else {
+            c.error = "unknown argument \"" + a + "\"";
+        }
+        if (!c.error.empty()) break;
+    }
+    return c;
+}
+
+std::string CommandLine::Usage() {
+    return std::string(
+               "Usage: kestrava [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
+               "  --headless      run without a window (screenshots still work)\n"
+               "  --data-dir DIR  keep the profile in DIR instead of the user's data folder\n"
+               "  --seed N        seed the game's random numbers\n"
+               "  --script FILE   play an automation script, then exit (1 when it fails)\n"
+               "  --help          show this text\n\n") +
+           engine::AutomationScript::Help();
+}

@@ -1,0 +1,97 @@
+#include "GameApp.h"
+
+#include <SDL.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "audio/AudioSystem.h"
+#include "core/Engine.h"
+#include "platform/AutomationRunner.h"
+#include "platform/AutomationScript.h"
+#include "render/SurfaceBackend.h"
+#include "render/WindowBackend.h"
+#include "scenes/GameContent.h"
+#include "ui/UiAutomationHost.h"
+#include "ui/UiInput.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
+
+namespace {
+
+engine::EngineOptions OptionsFrom(const CommandLine& commandLine) {
+    engine::EngineOptions options;
+    options.dataDir = commandLine.dataDir;
+    if (commandLine.seed) options.seed = *commandLine.seed;
+    return options;
+}
+
+// Takes screenshots from whichever backend draws this run.
+std::string TakeScreenshot(engine::Backend& backend, const std::string& file) {
+    if (auto* surface = dynamic_cast<engine::SurfaceBackend*>(&backend)) return surface->Screenshot(file);
+    if (auto* window = dynamic_cast<engine::WindowBackend*>(&backend)) return window->Screenshot(file);
+    return "this backend draws nothing";
+}
+
+int Run(const CommandLine& commandLine) {
+    std::optional<engine::AutomationScript> script;
+    if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
+
+    engine::Engine engine(OptionsFrom(commandLine));
+    if (commandLine.headless) {
+        engine.SetBackend(std::make_unique<engine::SurfaceBackend>(engine));
+    } else {
+        engine.SetBackend(std::make_unique<engine::WindowBackend>(engine));
+    }
+    engine::Backend& drawing = engine.backend();
+    // After the backend, so a headless run has picked SDL's dummy sound driver.
+    engine::AudioSystem audio(engine.log());
+
+    const content::GameContent gameContent = content::LoadGameContent();
+    gameContent.Register(engine);
+    if (auto* surface = dynamic_cast<engine::SurfaceBackend*>(&drawing)) {
+        surface->renderer().textures().SetRoot(content::ContentFolder());
+    } else if (auto* window = dynamic_cast<engine::WindowBackend*>(&drawing)) {
+        window->renderer().textures().SetRoot(content::ContentFolder());
+    }
+    engine::UiInput::Ensure(engine);
+
+    std::unique_ptr<engine::UiAutomationHost> host;
+    std::unique_ptr<engine::AutomationRunner> runner;
+    if (script) {
+        host = std::make_unique<engine::UiAutomationHost>(
+            engine, [&drawing](const std::string& file) { return TakeScreenshot(drawing, file); });
+        runner = std::make_unique<engine::AutomationRunner>(engine, *host, std::move(*script));
+        engine.SetBackend(std::make_unique<engine::AutomationBackend>(engine.ReleaseBackend(), *runner));
+    }
+
+    engine.scenes().LoadScene(0);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!engine.quitRequested() && !(runner && runner->finished())) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const float dt = commandLine.headless ? engine.options().frameTime
+                                              : static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        engine.RunFrame(dt);
+    }
+    if (runner && runner->failed()) {
+        std::cerr << "kestrava: " << runner->failure() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& commandLine) {
+    try {
+        return Run(commandLine);
+    } catch (const std::exception& e) {
+        // Bad content, a missing font or an unreadable script: say what and stop.
+        std::cerr << "kestrava: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+struct TankKind;
+
+namespace engine {
+class Renderer;
+class Texture;
+}  // namespace engine
+
+namespace content {
+
+// Top-down tank art drawn from a kind's class and nation: the nose points up, hull and turret
+// are separate pictures so the turret can turn. Player and computer sides get their own tint.
+class TankArt {
+public:
+    enum class Piece { Hull, Turret, Wreck, Showcase };
+
+    // SVG text of one piece (kept separate so tests can check the shapes without a renderer).
+    static std::string Svg(const TankKind& kind, Piece piece, bool playerSide);
+    // The piece rasterised at pixel size, made once per kind, piece, side and size.
+    static engine::Texture* Get(engine::Renderer& renderer, const TankKind& kind, Piece piece, bool playerSide,
+                                int pixelW, int pixelH);
+    // Name of the generated texture, as sprites refer to it.
+    static std::string Key(const TankKind& kind, Piece piece, bool playerSide, int pixelW, int pixelH);
+};
+
+}  // namespace content

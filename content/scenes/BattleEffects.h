@@ -1,0 +1,21 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "audio/AudioClip.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+// Registers the shell, track mark, popup and effect templates every tank uses.
+void RegisterBattleEffects(engine::Engine& engine);
+
+// Effects carried by every tank.
+void AddFireSmoke(engine::GameObject& object);
+void AddReadyGlow(engine::GameObject& object);
+
+}  // namespace content

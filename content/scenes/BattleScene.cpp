@@ -1,0 +1,104 @@
+#include "scenes/BattleScene.h"
+
+#include "battle/AutoPlayButton.h"
+#include "battle/BattleEndPanel.h"
+#include "battle/GameManager.h"
+#include "core/Engine.h"
+#include "render/Camera.h"
+#include "render/Sprite.h"
+#include "scenes/BattleLayers.h"
+#include "scenes/GameContent.h"
+#include "scenes/UiBuilder.h"
+#include "shell/LoadingSellect.h"
+#include "ui/Button.h"
+#include "ui/UiStyle.h"
+
+namespace content {
+
+namespace {
+
+// Three slots a side, 1.8 units apart; reinforcements enter from beyond the screen's edge.
+constexpr float kSlotX[] = {-1.8f, 0.f, 1.8f};
+constexpr float kPlayerY = -3.3f, kComputerY = 2.8f;
+constexpr float kEntryDistance = 3.f;
+
+Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x, float y, float entryY,
+              float rotation) {
+    const std::string n = std::to_string(index + 1);
+    engine::GameObject& stand = e.CreateGameObject("Slot" + n, &parent);
+    stand.transform().localPosition = {x, y, 0};
+    stand.transform().localRotation = rotation;
+    engine::GameObject& entry = e.CreateGameObject("Entry" + n, &parent);
+    entry.transform().localPosition = {x, entryY, 0};
+    entry.transform().localRotation = rotation;
+    Position p;
+    p.position = stand;
+    p.positionSpawn = entry;
+    return p;
+}
+
+void BuildGround(engine::Engine& e) {
+    engine::GameObject& ground = e.CreateGameObject("Ground");
+    auto& sprite = ground.AddComponent<engine::Sprite>();
+    sprite.size = {7, 12};
+    sprite.color = engine::Color::Hex(0x56663C);
+    sprite.sortingLayer = kGroundLayer;
+}
+
+void BuildScreenUi(engine::Engine& e, GameManager& director) {
+    UiBuilder ui(e);
+    engine::GameObject& canvas = ui.Canvas("Canvas", 10);
+    engine::Ref<GameManager> gm(director);
+
+    engine::Button& back = ui.Button(
+        canvas, "Back", 48, 48, 216, 120, "BACK",
+        [gm] {
+            if (GameManager* g = gm.get()) g->BackButton();
+        },
+        false);
+    (void)back;
+
+    engine::Button& autoplay = ui.Button(canvas, "AutoPlay", 816, 48, 216, 120, "AUTO", nullptr, false);
+    auto& toggle = autoplay.gameObject().AddComponent<AutoPlayButton>();
+    autoplay.colors.normal = toggle.off;
+    autoplay.AddListener([toggle = engine::Ref<AutoPlayButton>(toggle), button = engine::Ref<engine::Button>(autoplay)] {
+        AutoPlayButton* t = toggle.get();
+        if (!t) return;
+        t->Press();
+        if (engine::Button* b = button.get()) b->colors.normal = t->shownColor;
+    });
+    director.autoplaybutt = autoplay.gameObject();
+
+    engine::GameObject& shotPanel = ui.Box(canvas, "ShootPanel", 0, 1440, 1080, 480);
+    shotPanel.SetActive(false);
+    director.shootpanel = shotPanel;
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
+    (void)content;
+    engine.Build([&] {
+        engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
+        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+        BuildGround(engine);
+
+        engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
+        directorObject.AddComponent<LoadingSellect>();
+        auto& director = directorObject.AddComponent<GameManager>();
+        engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
+        for (int i = 0; i < 3; ++i) {
+            // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
+            director.TransformsUP.push_back(
+                Slot(engine, slots, i, kSlotX[i], kPlayerY, kPlayerY - kEntryDistance, 180));
+            director.TransformsDOWN.push_back(
+                Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
+        }
+
+        engine::GameObject& endPanel = engine.CreateGameObject("EndPanel");
+        director.endbattlepanel = endPanel.AddComponent<BattleEndPanel>();
+        BuildScreenUi(engine, director);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,66 @@
+#include "scenes/MenuScene.h"
+
+#include "art/TankArt.h"
+#include "core/Engine.h"
+#include "data/Catalogue.h"
+#include "platform/Device.h"
+#include "scenes/GameContent.h"
+#include "scenes/QuickBattle.h"
+#include "scenes/Services.h"
+#include "scenes/UiBuilder.h"
+#include "shell/LoadingSellect.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/UiStyle.h"
+
+namespace content {
+
+namespace {
+
+// A picture of one tank kind, drawn from its class and nation.
+void AddTankPicture(engine::GameObject& box, const GameContent& content, const char* kindName) {
+    const TankKind* kind = content.catalogue->FindKind(kindName);
+    if (!kind) return;
+    auto& image = box.AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.generated = [shown = *kind](engine::Renderer& r) {
+        return TankArt::Get(r, shown, TankArt::Piece::Showcase, true, 240, 480);
+    };
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
+    BuildServices(engine, content);
+    engine.Build([&] {
+        UiBuilder ui(engine);
+        engine::GameObject& canvas = ui.Canvas("Canvas");
+        ui.Fill(canvas, "Background", 0, 0, 1080, 1920, engine::UiStyle::kBackground);
+        ui.Text(canvas, "Title", 48, 192, 984, 120, "KESTRAVA", engine::UiStyle::kScreenTitleSize, true);
+        auto& tagline = ui.Text(canvas, "Tagline", 48, 312, 984, 72, "Tank battles on a turn clock",
+                                engine::UiStyle::kBodySize);
+        tagline.color = engine::UiStyle::kDisabledText;
+
+        engine::Image& frame = ui.Panel(canvas, "Showcase", 192, 456, 696, 600);
+        AddTankPicture(ui.Box(frame.gameObject(), "Tank", 198, 24, 300, 552), content, "T-34-76");
+
+        ui.Button(canvas, "Contract", 192, 1152, 696, 144, "CONTRACT 1",
+                  [&engine] { StartQuickContract(engine, 1); });
+        ui.Button(canvas, "Siege", 192, 1320, 696, 144, "SIEGE", [&engine] { StartQuickSiege(engine, -1); });
+        // Asks for a scene that is not in the list: the loading scene falls back here with an error.
+        ui.Button(
+            canvas, "MissingScene", 192, 1488, 696, 144, "MISSING SCENE",
+            [&engine] {
+                LoadingSellect::sceneIndex = 7;
+                LoadingSellect::loadFromName = false;
+                LoadingSellect::delay = 0;
+                engine.scenes().LoadScene(LoadingSellect::kLoadingScene);
+            },
+            false);
+        auto& version = ui.Text(canvas, "Version", 48, 1776, 984, 72, "", engine::UiStyle::kSmallSize);
+        version.text = "version " + engine.device().version();
+        version.color = engine::UiStyle::kDisabledText;
+    });
+}
+
+}  // namespace content

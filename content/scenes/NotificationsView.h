@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+// The notice service with its list at the top of the screen, the notice template and the
+// full-screen view that shows a whole message. Call inside an Engine::Build.
+void BuildNotificationsView(engine::Engine& engine);
+
+}  // namespace content

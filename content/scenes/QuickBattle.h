@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/Tank.h"
+
+class Storage;
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+// The way into a battle until the preparation screens exist: a fixed team, handed over the way
+// those screens will hand it (PlayerTanks, EnemyTanks, actualelevel), then scene 2.
+class QuickBattle {
+public:
+    // The three starting tanks, fresh records.
+    static const std::vector<std::string>& StartingTeamNames();
+    // Fresh records of the named kinds; a name the catalogue lacks throws std::invalid_argument.
+    static TankList Team(const Storage& storage, engine::Engine& engine, const std::vector<std::string>& names);
+    // Writes the hand-off for contract level (1..30) or a siege (-1 easy, -2 medium, -3 hard).
+    // A level outside the contract list throws std::invalid_argument.
+    static void HandOff(Storage& storage, int level, TankList team);
+};
+
+// Hands the starting team over and goes to the battle through the loading scene.
+void StartQuickContract(engine::Engine& engine, int level);
+void StartQuickSiege(engine::Engine& engine, int difficulty);
+
+}  // namespace content

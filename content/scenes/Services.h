@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+struct GameContent;
+
+// The objects that live for the whole run: the profile store, the sound service and the notices.
+// Made by the menu scene each time it loads; copies after the first remove themselves.
+void BuildServices(engine::Engine& engine, const GameContent& content);
+
+}  // namespace content
