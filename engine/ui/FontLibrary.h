@@ -20,6 +20,9 @@ public:
     TTF_Font* Get(bool bold, int pixelSize);
     // KESTRAVA_FONT_DIR when set, else the Debian folder of fonts-dejavu-core.
     static std::filesystem::path FontDir();
+    // The file to open: in the chosen folder when KESTRAVA_FONT_DIR is set, else in Debian's folder,
+    // else wherever fontconfig knows DejaVu Sans to be.
+    static std::filesystem::path FontFile(bool bold);
 
 private:
     FontLibrary();
