@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "data/TankKind.h"
@@ -23,13 +25,47 @@ struct Shape {
     float hullW, hullH, trackW;
     float turretW, turretH, turretRound, barrel, barrelW;
     bool casemate;  // a tank destroyer: fixed superstructure, gun in a small mantlet
+    // Details that tell kinds of one class and nation apart.
+    // The hull sits this far behind (+) or ahead (-) of the turret ring, which stays at the pivot.
+    float turretShift = 0;
+    bool skirts = false, spareTracks = false, cupola = false, exhausts = false, muzzleBrake = false;
 };
 
-Shape ShapeOf(const std::string& tankClass) {
+// A stable number per kind name, so every kind keeps its own look from run to run.
+uint32_t NameHash(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Shape BaseShape(const std::string& tankClass) {
     if (tankClass == "light") return {50, 104, 10, 30, 32, 15, 44, 4.5f, false};
     if (tankClass == "heavy") return {70, 138, 13, 46, 48, 14, 70, 7.5f, false};
     if (tankClass == "td") return {64, 130, 12, 22, 16, 4, 80, 7, true};
     return {60, 122, 12, 38, 40, 12, 60, 6, false};  // medium
+}
+
+// Class gives the outline; tier makes it bigger and longer-gunned; the name picks the details.
+Shape ShapeOf(const TankKind& kind) {
+    Shape sh = BaseShape(kind.tankClass);
+    const float tier = static_cast<float>(kind.tier - 1);
+    const uint32_t h = NameHash(kind.name);
+    sh.hullW += tier * 2.f;
+    sh.hullH += tier * 4.f;
+    sh.turretW += tier * 2.f;
+    sh.turretH += tier * 2.f;
+    sh.barrel += tier * 6.f + static_cast<float>(h % 3) * 3.f;
+    sh.barrelW += tier * 0.5f;
+    sh.turretRound = std::max(3.f, sh.turretRound + static_cast<float>((h >> 2) % 3) * 3.f - 3.f);
+    sh.turretShift = sh.casemate ? 0.f : static_cast<float>((h >> 4) % 3) * 5.f - 5.f;
+    sh.skirts = kind.country == "GERMANY" ? ((h >> 6) % 2 == 0 || kind.tier >= 3) : false;
+    sh.spareTracks = (h >> 7) % 2 == 0;
+    sh.cupola = !sh.casemate && (h >> 8) % 3 != 0;
+    sh.exhausts = (h >> 10) % 2 == 0;
+    sh.muzzleBrake = kind.tankClass == "heavy" || sh.casemate || kind.tier >= 3;
+    // The muzzle stays inside the picture.
+    sh.barrel = std::min(sh.barrel, kCenterY - sh.turretH / 2 - 4);
+    return sh;
 }
 
 struct Paint {
@@ -45,6 +81,8 @@ Paint PaintOf(const std::string& country) {
 std::string SideTint(bool playerSide) {
     return playerSide ? "#3FA7A0" : "#B0553A";
 }
+
+constexpr float kSideTintOpacity = 0.24f;
 
 std::string Star(float cx, float cy, float r, const std::string& fill) {
     std::ostringstream s;
@@ -91,10 +129,16 @@ void Tracks(std::ostringstream& s, const Shape& sh, float x0, float y0, bool wre
 }
 
 void Hull(std::ostringstream& s, const TankKind& kind, bool playerSide, bool wreck) {
-    const Shape sh = ShapeOf(kind.tankClass);
+    const Shape sh = ShapeOf(kind);
     const Paint p = PaintOf(kind.country);
-    const float x0 = (kViewW - sh.hullW) / 2, y0 = kCenterY - sh.hullH / 2 + (sh.casemate ? 8 : 4);
+    const float x0 = (kViewW - sh.hullW) / 2, y0 = kCenterY - sh.hullH / 2 + (sh.casemate ? 8 : 4) + sh.turretShift;
     Tracks(s, sh, x0, y0, wreck);
+    if (sh.skirts && !wreck) {
+        for (float x : {x0 - 1.5f, x0 + sh.hullW - 2.5f}) {
+            s << "<rect x='" << x << "' y='" << y0 + sh.hullH * 0.18f << "' width='4' height='" << sh.hullH * 0.62f
+              << "' fill='#5E6358' stroke='#15150F' stroke-width='1.5'/>";
+        }
+    }
     const float bx = x0 + sh.trackW - 2, bw = sh.hullW - 2 * sh.trackW + 4;
     const std::string body = wreck ? "#3A3A36" : p.body;
     const std::string dark = wreck ? "#262624" : p.dark;
@@ -110,6 +154,19 @@ void Hull(std::ostringstream& s, const TankKind& kind, bool playerSide, bool wre
     for (float y = deckY + 3; y < deckY + sh.hullH * 0.2f - 2; y += 4.5f) {
         s << "<rect x='" << bx + 9 << "' y='" << y << "' width='" << bw - 18 << "' height='1.6' fill='#15150F' "
           << "opacity='0.55'/>";
+    }
+    if (sh.exhausts) {
+        for (float x : {bx + bw * 0.28f, bx + bw * 0.72f}) {
+            s << "<circle cx='" << x << "' cy='" << y0 + sh.hullH - 7 << "' r='2.6' fill='#2A2622' stroke='#15150F' "
+              << "stroke-width='1'/>";
+        }
+    }
+    if (sh.spareTracks && !wreck) {
+        for (int i = 0; i < 3; ++i) {
+            s << "<rect x='" << bx + bw * 0.2f + static_cast<float>(i) * bw * 0.21f << "' y='" << y0 + sh.hullH * 0.16f
+              << "' width='" << bw * 0.17f << "' height='4' rx='1' fill='#3A3A34' stroke='#15150F' "
+              << "stroke-width='0.8'/>";
+        }
     }
     if (sh.casemate) {
         s << "<rect x='" << bx + 4 << "' y='" << y0 + sh.hullH * 0.12f << "' width='" << bw - 8 << "' height='"
@@ -133,12 +190,12 @@ void Hull(std::ostringstream& s, const TankKind& kind, bool playerSide, bool wre
           << sh.hullH * 0.3f << "' fill='#0E0E0C' opacity='0.55'/>";
     } else {
         s << "<rect x='" << bx << "' y='" << y0 + 2 << "' width='" << bw << "' height='" << sh.hullH - 4
-          << "' rx='6' fill='" << SideTint(playerSide) << "' opacity='0.16'/>";
+          << "' rx='6' fill='" << SideTint(playerSide) << "' opacity='" << kSideTintOpacity << "'/>";
     }
 }
 
 void Turret(std::ostringstream& s, const TankKind& kind, bool playerSide, bool wreck) {
-    const Shape sh = ShapeOf(kind.tankClass);
+    const Shape sh = ShapeOf(kind);
     const Paint p = PaintOf(kind.country);
     const std::string body = wreck ? "#34332F" : (sh.casemate ? p.light : p.body);
     const float cx = kViewW / 2, cy = kCenterY;
@@ -146,27 +203,28 @@ void Turret(std::ostringstream& s, const TankKind& kind, bool playerSide, bool w
     s << "<rect x='" << cx - sh.barrelW / 2 << "' y='" << tipY << "' width='" << sh.barrelW << "' height='"
       << sh.barrel + 4 << "' rx='1.5' fill='" << (wreck ? "#242422" : "#3A3B34")
       << "' stroke='#15150F' stroke-width='2'/>";
-    if (kind.tankClass == "heavy" || sh.casemate) {
+    if (sh.muzzleBrake) {
         s << "<rect x='" << cx - sh.barrelW * 0.9f << "' y='" << tipY - 2 << "' width='" << sh.barrelW * 1.8f
           << "' height='8' rx='1.5' fill='#2E2F29' stroke='#15150F' stroke-width='1.5'/>";
     }
     s << "<rect x='" << cx - sh.turretW / 2 << "' y='" << cy - sh.turretH / 2 << "' width='" << sh.turretW
       << "' height='" << sh.turretH << "' rx='" << sh.turretRound << "' fill='" << body
       << "' stroke='#15150F' stroke-width='3'/>";
-    if (!sh.casemate) {
+    if (sh.cupola) {
         s << "<circle cx='" << cx + sh.turretW * 0.16f << "' cy='" << cy + sh.turretH * 0.12f << "' r='"
           << sh.turretW * 0.14f << "' fill='" << (wreck ? "#1E1E1C" : p.dark)
           << "' stroke='#15150F' stroke-width='1.5'/>";
     }
     if (!wreck && kind.country == "USA" && !sh.casemate) s << Star(cx - sh.turretW * 0.18f, cy, 6, p.accent);
     if (!wreck && kind.country == "USSR" && !sh.casemate) {
-        s << "<text x='" << cx - sh.turretW * 0.3f << "' y='" << cy + 4 << "' font-size='10' font-family='DejaVu Sans'"
-          << " font-weight='bold' fill='#F2F0E6'>" << (kind.tier + 1) * 7 << "</text>";
+        // A white band round the turret, as unit markings were painted.
+        s << "<rect x='" << cx - sh.turretW / 2 + 2 << "' y='" << cy - sh.turretH * 0.05f << "' width='"
+          << sh.turretW - 4 << "' height='3' fill='#F2F0E6' opacity='0.75'/>";
     }
     if (!wreck) {
         s << "<rect x='" << cx - sh.turretW / 2 << "' y='" << cy - sh.turretH / 2 << "' width='" << sh.turretW
           << "' height='" << sh.turretH << "' rx='" << sh.turretRound << "' fill='" << SideTint(playerSide)
-          << "' opacity='0.14'/>";
+          << "' opacity='" << kSideTintOpacity << "'/>";
     }
 }
 
@@ -195,6 +253,11 @@ std::string TankArt::Svg(const TankKind& kind, Piece piece, bool playerSide) {
     }
     s << "</svg>";
     return s.str();
+}
+
+float TankArt::BarrelReach(const TankKind& kind) {
+    const Shape sh = ShapeOf(kind);
+    return (sh.turretH / 2 + sh.barrel) / kViewH;
 }
 
 std::string TankArt::Key(const TankKind& kind, Piece piece, bool playerSide, int pixelW, int pixelH) {

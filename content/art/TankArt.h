@@ -21,6 +21,8 @@ public:
     // The piece rasterised at pixel size, made once per kind, piece, side and size.
     static engine::Texture* Get(engine::Renderer& renderer, const TankKind& kind, Piece piece, bool playerSide,
                                 int pixelW, int pixelH);
+    // How far the muzzle stands ahead of the turret's pivot, as a fraction of the picture's height.
+    static float BarrelReach(const TankKind& kind);
     // Name of the generated texture, as sprites refer to it.
     static std::string Key(const TankKind& kind, Piece piece, bool playerSide, int pixelW, int pixelH);
 };

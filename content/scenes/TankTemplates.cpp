@@ -1,5 +1,7 @@
 #include "scenes/TankTemplates.h"
 
+#include <algorithm>
+
 #include "art/TankArt.h"
 #include "battle/DestroyedTank.h"
 #include "battle/TankHud.h"
@@ -39,12 +41,10 @@ engine::Sprite& ArtSprite(engine::GameObject& o, const TankKind& kind, TankArt::
     return sprite;
 }
 
-// How far the barrel tip stands in front of the turret's centre, per class; never inside the
-// tank's own collider, or its shells would strike it.
-float BarrelReach(const std::string& tankClass) {
-    if (tankClass == "heavy") return 0.86f;
-    if (tankClass == "td") return 0.82f;
-    return 0.74f;
+// Where the shell leaves the gun: at the drawn muzzle, but never inside the tank's own collider,
+// or its shells would strike it.
+float BarrelReach(const TankKind& kind) {
+    return std::max(TankArt::BarrelReach(kind) * kArtSize.y, 0.74f);
 }
 
 void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind& kind, bool player,
@@ -89,7 +89,7 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
     engine::GameObject& turret = Point(e, root, "turret", 0, 0);
     turret.transform().localRotation = 180.f;
     ArtSprite(turret, kind, TankArt::Piece::Turret, player, kTurretsLayer);
-    const float reach = BarrelReach(kind.tankClass);
+    const float reach = BarrelReach(kind);
     Point(e, turret, "firepoint", 0, reach);
     Point(e, turret, "shootParticleFirePoint", 0, reach + 0.05f);
 
