@@ -9,6 +9,7 @@
 #include "scenes/Services.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LoadingSellect.h"
+#include "shell/MoneyText.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/UiStyle.h"
@@ -41,8 +42,12 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
                                 engine::UiStyle::kBodySize);
         tagline.color = engine::UiStyle::kDisabledText;
 
-        engine::Image& frame = ui.Panel(canvas, "Showcase", 192, 456, 696, 600);
-        AddTankPicture(ui.Box(frame.gameObject(), "Tank", 198, 24, 300, 552), content, "T-34-76");
+        auto& money = ui.Text(canvas, "Money", 48, 396, 984, 60, "", engine::UiStyle::kBodySize, true);
+        money.color = engine::UiStyle::kMoney;
+        canvas.AddComponent<MoneyText>().label = money;
+
+        engine::Image& frame = ui.Panel(canvas, "Showcase", 192, 480, 696, 576);
+        AddTankPicture(ui.Box(frame.gameObject(), "Tank", 198, 24, 300, 528), content, "T-34-76");
 
         ui.Button(canvas, "Contract", 192, 1152, 696, 144, "CONTRACT 1",
                   [&engine] { StartQuickContract(engine, 1); });
