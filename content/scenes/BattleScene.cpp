@@ -1,13 +1,17 @@
 #include "scenes/BattleScene.h"
 
 #include "battle/AutoPlayButton.h"
-#include "battle/BattleEndPanel.h"
+#include "battle/EndBattlePanelScirpt.h"
 #include "battle/GameManager.h"
+#include "battle/QuitPanel.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/EndPanelView.h"
 #include "scenes/GameContent.h"
+#include "scenes/QuitPanelView.h"
+#include "scenes/ShotMenuView.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LoadingSellect.h"
 #include "ui/Button.h"
@@ -48,12 +52,13 @@ void BuildGround(engine::Engine& e) {
 void BuildScreenUi(engine::Engine& e, GameManager& director) {
     UiBuilder ui(e);
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
-    engine::Ref<GameManager> gm(director);
+    // The back button asks first: a contract is settled as it stands, a siege ends as lost.
+    engine::Ref<QuitPanel> quit(QuitPanelView::Build(e));
 
     engine::Button& back = ui.Button(
         canvas, "Back", 48, 48, 216, 120, "BACK",
-        [gm] {
-            if (GameManager* g = gm.get()) g->BackButton();
+        [quit] {
+            if (QuitPanel* q = quit.get()) q->InitalizeQuit();
         },
         false);
     (void)back;
@@ -69,9 +74,7 @@ void BuildScreenUi(engine::Engine& e, GameManager& director) {
     });
     director.autoplaybutt = autoplay.gameObject();
 
-    engine::GameObject& shotPanel = ui.Box(canvas, "ShootPanel", 0, 1440, 1080, 480);
-    shotPanel.SetActive(false);
-    director.shootpanel = shotPanel;
+    director.shootpanel = BuildShotMenuView(e, canvas);
 }
 
 }  // namespace
@@ -95,8 +98,7 @@ void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
                 Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
         }
 
-        engine::GameObject& endPanel = engine.CreateGameObject("EndPanel");
-        director.endbattlepanel = endPanel.AddComponent<BattleEndPanel>();
+        director.endbattlepanel = EndPanelView::Build(engine);
         BuildScreenUi(engine, director);
     });
 }

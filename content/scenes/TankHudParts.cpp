@@ -6,6 +6,7 @@
 #include "battle/TankScript.h"
 #include "core/Engine.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/ShotMenuView.h"
 #include "scenes/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -101,15 +102,7 @@ void BuildTankHudParts(engine::Engine& e, engine::GameObject& tank, bool player)
         Icon(ui, hud, kStatus[i], x, 104).SetActive(false);
     }
 
-    if (!player) {
-        engine::GameObject& target = WorldCanvas(e, tank, "Target", 0, {200, 240}, 1);
-        engine::GameObject& button = ui.Box(target, "TankSelectButton", 0, 0, 200, 240);
-        engine::UiStyle::MakeRounded(button.AddComponent<engine::Image>(), engine::Color::Hex(0xE0533D, 0.25f));
-        auto& b = button.AddComponent<engine::Button>();
-        b.colors.normal = engine::Color::Hex(0xE0533D, 0.22f);
-        b.colors.pressed = engine::Color::Hex(0xE0533D, 0.45f);
-        button.SetActive(false);
-    }
+    if (!player) BuildTargetButton(e, tank);
 }
 
 }  // namespace content

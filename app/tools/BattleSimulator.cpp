@@ -1,0 +1,97 @@
+#include "BattleSimulator.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "BattleProbe.h"
+#include "battle/GameManager.h"
+#include "core/Engine.h"
+#include "data/Storage.h"
+#include "scenes/QuickBattle.h"
+#include "scenes/Services.h"
+
+namespace tools {
+
+namespace {
+
+// A preferences folder of our own, so a simulation never touches the player's profile.
+std::filesystem::path FreshDataDir() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("kestrava-sim-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+BattleSimulator::BattleSimulator(uint64_t seed, double timeCap)
+    : timeCap_(timeCap), dataDir_(FreshDataDir()), content_(content::LoadGameContent()) {
+    engine::EngineOptions options;
+    options.dataDir = dataDir_;
+    options.seed = seed;
+    options.logToStderr = false;
+    options.frameTime = kFrameTime;
+    engine_ = std::make_unique<engine::Engine>(options);
+    logListener_ = engine_->log().Subscribe([this](const engine::LogEntry& entry) {
+        if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) ++errorsLogged_;
+    });
+    content_.Register(*engine_);
+    // Between battles: nothing of the last battle may still act on the hand-off of the next.
+    idleScene_ = engine_->scenes().Register("Simulator idle", [](engine::Scene&) {});
+    content::BuildServices(*engine_, content_);
+    engine_->RunFrame(0);  // the store starts
+    if (!Storage::instance) throw std::runtime_error("the profile store did not start");
+}
+
+BattleSimulator::~BattleSimulator() {
+    logListener_.Disconnect();
+    engine_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+Storage& BattleSimulator::storage() { return *Storage::instance; }
+
+void BattleSimulator::SwitchTo(int sceneIndex) {
+    engine_->scenes().LoadScene(sceneIndex);
+    // No game time passes: the scene going out gets no fixed step, shell or timer in the switch.
+    engine_->RunFrame(0);
+}
+
+BattleResult BattleSimulator::Play(int level, const std::vector<std::string>& team) {
+    engine::Engine& e = *engine_;
+    Storage& st = storage();
+    content::QuickBattle::HandOff(st, level, content::QuickBattle::Team(st, e, team));
+    SwitchTo(content::kBattleScene);
+    GameManager* gm = GameManager::instance;
+    if (!gm) throw std::runtime_error("the battle scene has no director");
+    gm->AutoPlay(true);
+    BattleProbe* probe = nullptr;
+    e.Build([&] { probe = &e.CreateGameObject("Simulator probe").AddComponent<BattleProbe>(); });
+    const engine::Ref<BattleProbe> watch(probe);
+
+    const double start = e.time().fixedTime();
+    while (watch && !watch->ended && e.time().fixedTime() - start < timeCap_) e.RunFrame(kFrameTime);
+
+    BattleResult r;
+    if (BattleProbe* p = watch.get()) {
+        r.ended = p->ended;
+        r.seconds = (p->ended ? p->endTime : e.time().fixedTime()) - start;
+        r.shots = p->shots;
+        r.playerTanksLost = p->PlayerTanksLost();
+        r.computerTanksLost = p->ComputerTanksLost();
+    }
+    r.win = r.ended && st.win;
+    r.kills = st.destroyed;
+
+    SwitchTo(idleScene_);
+    // Settled the way the battle's back button settles, so the store starts the next one clean.
+    st.EndBattle(false);
+    return r;
+}
+
+}  // namespace tools

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Event.h"
+#include "scenes/GameContent.h"
+
+class Storage;
+
+namespace engine {
+class Engine;
+}
+
+namespace tools {
+
+// How one simulated battle went.
+struct BattleResult {
+    // The director declared the end before the time cap.
+    bool ended = false;
+    bool win = false;
+    // Game seconds from the scene load to the end (or to the cap).
+    double seconds = 0;
+    int shots = 0;
+    // Computer tanks destroyed, as the profile store counted them.
+    int kills = 0;
+    int playerTanksLost = 0;
+    int computerTanksLost = 0;
+
+    bool operator==(const BattleResult&) const = default;
+};
+
+// Plays whole autoplay battles on the real battle scene, headless, one after another on one
+// engine. The content, the engine and the profile store are built once and kept for every battle.
+class BattleSimulator {
+public:
+    // Game seconds per frame: the engine's cap on a frame, so each frame does as many fixed steps
+    // as it may.
+    static constexpr float kFrameTime = 1.f / 3.f;
+    // A battle still going after this much game time is reported as stuck.
+    static constexpr double kDefaultTimeCap = 3600;
+
+    explicit BattleSimulator(uint64_t seed, double timeCap = kDefaultTimeCap);
+    ~BattleSimulator();
+    BattleSimulator(const BattleSimulator&) = delete;
+    BattleSimulator& operator=(const BattleSimulator&) = delete;
+
+    // One battle: contract level 1..30, or a siege (-1 easy, -2 medium, -3 hard), with fresh records
+    // of the named kinds. Throws std::invalid_argument for a level or a name the catalogue lacks.
+    BattleResult Play(int level, const std::vector<std::string>& team);
+
+    engine::Engine& engine() { return *engine_; }
+    Storage& storage();
+    // Error-level log lines heard since start (content problems show up here).
+    int errorsLogged() const { return errorsLogged_; }
+
+private:
+    void SwitchTo(int sceneIndex);
+
+    double timeCap_;
+    std::filesystem::path dataDir_;
+    content::GameContent content_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Connection logListener_;
+    int idleScene_ = -1;
+    int errorsLogged_ = 0;
+};
+
+}  // namespace tools

@@ -1,0 +1,126 @@
+#include "SimArgs.h"
+
+#include <charconv>
+
+namespace tools {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && !text.empty();
+}
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+// Names separated by commas; spaces around a name are not part of it ("Panzer III" keeps its own).
+bool ParseTeam(const std::string& text, std::vector<std::string>& team) {
+    team.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string name = Trim(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (name.empty()) return false;
+        team.push_back(name);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return team.size() <= 3;
+}
+
+}  // namespace
+
+SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
+    SimArgs a;
+    bool contractGiven = false, siegeGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                a.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--json") {
+            a.json = true;
+        } else if (arg == "--no-wall-time") {
+            a.wallTime = false;
+        } else if (arg == "--contract") {
+            if (!value(v)) return a;
+            int level = 0;
+            if (!ParseNumber(v, level) || level < 1) {
+                a.error = "--contract expects a contract number from 1, not \"" + v + "\"";
+                return a;
+            }
+            a.level = level;
+            contractGiven = true;
+        } else if (arg == "--siege") {
+            if (!value(v)) return a;
+            if (v == "easy") {
+                a.level = -1;
+            } else if (v == "medium") {
+                a.level = -2;
+            } else if (v == "hard") {
+                a.level = -3;
+            } else {
+                a.error = "--siege expects easy, medium or hard, not \"" + v + "\"";
+                return a;
+            }
+            siegeGiven = true;
+        } else if (arg == "--team") {
+            if (!value(v)) return a;
+            if (!ParseTeam(v, a.team)) {
+                a.error = "--team expects one to three tank names separated by commas, not \"" + v + "\"";
+                return a;
+            }
+        } else if (arg == "--runs") {
+            if (!value(v)) return a;
+            if (!ParseNumber(v, a.runs) || a.runs < 1) {
+                a.error = "--runs expects a whole number from 1, not \"" + v + "\"";
+                return a;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return a;
+            if (!ParseNumber(v, a.seed)) {
+                a.error = "--seed expects a whole number from 0, not \"" + v + "\"";
+                return a;
+            }
+        } else {
+            a.error = "unknown argument \"" + arg + "\"";
+            return a;
+        }
+        if (contractGiven && siegeGiven) {
+            a.error = "--contract and --siege cannot be used together";
+            return a;
+        }
+    }
+    return a;
+}
+
+std::string SimArgs::Usage() {
+    return "usage: kestrava-sim [--contract N | --siege easy|medium|hard] [--team NAME,NAME,NAME]\n"
+           "                    [--runs K] [--seed S] [--json] [--no-wall-time] [--help]\n"
+           "Plays K autoplay battles headless and prints wins, losses, mean battle length in game\n"
+           "seconds, mean shots, kills and player tanks lost per battle, and the wall time.\n"
+           "  --contract N     contract level N (default 1)\n"
+           "  --siege D        a siege of difficulty easy, medium or hard; it ends when the team is lost\n"
+           "  --team NAMES     one to three tank kinds, comma separated (default: the starting team)\n"
+           "  --runs K         battles to play (default 1)\n"
+           "  --seed S         seed of the game's random numbers (default 1)\n"
+           "  --json           print one JSON object instead of text\n"
+           "  --no-wall-time   leave out the wall time, so the same seed prints the same bytes\n";
+}
+
+}  // namespace tools

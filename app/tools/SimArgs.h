@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// What kestrava-sim was asked to do on its command line.
+struct SimArgs {
+    // Contract level 1..30, or a siege: -1 easy, -2 medium, -3 hard.
+    int level = 1;
+    // Empty: the starting team.
+    std::vector<std::string> team;
+    int runs = 1;
+    uint64_t seed = 1;
+    bool json = false;
+    bool wallTime = true;
+    bool help = false;
+    std::string error;  // set when the arguments make no sense
+
+    static SimArgs Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace tools

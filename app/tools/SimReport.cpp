@@ -1,0 +1,98 @@
+#include "SimReport.h"
+
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace tools {
+
+namespace {
+
+const char* SiegeName(int level) {
+    return level == -1 ? "easy" : level == -2 ? "medium" : "hard";
+}
+
+}  // namespace
+
+SimReport SimReport::Summarise(const SimArgs& args, const std::vector<std::string>& team,
+                               const std::vector<BattleResult>& results) {
+    SimReport r;
+    r.level = args.level;
+    r.team = team;
+    r.seed = args.seed;
+    r.runs = static_cast<int>(results.size());
+    double seconds = 0, shots = 0, kills = 0, lost = 0;
+    for (const BattleResult& b : results) {
+        if (!b.ended) {
+            ++r.stuck;
+        } else if (b.win) {
+            ++r.wins;
+        } else {
+            ++r.losses;
+        }
+        seconds += b.seconds;
+        shots += b.shots;
+        kills += b.kills;
+        lost += b.playerTanksLost;
+    }
+    if (r.runs > 0) {
+        const double n = r.runs;
+        r.meanSeconds = seconds / n;
+        r.meanShots = shots / n;
+        r.meanKills = kills / n;
+        r.meanPlayerTanksLost = lost / n;
+    }
+    return r;
+}
+
+std::string SimReport::BattleName() const {
+    return level > 0 ? "contract " + std::to_string(level) : std::string("siege ") + SiegeName(level);
+}
+
+std::string SimReport::Text() const {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(3);
+    out << "battle " << BattleName() << "\n";
+    out << "team ";
+    for (size_t i = 0; i < team.size(); ++i) out << (i ? ", " : "") << team[i];
+    out << "\n";
+    out << "runs " << runs << "\n";
+    out << "seed " << seed << "\n";
+    out << "wins " << wins << "\n";
+    out << "losses " << losses << "\n";
+    out << "stuck " << stuck << "\n";
+    out << "win rate " << std::setprecision(1) << (runs ? 100.0 * wins / runs : 0.0) << " %\n"
+        << std::setprecision(3);
+    out << "mean battle length " << meanSeconds << " s\n";
+    out << "mean shots " << meanShots << "\n";
+    out << "mean kills " << meanKills << "\n";
+    out << "mean player tanks lost " << meanPlayerTanksLost << "\n";
+    out << "errors logged " << errorsLogged << "\n";
+    if (wallSeconds) out << "wall time " << *wallSeconds << " s\n";
+    return out.str();
+}
+
+std::string SimReport::Json() const {
+    nlohmann::ordered_json j;
+    j["battle"] = level > 0 ? "contract" : "siege";
+    if (level > 0) {
+        j["contract"] = level;
+    } else {
+        j["siege"] = SiegeName(level);
+    }
+    j["team"] = team;
+    j["runs"] = runs;
+    j["seed"] = seed;
+    j["wins"] = wins;
+    j["losses"] = losses;
+    j["stuck"] = stuck;
+    j["meanBattleSeconds"] = meanSeconds;
+    j["meanShots"] = meanShots;
+    j["meanKills"] = meanKills;
+    j["meanPlayerTanksLost"] = meanPlayerTanksLost;
+    j["errorsLogged"] = errorsLogged;
+    if (wallSeconds) j["wallSeconds"] = *wallSeconds;
+    return j.dump() + "\n";
+}
+
+}  // namespace tools

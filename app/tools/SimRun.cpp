@@ -1,0 +1,48 @@
+#include "SimRun.h"
+
+#include <chrono>
+#include <exception>
+#include <ostream>
+#include <stdexcept>
+
+#include "BattleSimulator.h"
+#include "SimArgs.h"
+#include "SimReport.h"
+#include "scenes/QuickBattle.h"
+
+namespace tools {
+
+int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const SimArgs a = SimArgs::Parse(args);
+    if (!a.error.empty()) {
+        err << "kestrava-sim: " << a.error << "\n" << SimArgs::Usage();
+        return 2;
+    }
+    if (a.help) {
+        out << SimArgs::Usage();
+        return 0;
+    }
+    const std::vector<std::string> team = a.team.empty() ? content::QuickBattle::StartingTeamNames() : a.team;
+    try {
+        BattleSimulator sim(a.seed);
+        std::vector<BattleResult> results;
+        results.reserve(static_cast<size_t>(a.runs));
+        const auto began = std::chrono::steady_clock::now();
+        for (int i = 0; i < a.runs; ++i) results.push_back(sim.Play(a.level, team));
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+
+        SimReport report = SimReport::Summarise(a, team, results);
+        report.errorsLogged = sim.errorsLogged();
+        if (a.wallTime) report.wallSeconds = wall.count();
+        out << (a.json ? report.Json() : report.Text());
+        return 0;
+    } catch (const std::invalid_argument& e) {
+        err << "kestrava-sim: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "kestrava-sim: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace tools

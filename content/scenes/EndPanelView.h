@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+class EndBattlePanelScirpt;
+
+namespace content {
+
+// The end-of-battle panel on its own canvas above the battle screen: a dimmed backdrop that
+// swallows taps, the result frame that slides in, the double-earnings and continue buttons.
+// Built hidden; the director opens it. Call inside Engine::Build.
+class EndPanelView {
+public:
+    static constexpr const char* kCanvasName = "EndCanvas";
+    // Above the battle screen and its quit panel, below notices and the video.
+    static constexpr int kSortingOrder = 30;
+    static constexpr const char* kDoubleText = "DOUBLE EARNINGS";
+
+    static EndBattlePanelScirpt& Build(engine::Engine& engine);
+};
+
+}  // namespace content

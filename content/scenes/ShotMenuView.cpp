@@ -1,0 +1,199 @@
+#include "scenes/ShotMenuView.h"
+
+#include <array>
+#include <string>
+
+#include "battle/ShootMenuScript.h"
+#include "battle/TankSelectionScript.h"
+#include "core/Engine.h"
+#include "scenes/BattleLayers.h"
+#include "scenes/ShotMenuViewIcons.h"
+#include "scenes/UiBuilder.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/RectTransform.h"
+#include "ui/UiStyle.h"
+
+namespace content {
+
+namespace {
+
+using Gauge = ShotMenuViewIcons::Gauge;
+
+// The player's tanks drift between world y -4.3 and -2.3 (canvas 1296 at the top of the highest
+// hull), the computer's down to canvas 720: the panel lives in between.
+constexpr float kPanelX = 48, kPanelY = 864, kPanelW = 984;
+constexpr float kPad = 24, kButtonW = 456, kButtonH = 168;
+constexpr float kPanelH = kPad * 3 + kButtonH * 2;
+constexpr float kGauge = 60;
+// The empty part of a gauge: a dark shade that still reads on both button colours.
+constexpr engine::Color kGaugeBack = engine::Color::Hex(0x1E2420, 0.55f);
+constexpr float kTarget = 240;
+
+struct GaugeImages {
+    engine::Image* back;
+    engine::Image* fill;
+};
+
+GaugeImages GaugeAt(UiBuilder& ui, engine::GameObject& button, const char* name, Gauge gauge, float x, float y) {
+    const ShootMenuPicture shape = ShotMenuViewIcons::GaugeShape(gauge);
+    auto& back = ui.Fill(button, name, x, y, kGauge, kGauge, kGaugeBack);
+    back.generated = shape;
+    back.raycastTarget = false;
+    auto& fill = ui.Fill(button, std::string(name) + "_Fill", x, y, kGauge, kGauge, engine::UiStyle::kGood);
+    fill.generated = shape;
+    fill.fillMethod = engine::Image::FillMethod::Vertical;
+    fill.raycastTarget = false;
+    return {&back, &fill};
+}
+
+// Three gauges in a row: aim, damage, penetration.
+std::array<GaugeImages, 3> Gauges(UiBuilder& ui, engine::GameObject& button, float x, float y, float gap) {
+    return {GaugeAt(ui, button, "aimImg", Gauge::Aim, x, y),
+            GaugeAt(ui, button, "dmgImg", Gauge::Damage, x + kGauge + gap, y),
+            GaugeAt(ui, button, "penImg", Gauge::Penetration, x + 2 * (kGauge + gap), y)};
+}
+
+engine::Button& Choice(UiBuilder& ui, engine::GameObject& panel, const char* name, int column, int row,
+                       const std::string& text, bool primary, std::function<void()> onClick) {
+    const float x = kPad + static_cast<float>(column) * (kButtonW + kPad);
+    const float y = kPad + static_cast<float>(row) * (kButtonH + kPad);
+    engine::Button& b = ui.Button(panel, name, x, y, kButtonW, kButtonH, text, std::move(onClick), primary);
+    return b;
+}
+
+// The label sits in the top part of the button, over the gauges.
+void PlaceLabel(engine::Button& b, float x, float w) {
+    if (engine::Label* l = b.label()) {
+        l->rectTransform().SetRect(x, 10, w, 76);
+        l->fontSize = engine::UiStyle::kSmallSize + 8;
+    }
+}
+
+}  // namespace
+
+engine::GameObject& BuildShotMenuView(engine::Engine& e, engine::GameObject& canvas) {
+    UiBuilder ui(e);
+    engine::GameObject& menuObject = e.CreateGameObject("ShootMenu");
+    auto& menu = menuObject.AddComponent<ShootMenuScript>();
+    engine::Ref<ShootMenuScript> m(menu);
+    auto request = [m](void (ShootMenuScript::*what)()) {
+        return [m, what] {
+            if (ShootMenuScript* s = m.get()) (s->*what)();
+        };
+    };
+
+    engine::Image& panelImage = ui.Panel(canvas, "ShootPanel", kPanelX, kPanelY, kPanelW, kPanelH);
+    engine::GameObject& panel = panelImage.gameObject();
+    menu.panel = panel;
+
+    engine::Button& safe = Choice(ui, panel, "SS_button", 0, 0, "SHOT", true, request(&ShootMenuScript::SafeShootRequest));
+    engine::Button& strong =
+        Choice(ui, panel, "PS_button", 1, 0, "STRONG SHOT", true, request(&ShootMenuScript::PreciseShootRequest));
+    engine::Button& perk1 = Choice(ui, panel, "PerkBtn1", 0, 1, "NO PERK", false, request(&ShootMenuScript::Perk1Request));
+    engine::Button& perk2 = Choice(ui, panel, "PerkBtn2", 1, 1, "NO PERK", false, request(&ShootMenuScript::Perk2Request));
+    menu.SS_button = safe.gameObject();
+    menu.PS_button = strong.gameObject();
+    menu.perk1_button = perk1.gameObject();
+    menu.perk2_button = perk2.gameObject();
+
+    const float shotGaugesX = (kButtonW - (3 * kGauge + 2 * 36)) / 2;
+    for (engine::Button* b : {&safe, &strong}) PlaceLabel(*b, 0, kButtonW);
+    const auto safeGauges = Gauges(ui, safe.gameObject(), shotGaugesX, 92, 36);
+    const auto strongGauges = Gauges(ui, strong.gameObject(), shotGaugesX, 92, 36);
+    menu.safeShootAIM_Fill = *safeGauges[0].fill;
+    menu.safeShootDMG_Fill = *safeGauges[1].fill;
+    menu.safeShootPEN_Fill = *safeGauges[2].fill;
+    menu.strongShootAIM_Fill = *strongGauges[0].fill;
+    menu.strongShootDMG_Fill = *strongGauges[1].fill;
+    menu.strongShootPEN_Fill = *strongGauges[2].fill;
+
+    // Perk buttons: the perk's badge on the left, its name and gauges beside it.
+    constexpr float kBadge = 112, kSide = 132;
+    for (engine::Button* b : {&perk1, &perk2}) PlaceLabel(*b, kSide, kButtonW - kSide - 12);
+    auto badge = [&](engine::Button& b) -> engine::Image& {
+        auto& img = ui.Fill(b.gameObject(), "mainImg", 14, (kButtonH - kBadge) / 2, kBadge, kBadge,
+                            engine::Color{1, 1, 1, 1});
+        img.raycastTarget = false;
+        img.preserveAspect = true;
+        return img;
+    };
+    const float perkGaugesX = kSide + (kButtonW - kSide - 12 - (3 * kGauge + 2 * 28)) / 2;
+    menu.firstPerkBtn_mainImg = badge(perk1);
+    menu.secondPerkBtn_mainImg = badge(perk2);
+    const auto g1 = Gauges(ui, perk1.gameObject(), perkGaugesX, 92, 28);
+    const auto g2 = Gauges(ui, perk2.gameObject(), perkGaugesX, 92, 28);
+    menu.firstPerkBtn_aimImg = *g1[0].back;
+    menu.firstPerkBtn_aimImg_Fill = *g1[0].fill;
+    menu.firstPerkBtn_dmgImg = *g1[1].back;
+    menu.firstPerkBtn_dmgImg_Fill = *g1[1].fill;
+    menu.firstPerkBtn_penImg = *g1[2].back;
+    menu.firstPerkBtn_penImg_Fill = *g1[2].fill;
+    menu.secondPerkBtn_aimImg = *g2[0].back;
+    menu.secondPerkBtn_aimImg_Fill = *g2[0].fill;
+    menu.secondPerkBtn_dmgImg = *g2[1].back;
+    menu.secondPerkBtn_dmgImg_Fill = *g2[1].fill;
+    menu.secondPerkBtn_penImg = *g2[2].back;
+    menu.secondPerkBtn_penImg_Fill = *g2[2].fill;
+
+    menu.redIcon = engine::UiStyle::kBad;
+    menu.yellowIcon = engine::UiStyle::kMiddling;
+    menu.orangeIcon = engine::UiStyle::kDamage;
+    menu.greenIcon = engine::UiStyle::kGood;
+
+    const std::array<std::pair<ShootMenuPicture*, const char*>, 12> icons{{
+        {&menu.fieldRepairIcon, "field_repair"},
+        {&menu.preciseShootIcon, "precise_shoot"},
+        {&menu.inspirationIcon, "inspiration"},
+        {&menu.doubleShootIcon, "double_shoot"},
+        {&menu.igniteShellIcon, "ignite_Shell"},
+        {&menu.dodgeIcon, "Dodge"},
+        {&menu.explosiveShellIcon, "explosive_shell"},
+        {&menu.stunningShellIcon, "stunning_shell"},
+        {&menu.smokeIcon, "smoke"},
+        {&menu.metalCourtainIcon, "metal_courtain"},
+        {&menu.betterDurabilityIcon, "better_durablity"},
+        {&menu.focusIcon, "focus"},
+    }};
+    for (const auto& [field, id] : icons) *field = ShotMenuViewIcons::Perk(id);
+
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildTargetButton(engine::Engine& e, engine::GameObject& tank) {
+    UiBuilder ui(e);
+    engine::GameObject& target = e.CreateGameObject("Target", &tank);
+    target.AddComponent<engine::RectTransform>();
+    auto& canvas = target.AddComponent<engine::Canvas>();
+    canvas.worldSpace = true;
+    canvas.worldSize = {kTarget, kTarget};
+    canvas.sortingLayer = kHudLayer;
+    canvas.sortingOrder = 1;
+
+    engine::GameObject& button = ui.Box(target, "TankSelectButton", 0, 0, kTarget, kTarget);
+    auto& ring = button.AddComponent<engine::Image>();
+    ring.generated = ShotMenuViewIcons::Reticle();
+    auto& b = button.AddComponent<engine::Button>();
+    b.colors.normal = engine::Color::Hex(0xF0664F, 0.95f);
+    b.colors.pressed = engine::Color::Hex(0xFFB199);
+    b.colors.disabled = engine::Color::Hex(0x7C847D, 0.6f);
+    b.tintLabel = false;
+
+    auto& mark = ui.Fill(button, "Selected", 0, 0, kTarget, kTarget, engine::UiStyle::kMoney);
+    mark.generated = ShotMenuViewIcons::SelectedMark();
+    mark.raycastTarget = false;
+
+    auto& selection = target.AddComponent<TankSelectionScript>();
+    selection.TankSelectButton = button;
+    selection.tankSelectedImg = mark.gameObject();
+    selection.MasinObject = tank;
+    b.AddListener([s = engine::Ref<TankSelectionScript>(selection)] {
+        if (TankSelectionScript* t = s.get()) t->SwitchButtonStatus();
+    });
+    button.SetActive(false);
+}
+
+}  // namespace content

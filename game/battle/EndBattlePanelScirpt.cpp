@@ -1,0 +1,140 @@
+#include "battle/EndBattlePanelScirpt.h"
+
+#include <cstddef>
+
+#include "battle/GameManager.h"
+#include "core/Engine.h"
+#include "data/Money.h"
+#include "data/Storage.h"
+#include "shell/AdManager.h"
+#include "shell/LoadingSellect.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+
+namespace {
+
+// The highest contract has no next level whose lock could tell a replay apart.
+constexpr int32_t kLastContract = 30;
+
+}  // namespace
+
+std::string EndBattlePanelScirpt::Amount(int32_t value) { return std::to_string(value) + " $"; }
+
+int32_t EndBattlePanelScirpt::CountUpStep(int32_t target) {
+    const int32_t step = target / 100;
+    return step > 0 ? step : 1;
+}
+
+void EndBattlePanelScirpt::SetText(const engine::Ref<engine::Label>& label, std::string shown) {
+    if (engine::Label* l = label.get()) l->text = std::move(shown);
+}
+
+void EndBattlePanelScirpt::SetDoubleLabel(const char* shown) { SetText(doubleMoneyBtnText, shown); }
+
+void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemiesd, int _earnings1,
+                                           int _earnings2) {
+    BattleEndPanel::Initializepanel(_text, _enemiesd, _earnings1, _earnings2);
+    if (engine::Button* b = BackButton.get()) b->interactable = false;
+    gameObject().SetActive(true);
+
+    SetText(maintext, _text);
+    SetText(enemiesdestroyed, std::to_string(_enemiesd));
+
+    // A level replayed after its next one was opened pays no reward.
+    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0 && st->actualelevel != kLastContract) {
+        const auto next = static_cast<size_t>(st->actualelevel);
+        if (next < st->SummerLevelStats.size() && st->SummerLevelStats[next].unlocked) _earnings2 = -1;
+    }
+
+    SetText(enemiesearnings, Amount(_earnings1));
+    if (_earnings2 >= 0) {
+        SetText(contractearnings, Amount(_earnings2));
+    } else {
+        SetText(contractearnings, _earnings2 == -1 ? kNoReward : "");
+        _earnings2 = 0;
+    }
+
+    SetText(premiumbonus, "+ " + Amount(_earnings1));
+    prembon = _earnings1;
+
+    f1 = Money::Add(_earnings1, _earnings2);
+    SetText(totalearnings, Amount(f1));
+    tutal = _earnings1;
+    actualvalue = f1;
+    targetvalue = f1;
+}
+
+void EndBattlePanelScirpt::DoubleMoney() {
+    if (!Storage::instance || !Storage::instance->CheckInternetConnection()) {
+        SetDoubleLabel(kNetworkError);
+        return;
+    }
+    SetDoubleLabel(kLoading);
+    AdManager* ads = AdManager::instance;
+    // Attached once each however often the button is pressed.
+    if (ads && !rewardedHandler_.connected()) {
+        rewardedHandler_ = ads->OnVideoRewarded.Connect([this] { HandleUserEarnedReward(); });
+    }
+    if (ads && !errorHandler_.connected()) {
+        errorHandler_ = ads->OnVideoError.Connect([this] { HandleOnAdFailedToLoad(); });
+    }
+    if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = false;
+    if (ads) {
+        ads->LoadAndShowVideoAd();
+    } else {
+        // No video service in this run: the same as a video that did not load.
+        HandleOnAdFailedToLoad();
+    }
+}
+
+void EndBattlePanelScirpt::HandleOnAdFailedToLoad() {
+    engine().log().Error(kAdFailed);
+    if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = true;
+}
+
+void EndBattlePanelScirpt::HandleUserEarnedReward() {
+    SetDoubleLabel(kDoubled);
+    _double = true;
+    actualvalue = f1;
+    targetvalue = Money::Add(f1, tutal);
+    EnableUpdate = true;
+    rewardedHandler_.Disconnect();
+    errorHandler_.Disconnect();
+}
+
+void EndBattlePanelScirpt::Update() {
+    if (!EnableUpdate) return;
+    const int32_t next = Money::Add(actualvalue, CountUpStep(targetvalue));
+    if (next >= targetvalue) {
+        actualvalue = targetvalue;
+        EnableUpdate = false;
+    } else {
+        actualvalue = next;
+    }
+    SetText(totalearnings, Amount(actualvalue));
+}
+
+void EndBattlePanelScirpt::BTG() {
+    // The settlement is made once, however the button is pressed.
+    if (settled_) return;
+    settled_ = true;
+    if (engine::Button* b = BackButton.get()) b->interactable = false;
+
+    if (Storage* st = Storage::instance) {
+        // The director added the contract reward to earned; the settlement pays it itself.
+        st->earned = tutal;
+        st->EndBattle(_double, prembon);
+    }
+
+    LoadingSellect* loader = GameManager::instance ? GameManager::instance->GetComponent<LoadingSellect>() : nullptr;
+    if (loader) {
+        loader->F_SetIndex(0);
+        loader->F_SetDelay(0);
+        loader->F_LoadScene();
+        return;
+    }
+    LoadingSellect::loadFromName = false;
+    LoadingSellect::sceneIndex = 0;
+    LoadingSellect::delay = 0;
+    engine().scenes().LoadScene(LoadingSellect::kLoadingScene);
+}

@@ -1,0 +1,36 @@
+#include "battle/QuitPanel.h"
+
+#include "battle/GameManager.h"
+#include "battle/SceneExit.h"
+#include "core/Engine.h"
+#include "data/Storage.h"
+#include "ui/Label.h"
+
+namespace {
+
+bool InSiege() { return Storage::instance && Storage::instance->actualelevel < 0; }
+
+}  // namespace
+
+void QuitPanel::InitalizeQuit() {
+    gameObject().SetActive(true);
+    if (InSiege()) {
+        if (engine::Label* l = Text_main.get()) l->text = kSiegeText;
+    }
+}
+
+void QuitPanel::BTG() {
+    if (InSiege()) {
+        // The end-of-battle panel takes over with the siege's result.
+        if (GameManager::instance) GameManager::instance->EndGame(false);
+        Close();
+        return;
+    }
+    // Leaving takes effect at the end of the frame; a second press before then pays nothing more.
+    if (left_) return;
+    left_ = true;
+    if (Storage::instance) Storage::instance->EndBattle(false);
+    SceneExit::LoadMenu(gameObject());
+}
+
+void QuitPanel::Close() { gameObject().SetActive(false); }

@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "battle/ShootMenuBands.h"
+#include "battle/ShootMenuPicture.h"
+#include "core/Color.h"
+#include "core/Component.h"
+#include "core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+class TankScript;
+
+// The shot menu of the player's ready tank: the safe shot, the precise shot and the tank's two
+// active perks against the chosen target, each with small aim, damage and penetration gauges.
+// A choice goes to the director as a request and the menu hides.
+class ShootMenuScript : public engine::Component {
+public:
+    static inline ShootMenuScript* instance = nullptr;
+
+    ~ShootMenuScript() override;
+
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::GameObject> SS_button;
+    engine::Ref<engine::GameObject> PS_button;
+    // Object names "PerkBtn1" and "PerkBtn2": the icon operations pick their images by it.
+    engine::Ref<engine::GameObject> perk1_button;
+    engine::Ref<engine::GameObject> perk2_button;
+    std::string p1 = "none";
+    std::string p2 = "none";
+    engine::Ref<TankScript> target;
+    int32_t targetarmor = 0;
+
+    engine::Ref<engine::Image> safeShootAIM_Fill;
+    engine::Ref<engine::Image> safeShootDMG_Fill;
+    engine::Ref<engine::Image> safeShootPEN_Fill;
+    engine::Ref<engine::Image> strongShootAIM_Fill;
+    engine::Ref<engine::Image> strongShootDMG_Fill;
+    engine::Ref<engine::Image> strongShootPEN_Fill;
+
+    engine::Color redIcon = engine::Color::Hex(0xE0533D);
+    engine::Color yellowIcon = engine::Color::Hex(0xF2C94C);
+    engine::Color orangeIcon = engine::Color::Hex(0xF2994A);
+    engine::Color greenIcon = engine::Color::Hex(0x6FCF52);
+
+    engine::Ref<engine::Image> firstPerkBtn_mainImg;
+    engine::Ref<engine::Image> secondPerkBtn_mainImg;
+    engine::Ref<engine::Image> firstPerkBtn_aimImg;
+    engine::Ref<engine::Image> firstPerkBtn_aimImg_Fill;
+    engine::Ref<engine::Image> firstPerkBtn_dmgImg;
+    engine::Ref<engine::Image> firstPerkBtn_dmgImg_Fill;
+    engine::Ref<engine::Image> firstPerkBtn_penImg;
+    engine::Ref<engine::Image> firstPerkBtn_penImg_Fill;
+    engine::Ref<engine::Image> secondPerkBtn_aimImg;
+    engine::Ref<engine::Image> secondPerkBtn_aimImg_Fill;
+    engine::Ref<engine::Image> secondPerkBtn_dmgImg;
+    engine::Ref<engine::Image> secondPerkBtn_dmgImg_Fill;
+    engine::Ref<engine::Image> secondPerkBtn_penImg;
+    engine::Ref<engine::Image> secondPerkBtn_penImg_Fill;
+
+    ShootMenuPicture fieldRepairIcon;
+    ShootMenuPicture preciseShootIcon;
+    ShootMenuPicture inspirationIcon;
+    ShootMenuPicture doubleShootIcon;
+    ShootMenuPicture igniteShellIcon;
+    ShootMenuPicture dodgeIcon;
+    ShootMenuPicture explosiveShellIcon;
+    ShootMenuPicture stunningShellIcon;
+    ShootMenuPicture smokeIcon;
+    ShootMenuPicture metalCourtainIcon;
+    ShootMenuPicture betterDurabilityIcon;
+    ShootMenuPicture focusIcon;
+
+    // The tutorial battle's overlay (its TutorialOverlay is told the next phase).
+    engine::Ref<engine::GameObject> tutorialino;
+    bool t1 = false;
+
+    // --- Opening and choosing ---
+    void InializeMenu(int32_t armor, engine::Ref<TankScript> _target, const std::string& _perk1,
+                      const std::string& _perk2, uint8_t _perk1time, uint8_t _perk2time);
+    void SafeShootRequest();
+    void PreciseShootRequest();
+    void Perk1Request();
+    void Perk2Request();
+    void HideMenus();
+
+    // --- Shot gauges ---
+    int32_t GetTruePrecision() const;
+    void CalculatePrecisionColor();
+    void CalculatePenetrationColor();
+    void CalculateDamage();
+
+    // --- Perk buttons ---
+    void SetPerkButton(const engine::Ref<engine::GameObject>& button, const std::string& _perk, uint8_t _perktime);
+    static std::string GetPerkString(const std::string& _perk);
+    void DisableAllIconsOnButton(const engine::Ref<engine::GameObject>& button);
+    void EnableAllIconsOnButton(const engine::Ref<engine::GameObject>& button);
+    void SetAimFill(const engine::Ref<engine::GameObject>& button, float fill);
+    void SetDmgFill(const engine::Ref<engine::GameObject>& button, float fill);
+    void SetPenFill(const engine::Ref<engine::GameObject>& button, float fill);
+    void SetMainPerkImg(const engine::Ref<engine::GameObject>& button, const ShootMenuPicture& picture);
+    void DisableMainPerkImg(const engine::Ref<engine::GameObject>& button);
+    void EnableMainPerkImg(const engine::Ref<engine::GameObject>& button);
+
+    // The colour field of a tone.
+    engine::Color ToneColor(ShootMenuBands::Tone tone) const;
+    // The icon of an active perk; an empty picture for anything else.
+    const ShootMenuPicture* PerkIcon(const std::string& _perk) const;
+
+    // Becomes the instance or removes a duplicate.
+    void Awake() override;
+    // Hides the panel and the four buttons.
+    void Start() override;
+    // Clears instance when the live menu goes.
+    void OnDestroy() override;
+
+private:
+    // The images of one perk button, picked by the button's object name.
+    struct PerkImages {
+        engine::Image* main = nullptr;
+        engine::Image* aim = nullptr;
+        engine::Image* aimFill = nullptr;
+        engine::Image* dmg = nullptr;
+        engine::Image* dmgFill = nullptr;
+        engine::Image* pen = nullptr;
+        engine::Image* penFill = nullptr;
+    };
+    PerkImages ImagesOf(const engine::Ref<engine::GameObject>& button) const;
+    TankScript* Ready() const;
+    void SetBand(const engine::Ref<engine::Image>& image, ShootMenuBands::Band band) const;
+    void ShowMenus(bool on);
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "core/Component.h"
+#include "core/Event.h"
+#include "core/Ref.h"
+#include "shell/AdManagerSettings.h"
+
+namespace engine {
+class RewardedVideo;
+}
+
+// The rewarded-video service: keeps a video preloaded, shows it on request and pays out once
+// per watched video, in the late step of the frame. One lives for the whole run; a copy made
+// when the menu scene loads again removes itself.
+class AdManager : public engine::Component {
+public:
+    static constexpr const char* kNotLoadedError = "Ad not loaded!";
+
+    static inline AdManager* instance = nullptr;
+
+    // Live units, or the network's test units with our test device in every request.
+    bool enableRealAds = true;
+    // Filled from the settings when the service starts.
+    std::string APP_ID;
+    AdManagerSettings settings;
+
+    // The device's one video object, set by each request.
+    engine::Ref<engine::RewardedVideo> rewardAd;
+    // A video was asked for and goes on screen as soon as it has loaded.
+    bool showVideo = false;
+    // Both set since the last payout; together they pay.
+    bool adClosed = false;
+    bool getReward = false;
+
+    engine::Event<> OnVideoError;
+    engine::Event<> OnVideoRewarded;
+
+    // Shows the loaded video now, or requests one and shows it when it arrives.
+    void LoadAndShowVideoAd();
+    // Shows the loaded video, or logs "Ad not loaded!".
+    void Display_video();
+    // Asks the device for the next video with the service's handlers attached (once each).
+    void RequestVideo();
+
+    // Keeps the service across scene loads (or removes a copy), starts the ad service and
+    // preloads a video when the network is there.
+    void Awake() override;
+    // The payout, after every component's Update of the frame.
+    void LateUpdate() override;
+    // Detaches from the video and empties the instance slot.
+    void OnDestroy() override;
+
+private:
+    void HandleVideoLoaded();
+    void HandleVideoFailedToLoad();
+    void HandleVideoRewarded();
+    void HandleVideoClosed();
+    void DetachVideo();
+    bool NetworkReachable() const;
+
+    engine::Connection loaded_, failed_, rewarded_, closed_;
+};

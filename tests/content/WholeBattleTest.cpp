@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleSimulator.h"
+#include "data/Storage.h"
+#include "scenes/QuickBattle.h"
+
+namespace {
+
+using tools::BattleResult;
+using tools::BattleSimulator;
+
+const std::vector<std::string> kTier4{"IS-3", "Tiger II", "M26 Pershing"};
+
+int EnemiesOf(BattleSimulator& sim, int level) {
+    return static_cast<int>(sim.storage().SummerLevelStats[static_cast<size_t>(level - 1)].enemies.size());
+}
+
+// What any finished battle must look like, whoever won.
+void ExpectConsistent(BattleSimulator& sim, int level, size_t teamSize, const BattleResult& r, const std::string& what) {
+    ASSERT_TRUE(r.ended) << what;
+    EXPECT_GT(r.seconds, 0) << what;
+    EXPECT_GT(r.shots, 0) << what;
+    EXPECT_EQ(r.kills, r.computerTanksLost) << what << ": the store's count and the tanks gone agree";
+    if (level < 0) {
+        EXPECT_FALSE(r.win) << what << ": a siege only ends when the team is lost";
+        EXPECT_EQ(r.playerTanksLost, static_cast<int>(teamSize)) << what;
+    } else if (r.win) {
+        EXPECT_EQ(r.kills, EnemiesOf(sim, level)) << what << ": a won contract destroys the whole enemy team";
+        EXPECT_LT(r.playerTanksLost, static_cast<int>(teamSize)) << what;
+    } else {
+        EXPECT_EQ(r.playerTanksLost, static_cast<int>(teamSize)) << what;
+        EXPECT_LT(r.kills, EnemiesOf(sim, level)) << what;
+    }
+}
+
+struct Scripted {
+    std::string name;
+    int level;
+    std::vector<std::string> team;
+    uint64_t seed;
+    bool win;
+    int kills;
+};
+
+// Seeded battles on the real scene under autoplay: the winner and the kills are the ones these
+// seeds have always given; a change to any battle rule or to the catalogue's stats shows up here.
+TEST(WholeBattle, SeededBattlesEndAsScriptedAndReplayTheSame) {
+    const std::vector<Scripted> cases{
+        {"starting team, contract 1", 1, content::QuickBattle::StartingTeamNames(), 5, true, 3},
+        {"starting team, contract 30", 30, content::QuickBattle::StartingTeamNames(), 5, false, 0},
+        {"tier 4 team, contract 30", 30, kTier4, 9, true, 6},
+        {"starting team, easy siege", -1, content::QuickBattle::StartingTeamNames(), 5, false, 0},
+    };
+    for (const Scripted& c : cases) {
+        BattleResult first;
+        {
+            BattleSimulator sim(c.seed);
+            first = sim.Play(c.level, c.team);
+            ExpectConsistent(sim, c.level, c.team.size(), first, c.name);
+        }
+        EXPECT_EQ(first.win, c.win) << c.name;
+        EXPECT_EQ(first.kills, c.kills) << c.name;
+
+        BattleSimulator replay(c.seed);
+        const BattleResult again = replay.Play(c.level, c.team);
+        EXPECT_EQ(again, first) << c.name << ": the same seed plays the same battle";
+        EXPECT_EQ(again.seconds, first.seconds) << c.name;
+        EXPECT_EQ(again.shots, first.shots) << c.name;
+    }
+}
+
+// Battles one after another on one engine: each gets its own hand-off, nothing of the battle
+// before (a shell in flight, a reserve, the kill count) leaks into the next, and the store is
+// settled in between.
+TEST(WholeBattle, BattlesInARowKeepToTheirOwnHandOff) {
+    BattleSimulator sim(21);
+    const auto& team = content::QuickBattle::StartingTeamNames();
+    for (int level : {4, 1, 12, 4, 30, 2}) {
+        const BattleResult r = sim.Play(level, team);
+        ExpectConsistent(sim, level, team.size(), r, "contract " + std::to_string(level));
+        Storage& st = sim.storage();
+        EXPECT_TRUE(st.EnemyTanks.empty());
+        EXPECT_TRUE(st.PlayerTanks.empty());
+        EXPECT_EQ(st.destroyed, 0);
+        EXPECT_EQ(st.earned, 0);
+        EXPECT_EQ(st.actualelevel, 0);
+    }
+    EXPECT_EQ(sim.errorsLogged(), 0);
+}
+
+// A battle that cannot end (nobody on the other side ever arrives) is cut at the time cap and
+// reported, and the simulator goes on with the next battle.
+TEST(WholeBattle, StuckBattleIsCutAtTheCap) {
+    BattleSimulator sim(3, 60);
+    Storage& st = sim.storage();
+    auto& enemies = st.SummerLevelStats[0].enemies;
+    const auto kept = enemies;
+    enemies.clear();
+    const BattleResult stuck = sim.Play(1, content::QuickBattle::StartingTeamNames());
+    EXPECT_FALSE(stuck.ended);
+    EXPECT_FALSE(stuck.win);
+    EXPECT_NEAR(stuck.seconds, 60, 0.5);
+    EXPECT_EQ(stuck.kills, 0);
+    enemies = kept;
+    const BattleResult next = sim.Play(1, content::QuickBattle::StartingTeamNames());
+    EXPECT_TRUE(next.ended);
+}
+
+}  // namespace
