@@ -1,15 +1,20 @@
 #include "scenes/MenuScene.h"
 
+#include <functional>
+#include <string>
+
 #include "art/TankArt.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "platform/Device.h"
 #include "scenes/GameContent.h"
 #include "scenes/QuickBattle.h"
+#include "scenes/QuickBattleChooser.h"
 #include "scenes/Services.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LoadingSellect.h"
 #include "shell/MoneyText.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/UiStyle.h"
@@ -27,6 +32,13 @@ void AddTankPicture(engine::GameObject& box, const GameContent& content, const c
     image.generated = [shown = *kind](engine::Renderer& r) {
         return TankArt::Get(r, shown, TankArt::Piece::Showcase, true, 240, 480);
     };
+}
+
+// The previous and next arrows either side of a start button.
+void AddArrows(UiBuilder& ui, engine::GameObject& canvas, const std::string& name, float y,
+               const std::function<void(int)>& step) {
+    ui.Button(canvas, name + "Previous", 192, y, 132, 144, "\u25C0", [step] { step(-1); }, false);
+    ui.Button(canvas, name + "Next", 756, y, 132, 144, "\u25B6", [step] { step(1); }, false);
 }
 
 }  // namespace
@@ -49,9 +61,20 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         engine::Image& frame = ui.Panel(canvas, "Showcase", 192, 480, 696, 576);
         AddTankPicture(ui.Box(frame.gameObject(), "Tank", 198, 24, 300, 528), content, "T-34-76");
 
-        ui.Button(canvas, "Contract", 192, 1152, 696, 144, "CONTRACT 1",
-                  [&engine] { StartQuickContract(engine, 1); });
-        ui.Button(canvas, "Siege", 192, 1320, 696, 144, "SIEGE", [&engine] { StartQuickSiege(engine, -1); });
+        auto& chooser = canvas.AddComponent<QuickBattleChooser>();
+        engine::Ref<QuickBattleChooser> choice(chooser);
+        chooser.contractButton = ui.Button(canvas, "Contract", 336, 1152, 408, 144, "CONTRACT 1", [&engine, choice] {
+            if (choice) StartQuickContract(engine, choice->contract());
+        });
+        chooser.siegeButton = ui.Button(canvas, "Siege", 336, 1320, 408, 144, "SIEGE EASY", [&engine, choice] {
+            if (choice) StartQuickSiege(engine, choice->siege());
+        });
+        AddArrows(ui, canvas, "Contract", 1152, [choice](int step) {
+            if (choice) choice->StepContract(step);
+        });
+        AddArrows(ui, canvas, "Siege", 1320, [choice](int step) {
+            if (choice) choice->StepSiege(step);
+        });
         // Asks for a scene that is not in the list: the loading scene falls back here with an error.
         ui.Button(
             canvas, "MissingScene", 192, 1488, 696, 144, "MISSING SCENE",
