@@ -3,6 +3,7 @@
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "scenes/AdService.h"
 #include "scenes/GameContent.h"
 #include "scenes/NotificationsView.h"
 #include "shell/AudioManager.h"
@@ -34,6 +35,7 @@ void BuildServices(engine::Engine& engine, const GameContent& content) {
         audio.buySound = Clip(content, "buy");
 
         BuildNotificationsView(engine);
+        BuildAdService(engine);
     });
 }
 

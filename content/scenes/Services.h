@@ -8,7 +8,8 @@ namespace content {
 
 struct GameContent;
 
-// The objects that live for the whole run: the profile store, the sound service and the notices.
+// The objects that live for the whole run: the profile store, the sound service, the notices and
+// the rewarded video.
 // Made by the menu scene each time it loads; copies after the first remove themselves.
 void BuildServices(engine::Engine& engine, const GameContent& content);
 

@@ -23,6 +23,7 @@ using engine::UiStyle;
 // The film's frame on the canvas and the tank's size inside it.
 constexpr float kFilmX = 48, kFilmY = 420, kFilmW = 984, kFilmH = 738;
 constexpr float kGroundH = 230;
+constexpr float kProgressY = 1380, kProgressH = 28;
 constexpr float kTankW = 300, kTankH = 150;
 // The gun, and where it sits on the tank when facing right or left (tank's own units).
 constexpr float kBarrelW = 180, kBarrelRightX = 200, kBarrelLeftX = 100 - kBarrelW;
@@ -72,6 +73,10 @@ std::string VideoOverlay::CountdownText(float secondsLeft, bool earned) {
     return "Reward in " + std::to_string(whole) + " s";
 }
 
+std::string VideoOverlay::HintText(bool earned) {
+    return earned ? "Close the video to collect it" : "Closing now forfeits the reward";
+}
+
 VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
     if (auto* existing = engine.FindObjectOfType<VideoOverlay>()) return *existing;
 
@@ -83,7 +88,8 @@ VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
         overlay = &canvas.AddComponent<VideoOverlay>();
 
         engine::GameObject& screen = ui.Box(canvas, "Video", 0, 0, 1080, 1920);
-        screen.AddComponent<engine::InputBlocker>().dim = Color::Hex(0x0B0E0C, 0.97f);
+        // Opaque: a video hides the game beneath it completely.
+        screen.AddComponent<engine::InputBlocker>().dim = Color::Hex(0x0B0E0C);
         overlay->screen = screen;
 
         engine::Label& title = ui.Text(screen, "Title", 48, 300, 984, 72, "SPONSORED VIDEO", UiStyle::kSmallSize, true);
@@ -113,7 +119,8 @@ VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
         }
         Rounded(ui, tank, "Hull", 10, 52, kTankW - 20, 60, kHull, 16);
         Rounded(ui, tank, "Turret", 90, 10, 130, 64, kTurret, 24);
-        Rounded(ui, tank, "Star", 140, 30, 28, 28, UiStyle::kText, 14);
+        engine::Label& star = ui.Text(tank, "Star", 125, 14, 60, 56, "\u2605", UiStyle::kBodySize);
+        star.color = UiStyle::kText;
 
         engine::GameObject& badge = ui.Box(film, "TestBadge", 24, 24, 200, 56);
         Rounded(ui, badge, "Back", 0, 0, 200, 56, Color::Hex(0x1E2420, 0.8f), 16);
@@ -128,14 +135,14 @@ VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
                 UiStyle::kBodySize);
 
         // Watched so far, then the countdown in words.
-        Rounded(ui, screen, "ProgressBack", kFilmX, 1380, kFilmW, 28, UiStyle::kPanelEdge, 12);
-        engine::Image& fill = ui.Fill(screen, "Progress", kFilmX, 1380, kFilmW, 28, UiStyle::kGood);
-        fill.fillMethod = engine::Image::FillMethod::Horizontal;
-        fill.fillAmount = 0;
-        fill.raycastTarget = false;
-        overlay->progress = fill;
+        Rounded(ui, screen, "ProgressBack", kFilmX, kProgressY, kProgressWidth, kProgressH, UiStyle::kPanelEdge, 12);
+        // Grown to the part watched rather than fill-clipped, so both rounded ends always show.
+        overlay->progress =
+            Rounded(ui, screen, "Progress", kFilmX, kProgressY, kProgressH, kProgressH, UiStyle::kGood, 12);
         overlay->countdown =
             ui.Text(screen, "Countdown", 48, 1428, 984, 72, CountdownText(5, false), UiStyle::kBodySize, true);
+        overlay->hint = ui.Text(screen, "Hint", 48, 1500, 984, 48, HintText(false), UiStyle::kSmallSize);
+        overlay->hint->color = UiStyle::kDisabledText;
 
         engine::Button& close = ui.Button(
             screen, "Close", 288, 1584, 504, 144, "CLOSE",
@@ -174,8 +181,11 @@ void VideoOverlay::LateUpdate() {
         text->text = CountdownText(v->secondsLeft(), earned);
         text->color = earned ? UiStyle::kMoney : UiStyle::kText;
     }
+    if (engine::Label* h = hint.get()) h->text = HintText(earned);
     if (engine::Image* bar = progress.get()) {
-        bar->fillAmount = v->watchSeconds > 0 ? 1.f - v->secondsLeft() / v->watchSeconds : 1.f;
+        const float watched = v->watchSeconds > 0 ? 1.f - v->secondsLeft() / v->watchSeconds : 1.f;
+        bar->rectTransform().SetRect(kFilmX, kProgressY, std::max(kProgressH, std::round(kProgressWidth * watched)),
+                                     kProgressH);
     }
     // Once the reward is in, closing is the thing to do.
     if (engine::Button* b = closeButton.get())

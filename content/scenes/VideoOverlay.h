@@ -24,16 +24,21 @@ public:
     static constexpr const char* kObjectName = "VideoOverlay";
     // Above every other canvas, notices included: a video covers the whole app.
     static constexpr int kSortingOrder = 200;
+    // The progress bar at its full length, when the reward is earned.
+    static constexpr float kProgressWidth = 984;
 
     // Builds the overlay once, kept across scene loads; later calls hand back the one there is.
     static VideoOverlay& Build(engine::Engine& engine);
 
     // "Reward in N s" (whole seconds, rounded up) while counting, then "Reward earned!".
     static std::string CountdownText(float secondsLeft, bool earned);
+    // The line under the countdown: what closing does now.
+    static std::string HintText(bool earned);
 
     engine::Ref<engine::RewardedVideo> video;
     engine::Ref<engine::GameObject> screen;
     engine::Ref<engine::Label> countdown;
+    engine::Ref<engine::Label> hint;
     engine::Ref<engine::Image> progress;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::GameObject> testBadge;

@@ -13,8 +13,8 @@ void AdManager::Awake() {
     }
     instance = this;
 
-    settings = AdManagerSettings::Read(engine().prefs(), enableRealAds);
-    APP_ID = settings.appId;
+    units = settings.Resolve(engine().prefs(), enableRealAds);
+    APP_ID = units.appId;
     if (enableRealAds) engine::RewardedVideo::Shared(engine()).Initialize(APP_ID);
     if (NetworkReachable()) RequestVideo();
 }
@@ -34,7 +34,7 @@ void AdManager::RequestVideo() {
     rewardAd = video;
 
     engine::RewardedVideoRequest request;
-    if (!enableRealAds) request.AddTestDevice(settings.testDeviceId);
+    if (!enableRealAds) request.AddTestDevice(units.testDeviceId);
 
     // Attached once each, so every event of the video reaches the service once.
     if (!loaded_.connected()) loaded_ = video.OnAdLoaded.Connect([this] { HandleVideoLoaded(); });
@@ -44,7 +44,7 @@ void AdManager::RequestVideo() {
     if (!rewarded_.connected()) rewarded_ = video.OnUserEarnedReward.Connect([this] { HandleVideoRewarded(); });
     if (!closed_.connected()) closed_ = video.OnAdClosed.Connect([this] { HandleVideoClosed(); });
 
-    video.LoadAd(request, settings.rewardedUnitId);
+    video.LoadAd(request, units.rewardedUnitId);
 }
 
 void AdManager::LoadAndShowVideoAd() {

@@ -23,7 +23,10 @@ public:
     bool enableRealAds = true;
     // Filled from the settings when the service starts.
     std::string APP_ID;
+    // Both sets of identifiers, given by the scene code before the service wakes.
     AdManagerSettings settings;
+    // The set in use, chosen by enableRealAds when the service starts.
+    AdUnitIds units;
 
     // The device's one video object, set by each request.
     engine::Ref<engine::RewardedVideo> rewardAd;

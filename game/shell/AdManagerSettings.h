@@ -1,13 +1,22 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace engine {
 class Prefs;
 }
 
+// One set of identifiers at the mobile-ads service.
+struct AdUnitIds {
+    std::string appId;
+    std::string rewardedUnitId;
+    // Registered in every request of the test set; empty for the live set.
+    std::string testDeviceId;
+};
+
 // The identifiers the rewarded-video service is run with: one set for the live units and one
-// for the network's test units. Each is a preferences setting, so a build can point at other
-// units without a code change; the defaults are our own.
+// for the network's test units. They are authored in the content's settings file, and each can
+// be overridden by a preferences key, so a build can point at other units without a code change.
 struct AdManagerSettings {
     static constexpr const char* kAppIdKey = "adsAppId";
     static constexpr const char* kRewardedUnitKey = "adsRewardedUnit";
@@ -15,16 +24,14 @@ struct AdManagerSettings {
     static constexpr const char* kTestRewardedUnitKey = "adsTestRewardedUnit";
     static constexpr const char* kTestDeviceKey = "adsTestDevice";
 
-    static constexpr const char* kDefaultAppId = "kestrava-app-live";
-    static constexpr const char* kDefaultRewardedUnit = "kestrava-rewarded-live";
-    static constexpr const char* kDefaultTestAppId = "kestrava-app-test";
-    static constexpr const char* kDefaultTestRewardedUnit = "kestrava-rewarded-test";
-    static constexpr const char* kDefaultTestDevice = "kestrava-test-device";
+    AdUnitIds live;
+    AdUnitIds test;
 
-    std::string appId;
-    std::string rewardedUnitId;
-    // Registered in every request of the test set; empty for the live set.
-    std::string testDeviceId;
+    // The set in use, each authored value replaced by its preferences key when that is present.
+    AdUnitIds Resolve(const engine::Prefs& prefs, bool liveUnits) const;
 
-    static AdManagerSettings Read(const engine::Prefs& prefs, bool liveUnits);
+    // Reads the settings text; on a fault `error` names the file and the field, and whatever
+    // could not be read stays empty (the service then fails to start and to load, visibly).
+    static AdManagerSettings Parse(const std::string& text, const std::string& fileName, std::string& error);
+    static AdManagerSettings Load(const std::filesystem::path& file, std::string& error);
 };

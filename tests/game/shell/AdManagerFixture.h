@@ -26,15 +26,25 @@ protected:
                                                  : engine::NetworkReachability::NotReachable);
     }
 
+    // Identifiers of the tests' own, as the settings file would give them.
+    static AdManagerSettings Ids() {
+        AdManagerSettings s;
+        s.live = {"app-live", "unit-live", ""};
+        s.test = {"app-test", "unit-test", "device-test"};
+        return s;
+    }
+
     // Made inside a build, as scene code does, so the fields are set before it wakes.
-    AdManager& MakeService(bool realAds = true) {
+    static AdManager& MakeServiceIn(engine::Engine& e, bool realAds = true) {
         AdManager* made = nullptr;
-        engine.Build([&] {
-            made = &engine.CreateGameObject("AdManager").AddComponent<AdManager>();
+        e.Build([&] {
+            made = &e.CreateGameObject("AdManager").AddComponent<AdManager>();
             made->enableRealAds = realAds;
+            made->settings = Ids();
         });
         return *made;
     }
+    AdManager& MakeService(bool realAds = true) { return MakeServiceIn(engine, realAds); }
     // The service with its listeners counted: payouts (and the frame of each) and errors.
     AdManager& MakeListenedService(bool realAds = true) {
         AdManager& ads = MakeService(realAds);

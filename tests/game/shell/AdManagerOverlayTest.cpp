@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/RectTransform.h"
 #include "ui/UiInput.h"
 
 using content::VideoOverlay;
@@ -49,6 +50,7 @@ protected:
 
     bool screenShown() { return overlay->screen->activeInHierarchy(); }
     std::string countdownText() { return overlay->countdown->text; }
+    float progressShown() { return overlay->progress->rectTransform().size().x / VideoOverlay::kProgressWidth; }
     // Press and release over a point within one frame each, as a finger does.
     void Tap(engine::Vec2 p) {
         finger->next = [p](engine::Input& in) { in.PointerDown(p); };
@@ -95,11 +97,11 @@ TEST_F(AdManagerOverlayTest, WatchedToTheEndTheCloseButtonPaysOnTheFrameOfTheTap
     ads->LoadAndShowVideoAd();
     engine.RunFor(2);
     EXPECT_EQ(countdownText(), "Reward in 3 s");
-    EXPECT_GT(overlay->progress->fillAmount, 0.3f);
-    EXPECT_LT(overlay->progress->fillAmount, 0.5f);
+    EXPECT_GT(progressShown(), 0.3f);
+    EXPECT_LT(progressShown(), 0.5f);
     WatchToTheEnd();
     EXPECT_EQ(countdownText(), "Reward earned!");
-    EXPECT_FLOAT_EQ(overlay->progress->fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(progressShown(), 1.f);
     EXPECT_THAT(payoutFrames, IsEmpty());
 
     TapClose();
@@ -139,7 +141,7 @@ TEST_F(AdManagerOverlayTest, TheTestBadgeShowsOnlyForTestVideos) {
     TapClose();
 
     ads->enableRealAds = false;
-    ads->settings = AdManagerSettings::Read(engine.prefs(), false);
+    ads->units = ads->settings.Resolve(engine.prefs(), false);
     ads->RequestVideo();
     WaitForLoad();
     ads->LoadAndShowVideoAd();

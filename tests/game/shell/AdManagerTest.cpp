@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/Engine.h"
 #include "game/shell/AdManagerFixture.h"
 #include "platform/Prefs.h"
@@ -59,9 +62,9 @@ TEST_F(AdManagerTest, CreationStartsTheServiceAndPreloadsOnlyWhenOnline) {
         const char* unit;
     };
     const Case cases[] = {
-        {"live, online", true, true, AdManagerSettings::kDefaultAppId, AdManagerSettings::kDefaultRewardedUnit},
-        {"test units, online", true, false, "", AdManagerSettings::kDefaultTestRewardedUnit},
-        {"live, offline", false, true, AdManagerSettings::kDefaultAppId, nullptr},
+        {"live, online", true, true, "app-live", "unit-live"},
+        {"test units, online", true, false, "", "unit-test"},
+        {"live, offline", false, true, "app-live", nullptr},
         {"test units, offline", false, false, "", nullptr},
     };
     for (const Case& c : cases) {
@@ -69,11 +72,7 @@ TEST_F(AdManagerTest, CreationStartsTheServiceAndPreloadsOnlyWhenOnline) {
         engine::Engine e{testing_support::QuietOptions("shell-ads-start")};
         e.device().SetForcedReachability(c.online ? engine::NetworkReachability::ViaCarrierDataNetwork
                                                   : engine::NetworkReachability::NotReachable);
-        AdManager* ads = nullptr;
-        e.Build([&] {
-            ads = &e.CreateGameObject("AdManager").AddComponent<AdManager>();
-            ads->enableRealAds = c.realAds;
-        });
+        AdManager* ads = &MakeServiceIn(e, c.realAds);
         EXPECT_EQ(AdManager::instance, ads);
         RewardedVideo& v = RewardedVideo::Shared(e);
         EXPECT_EQ(v.appId(), c.appId);
@@ -88,7 +87,7 @@ TEST_F(AdManagerTest, CreationStartsTheServiceAndPreloadsOnlyWhenOnline) {
     }
 }
 
-TEST_F(AdManagerTest, IdentifiersComeFromTheSettings) {
+TEST_F(AdManagerTest, APreferenceKeyOverridesEachAuthoredIdentifier) {
     struct Case {
         bool realAds;
         const char* appKey;
@@ -105,15 +104,45 @@ TEST_F(AdManagerTest, IdentifiersComeFromTheSettings) {
         e.prefs().SetString(c.appKey, "app-from-setting");
         e.prefs().SetString(c.unitKey, "unit-from-setting");
         e.prefs().SetString(AdManagerSettings::kTestDeviceKey, "device-from-setting");
-        AdManager* ads = nullptr;
-        e.Build([&] {
-            ads = &e.CreateGameObject("AdManager").AddComponent<AdManager>();
-            ads->enableRealAds = c.realAds;
-        });
-        EXPECT_EQ(ads->APP_ID, "app-from-setting");
+        AdManager& ads = MakeServiceIn(e, c.realAds);
+        EXPECT_EQ(ads.APP_ID, "app-from-setting");
         EXPECT_EQ(RewardedVideo::Shared(e).unitId(), "unit-from-setting");
-        EXPECT_EQ(ads->settings.testDeviceId, c.realAds ? "" : "device-from-setting");
+        EXPECT_EQ(ads.units.testDeviceId, c.realAds ? "" : "device-from-setting");
     }
+}
+
+TEST(AdManagerSettingsFile, TheAuthoredFileHasBothSetsAndAFaultNamesItsField) {
+    std::string error;
+    const AdManagerSettings authored =
+        AdManagerSettings::Load(std::filesystem::path(KESTRAVA_CONTENT_DIR) / "settings" / "ads.json", error);
+    EXPECT_EQ(error, "");
+    for (const std::string* id : {&authored.live.appId, &authored.live.rewardedUnitId, &authored.test.appId,
+                                  &authored.test.rewardedUnitId, &authored.test.testDeviceId}) {
+        EXPECT_FALSE(id->empty());
+    }
+    EXPECT_NE(authored.live.rewardedUnitId, authored.test.rewardedUnitId);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"[1]", "ads.json: not a JSON object"},
+        {R"({"test": {"appId": "a", "rewardedUnit": "u", "testDevice": "d"}})", "ads.json: live: expected an object"},
+        {R"({"live": {"appId": "a", "rewardedUnit": ""},
+             "test": {"appId": "a", "rewardedUnit": "u", "testDevice": "d"}})",
+         "ads.json: live.rewardedUnit: expected a non-empty string"},
+        {R"({"live": {"appId": "a", "rewardedUnit": "u"}, "test": {"appId": "a", "rewardedUnit": "u"}})",
+         "ads.json: test.testDevice: expected a non-empty string"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        AdManagerSettings::Parse(c.text, "ads.json", why);
+        EXPECT_EQ(why, c.error) << c.text;
+    }
+    std::string missing;
+    AdManagerSettings::Load("/nonexistent/ads.json", missing);
+    EXPECT_EQ(missing, "/nonexistent/ads.json: cannot be read");
 }
 
 TEST_F(AdManagerTest, TheFirstServiceWinsAndACopyRemovesItselfWithoutARequest) {
@@ -143,11 +172,13 @@ TEST_F(AdManagerTest, APreloadedVideoShowsAtOnceAndOtherwiseWhenItHasLoaded) {
     struct Case {
         const char* name;
         bool onlineAtStart;
+        float loadedPart;  // how much of the preload's wait has gone by when the player asks
         bool showsAtOnce;
     };
     const Case cases[] = {
-        {"preloaded at start", true, true},
-        {"offline at start, online when asked", false, false},
+        {"preloaded at start", true, 1.1f, true},
+        {"asked while the preload is on its way", true, 0.5f, false},
+        {"offline at start, online when asked", false, 1.1f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,18 +187,25 @@ TEST_F(AdManagerTest, APreloadedVideoShowsAtOnceAndOtherwiseWhenItHasLoaded) {
             e.device().SetForcedReachability(on ? engine::NetworkReachability::ViaLocalAreaNetwork
                                                 : engine::NetworkReachability::NotReachable);
         };
+        int errorsLogged = 0;
+        auto logged = e.log().Subscribe([&](const engine::LogEntry& entry) {
+            if (entry.type == engine::LogType::Error) ++errorsLogged;
+        });
         net(c.onlineAtStart);
-        AdManager* ads = nullptr;
-        e.Build([&] { ads = &e.CreateGameObject("AdManager").AddComponent<AdManager>(); });
+        AdManager& ads = MakeServiceIn(e);
         RewardedVideo& v = RewardedVideo::Shared(e);
-        e.RunFor(v.loadSeconds + 0.05f);
+        int openings = 0;
+        auto opened = v.OnAdOpening.Connect([&] { ++openings; });
+        e.RunFor(v.loadSeconds * c.loadedPart);
         net(true);
 
-        ads->LoadAndShowVideoAd();
+        ads.LoadAndShowVideoAd();
         EXPECT_EQ(v.isShowing(), c.showsAtOnce);
         EXPECT_EQ(v.state() == RewardedVideo::State::Loading, !c.showsAtOnce) << "a request only when needed";
         e.RunFor(v.loadSeconds + 0.05f);
         EXPECT_TRUE(v.isShowing());
+        EXPECT_EQ(openings, 1);
+        EXPECT_EQ(errorsLogged, 0);
     }
 }
 
