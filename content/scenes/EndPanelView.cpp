@@ -1,5 +1,7 @@
 #include "scenes/EndPanelView.h"
 
+#include <string>
+
 #include "battle/EndBattlePanelOpening.h"
 #include "battle/EndBattlePanelScirpt.h"
 #include "core/Engine.h"
@@ -38,6 +40,45 @@ void Separator(UiBuilder& ui, engine::GameObject& frame, const char* name, float
     ui.Fill(frame, name, kInset, y, kInnerW, 4, UiStyle::kPanelEdge);
 }
 
+// The panel's colours follow its state: the banner takes the outcome's colour, and once the
+// video has paid the double button reads as a success instead of a greyed-out control, with
+// the line under it saying what changed.
+class EndPanelLook : public engine::Component {
+public:
+    engine::Ref<EndBattlePanelScirpt> panel;
+    engine::Ref<engine::Image> banner;
+    engine::Ref<engine::Button> doubleButton;
+    engine::Ref<engine::Label> doubleHint;
+
+    void LateUpdate() override {
+        const EndBattlePanelScirpt* p = panel.get();
+        if (!p) return;
+        const engine::Label* title = p->maintext.get();
+        if (title && title->text != outcome_) {
+            outcome_ = title->text;
+            if (engine::Image* b = banner.get()) b->color = BannerColor(outcome_);
+        }
+        if (p->_double && !doubledShown_) {
+            doubledShown_ = true;
+            if (engine::Button* b = doubleButton.get()) b->colors.disabledText = UiStyle::kGood;
+            if (engine::Label* h = doubleHint.get()) {
+                h->text = EndPanelView::kDoubledHint;
+                h->color = UiStyle::kGood;
+            }
+        }
+    }
+
+private:
+    static engine::Color BannerColor(const std::string& outcome) {
+        if (outcome == "CONTRACT COMPLETED") return UiStyle::kGood.WithAlpha(0.3f);
+        if (outcome == "CONTRACT FAILED") return UiStyle::kBad.WithAlpha(0.3f);
+        return UiStyle::kPanelEdge.WithAlpha(0.9f);
+    }
+
+    std::string outcome_;
+    bool doubledShown_ = false;
+};
+
 }  // namespace
 
 EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
@@ -50,7 +91,7 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
 
     engine::GameObject& frame = ui.Panel(root, "Frame", kFrameX, kFrameY, kFrameW, kFrameH).gameObject();
     // A band of the panel edge colour under the title holds the outcome like a banner.
-    ui.Fill(frame, "Banner", 0, 48, kFrameW, 120, UiStyle::kPanelEdge.WithAlpha(0.6f));
+    engine::Image& banner = ui.Fill(frame, "Banner", 0, 48, kFrameW, 120, UiStyle::kPanelEdge.WithAlpha(0.6f));
     panel.maintext = ui.Text(frame, "Title", kInset, 48, kInnerW, 120, "", UiStyle::kPanelTitleSize, true);
 
     float y = 216;
@@ -61,16 +102,16 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     Separator(ui, frame, "Rule", y += kRowH + 24);
     panel.totalearnings = Row(ui, frame, "Total", "TOTAL", y += 28, UiStyle::kMoney, UiStyle::kPanelTitleSize);
 
-    engine::Button& twice = ui.Button(frame, "DoubleMoney", kInset, y += kRowH + 60, kInnerW, 144, kDoubleText,
-                                      [p = engine::Ref<EndBattlePanelScirpt>(panel)] {
-                                          if (EndBattlePanelScirpt* s = p.get()) s->DoubleMoney();
-                                      },
-                                      false);
+    engine::Button& twice = ui.Button(
+        frame, "DoubleMoney", kInset, y += kRowH + 60, kInnerW, 144, kDoubleText,
+        [p = engine::Ref<EndBattlePanelScirpt>(panel)] {
+            if (EndBattlePanelScirpt* s = p.get()) s->DoubleMoney();
+        },
+        false);
     twice.colors.text = UiStyle::kMoney;
     panel.doubleMoneyBtn = twice;
     panel.doubleMoneyBtnText = twice.label();
-    auto& hint = ui.Text(frame, "DoubleHint", kInset, y += 156, kInnerW, 48,
-                         "Watch a video to earn the destroy earnings twice", UiStyle::kSmallSize);
+    auto& hint = ui.Text(frame, "DoubleHint", kInset, y += 156, kInnerW, 48, kDoubleHint, UiStyle::kSmallSize);
     hint.color = UiStyle::kDisabledText;
 
     engine::Button& go = ui.Button(frame, "Continue", kInset, kFrameH - kInset - 144, kInnerW, 144, "CONTINUE",
@@ -82,6 +123,12 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     auto& opening = root.AddComponent<EndBattlePanelOpening>();
     opening.frame = frame.GetComponent<engine::RectTransform>();
     opening.continueButton = go;
+
+    auto& look = root.AddComponent<EndPanelLook>();
+    look.panel = panel;
+    look.banner = banner;
+    look.doubleButton = twice;
+    look.doubleHint = hint;
 
     root.SetActive(false);
     return panel;

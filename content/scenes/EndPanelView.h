@@ -17,6 +17,8 @@ public:
     // Above the battle screen and its quit panel, below notices and the video.
     static constexpr int kSortingOrder = 30;
     static constexpr const char* kDoubleText = "DOUBLE EARNINGS";
+    static constexpr const char* kDoubleHint = "Watch a video to earn the destroy earnings twice";
+    static constexpr const char* kDoubledHint = "Destroy earnings counted twice";
 
     static EndBattlePanelScirpt& Build(engine::Engine& engine);
 };

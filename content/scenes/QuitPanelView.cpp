@@ -1,5 +1,6 @@
 #include "scenes/QuitPanelView.h"
 
+#include "battle/EndBattlePanelOpening.h"
 #include "battle/QuitPanel.h"
 #include "core/Engine.h"
 #include "scenes/UiBuilder.h"
@@ -7,6 +8,7 @@
 #include "ui/Image.h"
 #include "ui/InputBlocker.h"
 #include "ui/Label.h"
+#include "ui/RectTransform.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -15,7 +17,7 @@ namespace {
 
 using engine::UiStyle;
 
-constexpr float kFrameX = 96, kFrameY = 660, kFrameW = 888, kFrameH = 600;
+constexpr float kFrameX = 96, kFrameY = 636, kFrameW = 888, kFrameH = 648;
 constexpr float kInset = 48, kInnerW = kFrameW - 2 * kInset;
 constexpr float kButtonW = (kInnerW - 48) / 2, kButtonH = 144;
 
@@ -33,7 +35,7 @@ QuitPanel& QuitPanelView::Build(engine::Engine& engine) {
     engine::GameObject& frame = ui.Panel(root, "Frame", kFrameX, kFrameY, kFrameW, kFrameH).gameObject();
     ui.Fill(frame, "Banner", 0, 48, kFrameW, 108, UiStyle::kPanelEdge.WithAlpha(0.6f));
     ui.Text(frame, "Title", kInset, 48, kInnerW, 108, "LEAVE BATTLE", UiStyle::kPanelTitleSize, true);
-    quit.Text_main = ui.Text(frame, "Text", kInset, 192, kInnerW, 192, kContractText, UiStyle::kBodySize);
+    quit.Text_main = ui.Text(frame, "Text", kInset, 192, kInnerW, 216, kContractText, UiStyle::kBodySize);
 
     const float buttonsY = kFrameH - kInset - kButtonH;
     ui.Button(
@@ -45,6 +47,9 @@ QuitPanel& QuitPanelView::Build(engine::Engine& engine) {
     ui.Button(frame, "Confirm", kInset + kButtonW + 48, buttonsY, kButtonW, kButtonH, "YES", [ref] {
         if (QuitPanel* q = ref.get()) q->BTG();
     });
+
+    // Slides in like the end-of-battle panel; both answers take taps at once.
+    root.AddComponent<EndBattlePanelOpening>().frame = frame.GetComponent<engine::RectTransform>();
 
     root.SetActive(false);
     return quit;

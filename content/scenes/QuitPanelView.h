@@ -17,8 +17,7 @@ public:
     // Above the battle screen, below the end-of-battle panel.
     static constexpr int kSortingOrder = 20;
     // What a contract battle asks; a siege asks its own question.
-    static constexpr const char* kContractText =
-        "Are you sure you want to leave the battle? The money earned so far is kept.";
+    static constexpr const char* kContractText = "Leave the battle now? You keep the money earned so far.";
 
     static QuitPanel& Build(engine::Engine& engine);
 };

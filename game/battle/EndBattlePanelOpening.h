@@ -10,7 +10,8 @@ class RectTransform;
 
 // The end-of-battle panel's entrance: each time the panel is shown its frame slides up into
 // place, and only once it has settled does the continue button take taps, so the result is
-// seen before the player can leave. Plays on unscaled time.
+// seen before the player can leave. Plays on unscaled time. The quit question slides in the same
+// way, with no button held back.
 class EndBattlePanelOpening : public engine::Component {
 public:
     // The part that slides; its position when the scene was built is where it comes to rest.

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "EndPanelFixture.h"
+
+namespace {
+
+using battle_test::EndPanelTest;
+
+struct StatementCase {
+    const char* name;
+    int32_t level;
+    bool nextUnlocked;  // the level after it was open before the battle
+    bool win;
+    int32_t destroyEarnings;
+    int32_t kills;
+    bool doubled;
+    // What the panel shows.
+    const char* title;
+    const char* contract;
+    const char* total;  // after any count-up
+    // What continuing pays, and whether the next level is open afterwards.
+    int32_t moneyGained;
+    bool nextUnlockedAfter;
+};
+
+// The ladder pays 500 x Level + 500: level 3 pays 2000, level 29 15000, level 30 15500.
+TEST_F(EndPanelTest, StatementAndSettlementForEveryOutcome) {
+    const StatementCase cases[] = {
+        {"first win", 3, false, true, 900, 3, false, "CONTRACT COMPLETED", "2000 $", "2900 $", 900 + 900 + 2000, true},
+        {"first win, doubled", 3, false, true, 900, 3, true, "CONTRACT COMPLETED", "2000 $", "3800 $",
+         900 + 900 + 900 + 2000, true},
+        {"replay", 3, true, true, 900, 3, false, "CONTRACT COMPLETED", "NO REWARD", "900 $", 900 + 900, true},
+        {"replay, doubled", 3, true, true, 900, 3, true, "CONTRACT COMPLETED", "NO REWARD", "1800 $", 900 * 3, true},
+        {"lost", 5, false, false, 300, 1, false, "CONTRACT FAILED", "0 $", "300 $", 300 + 300, false},
+        {"lost, doubled", 5, false, false, 300, 1, true, "CONTRACT FAILED", "0 $", "600 $", 300 * 3, false},
+        {"lost a level completed before", 5, true, false, 300, 1, false, "CONTRACT FAILED", "NO REWARD", "300 $",
+         300 + 300, true},
+        {"siege", -2, false, false, 700, 4, false, "SIEGE ENDED", "NO REWARD", "700 $", 700 + 700, false},
+        {"siege, doubled", -2, false, false, 700, 4, true, "SIEGE ENDED", "NO REWARD", "1400 $", 700 * 3, false},
+        {"first win of the second-to-last level", 29, false, true, 900, 3, false, "CONTRACT COMPLETED", "15000 $",
+         "15900 $", 900 + 900 + 15000, true},
+        // The last level has no next one to open, so the settlement pays no reward for it,
+        // although the director offered one and the panel shows it.
+        {"the last level", 30, false, true, 900, 3, false, "CONTRACT COMPLETED", "15500 $", "16400 $", 900 + 900,
+         false},
+    };
+    for (const StatementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.level, c.nextUnlocked);
+        Earned(c.destroyEarnings, c.kills);
+        w->gm->EndGame(c.win);
+        ASSERT_TRUE(panelShown());
+
+        EXPECT_EQ(text(panel->maintext), c.title);
+        EXPECT_EQ(text(panel->enemiesdestroyed), std::to_string(c.kills));
+        const std::string destroy = std::to_string(c.destroyEarnings) + " $";
+        EXPECT_EQ(text(panel->enemiesearnings), destroy);
+        EXPECT_EQ(text(panel->contractearnings), c.contract);
+        EXPECT_EQ(text(panel->premiumbonus), "+ " + destroy) << "shown apart from the total";
+        EXPECT_EQ(text(panel->doubleMoneyBtnText), content::EndPanelView::kDoubleText);
+
+        if (c.doubled) {
+            WatchVideo();
+            RunCountUp();
+            EXPECT_EQ(text(panel->doubleMoneyBtnText), EndBattlePanelScirpt::kDoubled);
+        }
+        EXPECT_EQ(text(panel->totalearnings), c.total);
+        w->engine.RunFrames(1);
+        const engine::GameObject* hint = w->engine.Find("EndCanvas/EndPanel/Frame/DoubleHint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->GetComponent<engine::Label>()->text,
+                  c.doubled ? content::EndPanelView::kDoubledHint : content::EndPanelView::kDoubleHint);
+
+        WaitForOpening();
+        const int32_t before = w->store->PlayerMoney;
+        ASSERT_TRUE(continueButton().Click());
+        EXPECT_EQ(w->store->PlayerMoney - before, c.moneyGained);
+        if (c.level >= 0 && c.level < 30) {
+            EXPECT_EQ(w->store->SummerLevelStats[size_t(c.level)].unlocked, c.nextUnlockedAfter);
+        }
+        EXPECT_EQ(w->store->earned, 0) << "the hand-off is cleared";
+        EXPECT_TRUE(w->store->BFB);
+
+        w->engine.RunFrames(1);
+        EXPECT_EQ(activeScene(), LoadingSellect::kLoadingScene);
+        EXPECT_EQ(LoadingSellect::sceneIndex, 0);
+        EXPECT_FALSE(LoadingSellect::loadFromName);
+        EXPECT_EQ(LoadingSellect::delay, 0);
+    }
+}
+
+TEST_F(EndPanelTest, ContinueTakesTapsOnceThePanelHasSlidInAndSettlesOnce) {
+    Open(3, false, /*online*/ false);
+    Earned(900, 3);
+    w->gm->EndGame(true);
+    EXPECT_FALSE(continueButton().Click()) << "the result is seen before the player can leave";
+    w->engine.RunFor(0.1f);
+    EXPECT_FALSE(continueButton().Click());
+    WaitForOpening();
+    EXPECT_TRUE(continueButton().interactable);
+
+    const int32_t before = w->store->PlayerMoney;
+    ASSERT_TRUE(continueButton().Click());
+    // A second press before the scene changes (a double tap, or a call from elsewhere) pays nothing.
+    EXPECT_FALSE(continueButton().Click());
+    panel->BTG();
+    EXPECT_EQ(w->store->PlayerMoney - before, 900 + 900 + 2000);
+}
+
+TEST_F(EndPanelTest, ContinueDuringTheCountUpPaysTheDoubledEarnings) {
+    Open(3, false);
+    Earned(900, 3);
+    w->gm->EndGame(true);
+    WatchVideo();
+    ASSERT_TRUE(panel->EnableUpdate) << "still counting";
+    ASSERT_TRUE(continueButton().interactable) << "the panel slid in while the video played";
+    const int32_t before = w->store->PlayerMoney;
+    ASSERT_TRUE(continueButton().Click());
+    EXPECT_EQ(w->store->PlayerMoney - before, 900 * 3 + 2000);
+}
+
+}  // namespace
