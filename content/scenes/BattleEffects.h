@@ -17,5 +17,7 @@ void RegisterBattleEffects(engine::Engine& engine);
 // Effects carried by every tank.
 void AddFireSmoke(engine::GameObject& object);
 void AddReadyGlow(engine::GameObject& object);
+// The blast and smoke of a tank destroyed, carried by its wreck.
+void AddWreckBlast(engine::GameObject& object);
 
 }  // namespace content

@@ -5,8 +5,10 @@
 #include "battle/HealthBar.h"
 #include "battle/TankScript.h"
 #include "core/Engine.h"
+#include "render/Sprite.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/ShotMenuView.h"
+#include "scenes/TankHudIcons.h"
 #include "scenes/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -19,14 +21,21 @@ namespace content {
 
 namespace {
 
-constexpr float kHudW = 240, kHudH = 150;
-constexpr float kIcon = 44;
+constexpr float kHudW = 240;
+constexpr float kBarH = 40, kReloadH = 12, kIcon = 48, kGap = 6;
+constexpr float kHudH = kBarH + kGap + kReloadH + kGap + kIcon;
+// Canvas units per world unit at the battle camera (10 units across 1920).
+constexpr float kCanvasPerUnit = 192;
+// The HUD sits on the field's side of its tank, just clear of the longest hull: toward the top
+// and bottom edges a drifting tank would carry it off the screen or under the corner buttons.
+constexpr float kHullClearance = 0.68f;
+constexpr float kHudOffset = kHullClearance + kHudH / kCanvasPerUnit / 2;
 
-struct IconLook {
-    const char* name;
-    const char* letter;
-    engine::Color color;
-};
+constexpr std::array<const char*, 3> kDamageIcons{"TankInFireImage", "AmmorackHitImage", "GunDestroyedImage"};
+constexpr std::array<const char*, 3> kDamageTimers{"TankInFireImagePattern", "AmmorackHitImagePattern",
+                                                   "GunDestroyedImagePattern"};
+constexpr std::array<const char*, 6> kStatusIcons{"monkey-wrench", "Sheeld",  "BetterDurability",
+                                                  "inspiration",   "focus",   "stun"};
 
 engine::GameObject& WorldCanvas(engine::Engine& e, engine::GameObject& parent, const char* name, float y,
                                 engine::Vec2 size, int order) {
@@ -41,66 +50,71 @@ engine::GameObject& WorldCanvas(engine::Engine& e, engine::GameObject& parent, c
     return o;
 }
 
-// A round icon with a letter, as status and damage markers read at a glance.
-engine::GameObject& Icon(UiBuilder& ui, engine::GameObject& parent, const IconLook& look, float x, float y) {
-    engine::GameObject& o = ui.Box(parent, look.name, x, y, kIcon, kIcon);
-    engine::UiStyle::MakeRounded(o.AddComponent<engine::Image>(), look.color, 22);
-    auto& letter = ui.Text(o, "Letter", 0, 0, kIcon, kIcon, look.letter, 28, true);
-    letter.color = engine::UiStyle::kBackground;
+engine::GameObject& Icon(UiBuilder& ui, engine::GameObject& row, const char* name,
+                         const TankHudIcons::Picture& picture) {
+    engine::GameObject& o = ui.Box(row, name, 0, 0, kIcon, kIcon);
+    auto& image = o.AddComponent<engine::Image>();
+    image.generated = picture;
+    image.raycastTarget = false;
+    o.SetActive(false);
     return o;
 }
 
 // The timer over a damage icon: a dark sweep that shrinks as the repair nears its end.
-void Timer(UiBuilder& ui, engine::GameObject& parent, const char* name, float x, float y) {
-    auto& timer = ui.Fill(parent, name, x, y, kIcon, kIcon, engine::Color::Hex(0x000000, 0.55f));
+void Timer(UiBuilder& ui, engine::GameObject& icon, const char* name) {
+    auto& timer = ui.Fill(icon, name, 0, 0, kIcon, kIcon, engine::Color::Hex(0x000000, 0.5f));
+    timer.generated = TankHudIcons::Disc();
     timer.fillMethod = engine::Image::FillMethod::Radial360;
     timer.fillAmount = 0;
     timer.raycastTarget = false;
+}
+
+void ReadyRing(engine::Engine& e, engine::GameObject& tankReady) {
+    engine::GameObject& o = e.CreateGameObject("ReadyRing", &tankReady);
+    auto& ring = o.AddComponent<engine::Sprite>();
+    ring.size = {1.45f, 1.45f};
+    ring.color = engine::Color::Hex(0xF2D231, 0.95f);
+    ring.sortingLayer = kMarksLayer;
+    ring.textureSource = TankHudIcons::ReadyRing();
 }
 
 }  // namespace
 
 void BuildTankHudParts(engine::Engine& e, engine::GameObject& tank, bool player) {
     UiBuilder ui(e);
-    // In the tank's own frame +y points away from the other side, so the bars sit toward the screen's edge.
-    engine::GameObject& hud = WorldCanvas(e, tank, "Hud", 0.8f, {kHudW, kHudH}, 0);
+    // In the tank's own frame "ahead", toward the other side, is -y for both sides.
+    engine::GameObject& hud = WorldCanvas(e, tank, "Hud", -kHudOffset, {kHudW, kHudH}, 0);
+    // The health bar is nearest the tank, the icons farthest.
+    const float barY = player ? kHudH - kBarH : 0;
+    const float reloadY = player ? kIcon + kGap : kBarH + kGap;
+    const float iconsY = player ? 0 : kHudH - kIcon;
 
-    engine::GameObject& bar = ui.Box(hud, "HealthBar", 0, 0, kHudW, 40);
+    engine::GameObject& bar = ui.Box(hud, "HealthBar", 0, barY, kHudW, kBarH);
     auto& track = bar.AddComponent<engine::Image>();
     engine::UiStyle::MakeRounded(track, engine::UiStyle::kPanel, 10);
-    auto& fill = ui.Fill(bar, "HPFill", 4, 4, kHudW - 8, 32, player ? engine::UiStyle::kGood : engine::UiStyle::kBad);
+    auto& fill = ui.Fill(bar, "HPFill", 4, 4, kHudW - 8, kBarH - 8, player ? engine::UiStyle::kGood : engine::UiStyle::kBad);
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
-    auto& text = ui.Text(bar, "HPText", 0, 0, kHudW, 40, "", 26, true);
+    auto& text = ui.Text(bar, "HPText", 0, 0, kHudW, kBarH, "", 28, true);
     auto& health = bar.AddComponent<HealthBar>();
     health.hpBarImg = fill;
     health.hpText = text;
     health.tank = tank.GetComponent<TankScript>();
 
-    ui.Fill(hud, "ReloadTrack", 0, 46, kHudW, 12, engine::UiStyle::kPanelEdge).raycastTarget = false;
-    auto& reload = ui.Fill(hud, "RTDisplay", 0, 46, kHudW, 12, engine::UiStyle::kMoney);
+    auto& reloadTrack = ui.Fill(hud, "ReloadTrack", 0, reloadY, kHudW, kReloadH, engine::UiStyle::kPanel);
+    reloadTrack.raycastTarget = false;
+    auto& reload = ui.Fill(hud, "RTDisplay", 2, reloadY + 2, kHudW - 4, kReloadH - 4, engine::UiStyle::kMoney);
     reload.fillMethod = engine::Image::FillMethod::Horizontal;
     reload.raycastTarget = false;
 
-    static constexpr std::array<IconLook, 3> kDamage{{{"TankInFireImage", "F", engine::UiStyle::kDamage},
-                                                     {"AmmorackHitImage", "A", engine::UiStyle::kBad},
-                                                     {"GunDestroyedImage", "G", engine::Color::Hex(0xB0B4A8)}}};
-    static constexpr std::array<const char*, 3> kTimers{"TankInFireImagePattern", "AmmorackHitImagePattern",
-                                                        "GunDestroyedImagePattern"};
-    for (size_t i = 0; i < kDamage.size(); ++i) {
-        const float x = static_cast<float>(i) * (kIcon + 8);
-        Icon(ui, hud, kDamage[i], x, 66).SetActive(false);
-        Timer(ui, hud, kTimers[i], x, 66);
+    // Critical hits first, then statuses; the tank's view packs the shown ones into a centred row.
+    engine::GameObject& row = ui.Box(hud, "Icons", 0, iconsY, kHudW, kIcon);
+    for (size_t i = 0; i < kDamageIcons.size(); ++i) {
+        engine::GameObject& icon = Icon(ui, row, kDamageIcons[i], TankHudIcons::Damage(kDamageIcons[i]));
+        Timer(ui, icon, kDamageTimers[i]);
     }
-    static constexpr std::array<IconLook, 6> kStatus{{{"monkey-wrench", "R", engine::UiStyle::kGood},
-                                                     {"Sheeld", "S", engine::Color::Hex(0x6FB7E8)},
-                                                     {"BetterDurability", "D", engine::Color::Hex(0x9BB0C8)},
-                                                     {"inspiration", "I", engine::UiStyle::kPremium},
-                                                     {"focus", "A", engine::Color::Hex(0xE8E4D8)},
-                                                     {"stun", "!", engine::Color::Hex(0xC58BE8)}}};
-    for (size_t i = 0; i < kStatus.size(); ++i) {
-        const float x = kHudW - static_cast<float>(i + 1) * (kIcon + 4) + 4;
-        Icon(ui, hud, kStatus[i], x, 104).SetActive(false);
-    }
+    for (const char* name : kStatusIcons) Icon(ui, row, name, TankHudIcons::Status(name));
+
+    if (auto* tankReady = tank.transform().Find("tankReady")) ReadyRing(e, tankReady->gameObject());
 
     if (!player) BuildTargetButton(e, tank);
 }

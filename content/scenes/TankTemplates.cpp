@@ -102,7 +102,8 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
     const float markTurn = player ? 180.f : 0.f;
     Point(e, root, "TrackSpawn1", 0.27f, -0.48f * facing).transform().localRotation = markTurn;
     Point(e, root, "TrackSpawn2", -0.27f, -0.48f * facing).transform().localRotation = markTurn;
-    Point(e, root, "HPPopupSpawnPoint", 0, 0.75f * facing);
+    // Popups rise from the tank itself; its bars sit on the field's side of it.
+    Point(e, root, "HPPopupSpawnPoint", 0, 0);
     Point(e, root, "whitsmokeresp", 0, 0);
 
     engine::GameObject& smoke = Point(e, root, "smoke", 0, 0);
@@ -118,6 +119,7 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
 void BuildWreck(engine::Engine& e, engine::GameObject& root, const TankKind& kind) {
     engine::GameObject& look = Point(e, root, "wreck", 0, 0);
     ArtSprite(look, kind, TankArt::Piece::Wreck, false, kWrecksLayer);
+    AddWreckBlast(Point(e, root, "blast", 0, 0));
     root.AddComponent<DestroyedTank>();
 }
 

@@ -1,9 +1,13 @@
 #include "battle/TankHud.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/TankScript.h"
 #include "core/GameObject.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/RectTransform.h"
 
 namespace {
 constexpr engine::Color kDamageText = engine::Color::Hex(0xE0533D);
@@ -18,6 +22,9 @@ void TankHud::Start() {
     TankScript* tank = gameObject().GetComponent<TankScript>();
     if (!tank) return;
     tank_ = tank;
+    if (!iconRow) {
+        if (engine::Transform* row = transform().Find("Hud/Icons")) iconRow = row->gameObject();
+    }
     Bind(reload_, tank->RTDisplay);
     Bind(fire_, tank->TankInFireImagePattern);
     Bind(ammorack_, tank->AmmorackHitImagePattern);
@@ -33,6 +40,29 @@ void TankHud::LateUpdate() {
     if (engine::Image* i = fire_.get()) i->fillAmount = tank->TankInFireImagePatternFill;
     if (engine::Image* i = ammorack_.get()) i->fillAmount = tank->AmmorackHitImagePatternFill;
     if (engine::Image* i = gun_.get()) i->fillAmount = tank->GunDestroyedImagePatternFill;
+    PackIcons();
+}
+
+void TankHud::PackIcons() {
+    engine::GameObject* row = iconRow.get();
+    if (!row) return;
+    std::vector<engine::RectTransform*> shown;
+    for (engine::Transform* child : row->transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        if (auto* rect = child->gameObject().GetComponent<engine::RectTransform>()) shown.push_back(rect);
+    }
+    if (shown.empty()) return;
+    const auto* rowRect = row->GetComponent<engine::RectTransform>();
+    const float size = rowRect ? rowRect->size().y : iconSize;
+    const float n = static_cast<float>(shown.size());
+    float step = size + iconGap;
+    if (shown.size() > 1) step = std::min(step, (maxRowWidth - size) / (n - 1));
+    const float width = size + step * (n - 1);
+    float x = ((rowRect ? rowRect->size().x : width) - width) / 2;
+    for (engine::RectTransform* rect : shown) {
+        rect->SetRect(x, 0, size, size);
+        x += step;
+    }
 }
 
 void TankHud::OnDestroy() {
@@ -41,8 +71,9 @@ void TankHud::OnDestroy() {
 
 void TankHud::ShowPopupText(engine::GameObject* popup, const std::string& text, bool heal) {
     if (!popup) return;
-    if (auto* label = popup->GetComponentInChildren<engine::Label>(true)) {
+    // Every label of the popup carries the text (its shadow too); the one named "Text" the colour.
+    for (engine::Label* label : popup->GetComponentsInChildren<engine::Label>(true)) {
         label->text = text;
-        label->color = heal ? kHealText : kDamageText;
+        if (label->gameObject().name() == "Text") label->color = heal ? kHealText : kDamageText;
     }
 }

@@ -12,10 +12,18 @@ class Image;
 
 class TankScript;
 
-// What a tank shows beside it besides its health bar: reload bar, critical-hit timers and the
-// text of its hit-point popups. It only reads the tank; the tank never waits on it.
+// What a tank shows beside it besides its health bar: reload bar, critical-hit timers, the row of
+// shown icons and the text of its hit-point popups. It only reads the tank; the tank never waits on it.
 class TankHud : public engine::Component {
 public:
+    // The icons' row (else the child "Hud/Icons"): its shown children are packed side by side, centred, in child order.
+    engine::Ref<engine::GameObject> iconRow;
+    // Icons are square, as tall as the row (this size when the row has no rect).
+    float iconSize = 48;
+    float iconGap = 4;
+    // A crowded row overlaps its icons rather than grow past this width.
+    float maxRowWidth = 330;
+
     // Finds the tank on its object and the images by the tank's part names.
     void Start() override;
     void LateUpdate() override;
@@ -24,6 +32,7 @@ public:
 private:
     void Bind(engine::Ref<engine::Image>& image, const engine::Ref<engine::GameObject>& part);
     void ShowPopupText(engine::GameObject* popup, const std::string& text, bool heal);
+    void PackIcons();
 
     engine::Ref<TankScript> tank_;
     engine::Ref<engine::Image> reload_, fire_, ammorack_, gun_;

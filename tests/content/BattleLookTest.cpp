@@ -1,0 +1,195 @@
+// The real battle scene's effects, bars and sounds at the moments that make them: each must fire
+// on its event, where the event happens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioSystem.h"
+#include "battle/FloatingPopup.h"
+#include "battle/GameManager.h"
+#include "battle/ShotResult.h"
+#include "battle/TankScript.h"
+#include "core/Engine.h"
+#include "data/Storage.h"
+#include "render/ParticleEmitter.h"
+#include "scenes/GameContent.h"
+#include "scenes/QuickBattle.h"
+#include "scenes/Services.h"
+#include "engine/audio/ScopedAudioDriver.h"
+#include "support/TestEngine.h"
+#include "ui/Label.h"
+#include "ui/RectTransform.h"
+
+namespace {
+
+class BattleLookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine = std::make_unique<engine::Engine>(testing_support::QuietOptions("battle-look"));
+        audio = std::make_unique<engine::AudioSystem>(engine->log());
+        content.Register(*engine);
+        content::BuildServices(*engine, content);
+        engine->RunFrame(0);
+        Storage& st = *Storage::instance;
+        content::QuickBattle::HandOff(st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
+        engine->scenes().LoadScene(content::kBattleScene);
+        engine->RunFrame(0);
+        sounds = audio->clipStarted.Connect([this](const engine::AudioClip& c, float) { heard.push_back(c.name()); });
+        // Until both teams are on the field; nobody has reloaded yet (the quickest takes seconds).
+        while (Gm().PlayerTanks.size() < 3 || Gm().AITanks.size() < 3) engine->RunFrames(1);
+    }
+    void TearDown() override {
+        sounds.Disconnect();
+        engine.reset();
+        audio.reset();
+    }
+
+    GameManager& Gm() { return *GameManager::instance; }
+    TankScript& Player(size_t i) { return *Gm().PlayerTanks.at(i); }
+    TankScript& Enemy(size_t i) { return *Gm().AITanks.at(i); }
+    bool Heard(const std::string& clip) const { return std::find(heard.begin(), heard.end(), clip) != heard.end(); }
+    // Frames until the clip starts, at most the given seconds; false if it never did.
+    bool RunUntilHeard(const std::string& clip, float seconds) {
+        for (float t = 0; t < seconds; t += engine->options().frameTime) {
+            if (Heard(clip)) return true;
+            engine->RunFrames(1);
+        }
+        return Heard(clip);
+    }
+    // Every shown particle emitter in the scene with its particles near the point.
+    int ParticlesNear(engine::Vec2 at, float radius) {
+        int n = 0;
+        engine->ForEachObject([&](engine::GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto* p : o.GetComponents<engine::ParticleEmitter>()) {
+                for (const auto& particle : p->particles()) {
+                    if (engine::Vec2::Distance(p->WorldPositionOf(particle), at) <= radius) ++n;
+                }
+            }
+        });
+        return n;
+    }
+
+    testing_support::ScopedAudioDriver driver_{"dummy"};
+    content::GameContent content = content::LoadGameContent();
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::AudioSystem> audio;
+    engine::Connection sounds;
+    std::vector<std::string> heard;
+};
+
+TEST_F(BattleLookTest, EveryBattleEventMakesItsSound) {
+    struct Case {
+        const char* event;
+        std::function<void()> cause;
+        std::string clip;
+        float within;
+    };
+    const std::vector<Case> cases{
+        {"a tank reloads", [] {}, "reloaded", 15},
+        {"a tank is hit", [&] { Enemy(0).DecraseHP(50); }, "hit", 0.1f},
+        {"a shell ricochets",
+         [&] { Player(1).TakeShoot(ToByte(ShotResult::Bounce), 0, engine::Ref<TankScript>(&Enemy(1)), false, "none"); },
+         "ricochet", 4},
+        {"a light gun fires",
+         [&] { Player(0).TakeShoot(ToByte(ShotResult::Miss), 0, engine::Ref<TankScript>(&Enemy(0)), false, "none"); },
+         Player(0).gunSound.name(), 2.5f},
+        {"a tank is destroyed", [&] { Enemy(2).DecraseHP(100000); }, "tank_destroyed", 0.1f},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        c.cause();
+        EXPECT_TRUE(RunUntilHeard(c.clip, c.within)) << c.event << " should sound \"" << c.clip << "\"";
+    }
+    // Guns sound by class: the starting team's guns are named for theirs.
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Player(i).gunSound.name().rfind("shot_", 0), 0u) << i;
+}
+
+TEST_F(BattleLookTest, ShotEffectsBurstWhereTheyHappen) {
+    TankScript& gunner = Player(1);
+    TankScript& target = Enemy(1);
+    gunner.TakeShoot(ToByte(ShotResult::Bounce), 0, engine::Ref<TankScript>(&target), false, "none");
+    ASSERT_TRUE(RunUntilHeard(gunner.gunSound.name(), 2.5f));
+    engine->RunFrames(1);
+    // The flash at the muzzle, not at the scene's origin where its template was built.
+    const engine::Vec2 muzzle = gunner.shootParticleFirePoint->transform().position().xy();
+    EXPECT_GT(ParticlesNear(muzzle, 0.4f), 5);
+    EXPECT_EQ(ParticlesNear({0, 0}, 0.3f), 0);
+
+    ASSERT_TRUE(RunUntilHeard("ricochet", 2));
+    engine->RunFrames(1);
+    EXPECT_GT(ParticlesNear(target.transform().position().xy(), 1.2f), 5) << "sparks where the shell glanced off";
+}
+
+TEST_F(BattleLookTest, BurningAndSmokedTanksShowTheirSmoke) {
+    TankScript& burning = Enemy(0);
+    TankScript& smoked = Player(2);
+    ASSERT_TRUE(burning.smoke);
+    EXPECT_FALSE(burning.smoke->activeSelf());
+    burning.PutInFire();
+    smoked.ThrowSmoke();
+    engine->RunFor(0.5f);
+    EXPECT_GT(ParticlesNear(burning.transform().position().xy(), 1.5f), 10);
+    EXPECT_GE(ParticlesNear(smoked.transform().position().xy(), 1.5f), 5) << "a cloud thick from the start";
+    burning.RemoveBadEffect(0);
+    smoked.StopSmoke();
+    engine->RunFor(3);
+    EXPECT_EQ(ParticlesNear(burning.transform().position().xy(), 1.5f), 0);
+    EXPECT_EQ(ParticlesNear(smoked.transform().position().xy(), 1.5f), 0);
+}
+
+TEST_F(BattleLookTest, HitPointPopupsRiseAndFade) {
+    TankScript& tank = Enemy(1);
+    tank.DecraseHP(60);
+    engine->RunFrames(1);
+    auto* floating = engine->FindObjectOfType<FloatingPopup>();
+    ASSERT_NE(floating, nullptr);
+    engine::GameObject* popup = &floating->gameObject();
+    const engine::Ref<engine::GameObject> ref(popup);
+    auto* text = popup->transform().Find("Text")->gameObject().GetComponent<engine::Label>();
+    auto* shadow = popup->transform().Find("Shadow")->gameObject().GetComponent<engine::Label>();
+    EXPECT_EQ(text->text, "-60HP");
+    EXPECT_EQ(shadow->text, "-60HP");
+    const float y0 = popup->transform().position().y;
+    engine->RunFor(2.7f);
+    ASSERT_TRUE(ref);
+    EXPECT_NEAR(popup->transform().position().y - y0, 0.6f, 0.05f);
+    EXPECT_LT(text->color.a, 0.25f);
+    engine->RunFor(0.4f);
+    EXPECT_FALSE(ref) << "gone after its 3 s";
+}
+
+TEST_F(BattleLookTest, ShownIconsPackIntoACentredRowInOrder) {
+    TankScript& tank = Player(0);
+    engine::Transform* row = tank.transform().Find("Hud/Icons");
+    ASSERT_NE(row, nullptr);
+    auto xOf = [](engine::GameObject* icon) { return icon->GetComponent<engine::RectTransform>()->rect().x; };
+    tank.DestroyGun();
+    tank.SetFocused();
+    engine->RunFrames(1);
+    const float rowX = row->gameObject().GetComponent<engine::RectTransform>()->rect().x;
+    const float rowW = row->gameObject().GetComponent<engine::RectTransform>()->size().x;
+    const float gun = xOf(tank.GunDestroyedImage.get()), focus = xOf(tank.focusIcon.get());
+    EXPECT_LT(gun, focus) << "critical hits first, statuses after";
+    const float iconW = tank.focusIcon->GetComponent<engine::RectTransform>()->size().x;
+    EXPECT_NEAR((gun - rowX) + (focus + iconW - rowX), rowW, 0.5f) << "centred";
+
+    // Every icon at once stays within the lane, overlapping rather than growing.
+    tank.PutInFire();
+    tank.AmmoRackDamaged();
+    tank.SetInspirated(true);
+    tank.SetDodge(true);
+    tank.SetBetterDurablity();
+    tank.SetCrewStunned(true);
+    tank.repairIcon->SetActive(true);
+    engine->RunFrames(1);
+    const float left = xOf(tank.TankInFireImage.get());
+    const float right = xOf(tank.stunIcon.get()) + iconW;
+    EXPECT_LE(right - left, 331.f);
+    EXPECT_LT(left, xOf(tank.AmmorackHitImage.get()));
+}
+
+}  // namespace
