@@ -11,13 +11,6 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 
-namespace {
-
-// The highest contract has no next level whose lock could tell a replay apart.
-constexpr int32_t kLastContract = 30;
-
-}  // namespace
-
 std::string EndBattlePanelScirpt::Amount(int32_t value) { return std::to_string(value) + " $"; }
 
 int32_t EndBattlePanelScirpt::CountUpStep(int32_t target) {
@@ -40,10 +33,12 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
     SetText(maintext, _text);
     SetText(enemiesdestroyed, std::to_string(_enemiesd));
 
-    // A level replayed after its next one was opened pays no reward.
-    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0 && st->actualelevel != kLastContract) {
+    // A level replayed after its next one was opened pays no reward. Nor does the last level: the
+    // settlement pays a reward only when it opens a next level, and the last has none, so the panel
+    // must not promise one.
+    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0) {
         const auto next = static_cast<size_t>(st->actualelevel);
-        if (next < st->SummerLevelStats.size() && st->SummerLevelStats[next].unlocked) _earnings2 = -1;
+        if (next >= st->SummerLevelStats.size() || st->SummerLevelStats[next].unlocked) _earnings2 = -1;
     }
 
     SetText(enemiesearnings, Amount(_earnings1));

@@ -39,9 +39,9 @@ TEST_F(EndPanelTest, StatementAndSettlementForEveryOutcome) {
         {"siege, doubled", -2, false, false, 700, 4, true, "SIEGE ENDED", "NO REWARD", "1400 $", 700 * 3, false},
         {"first win of the second-to-last level", 29, false, true, 900, 3, false, "CONTRACT COMPLETED", "15000 $",
          "15900 $", 900 + 900 + 15000, true},
-        // The last level has no next one to open, so the settlement pays no reward for it,
-        // although the director offered one and the panel shows it.
-        {"the last level", 30, false, true, 900, 3, false, "CONTRACT COMPLETED", "15500 $", "16400 $", 900 + 900,
+        // The last level has no next one to open, so the settlement pays no reward for it, and
+        // the panel promises none although the director offered one.
+        {"the last level", 30, false, true, 900, 3, false, "CONTRACT COMPLETED", "NO REWARD", "900 $", 900 + 900,
          false},
     };
     for (const StatementCase& c : cases) {
