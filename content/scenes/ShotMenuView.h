@@ -8,9 +8,9 @@ class GameObject;
 namespace content {
 
 // The shot menu of the battle screen: a compact panel of four choices, laid out in the free strip
-// of the battlefield just above the player's row so it hides none of the player's tanks (nor the
-// computer's). Builds the ShootMenuScript object "ShootMenu" with all its references and the
-// panel "ShootPanel" under the given screen canvas; returns the panel (the director hides it).
+// between the two rows so it hides no tank and no health bar on either side. Builds the
+// ShootMenuScript object "ShootMenu" with all its references and the panel "ShootPanel" under the
+// given screen canvas; returns the panel (the director hides it).
 engine::GameObject& BuildShotMenuView(engine::Engine& engine, engine::GameObject& canvas);
 
 // The target button over a computer tank: a world canvas "Target" with a reticle button
