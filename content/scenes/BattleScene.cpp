@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include "battle/AutoPlayButton.h"
+#include "battle/BattleBackKey.h"
 #include "battle/EndBattlePanelScirpt.h"
 #include "battle/GameManager.h"
 #include "battle/QuitPanel.h"
@@ -54,6 +55,7 @@ void BuildScreenUi(engine::Engine& e, GameManager& director) {
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
     // The back button asks first: a contract is settled as it stands, a siege ends as lost.
     engine::Ref<QuitPanel> quit(QuitPanelView::Build(e));
+    canvas.AddComponent<BattleBackKey>().quitPanel = quit;
 
     engine::Button& back = ui.Button(
         canvas, "Back", 48, 48, 216, 120, "BACK",

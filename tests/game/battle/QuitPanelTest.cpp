@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EndPanelFixture.h"
+#include "battle/BattleBackKey.h"
+#include "core/Backend.h"
+#include "core/Engine.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -72,6 +78,45 @@ TEST_F(QuitPanelTest, QuittingAContractOrTheTutorialSettlesWhatWasEarnedAndLeave
         EXPECT_EQ(LoadingSellect::sceneIndex, 0);
         EXPECT_FALSE(LoadingSellect::loadFromName);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Presses the back key during the next frame's event poll, the way a window would.
+class BackKeyBackend final : public engine::Backend {
+public:
+    bool pending = false;
+    void PollEvents(engine::Engine& e) override {
+        if (pending) e.input().PressKey(engine::Key::Escape);
+        else e.input().ReleaseKey(engine::Key::Escape);
+        pending = false;
+    }
+    void Render(engine::Engine&) override {}
+};
+
+// The back key asks like the BACK button, a second press takes the question back, and once the
+// battle has ended it leaves the end-of-battle panel alone.
+TEST_F(QuitPanelTest, BackKeyOpensAndClosesTheQuestionUntilTheBattleEnds) {
+    Open(4, false, /*online*/ false);
+    w->engine.Build([&] { w->engine.CreateGameObject("Keys").AddComponent<BattleBackKey>().quitPanel = quit; });
+    auto keys = std::make_unique<BackKeyBackend>();
+    BackKeyBackend& backend = *keys;
+    w->engine.SetBackend(std::move(keys));
+    const auto pressBack = [&] {
+        backend.pending = true;
+        w->engine.RunFrames(2);
+    };
+    pressBack();
+    EXPECT_TRUE(quitShown());
+    pressBack();
+    EXPECT_FALSE(quitShown());
+
+    w->gm->EndGame(true);
+    pressBack();
+    EXPECT_FALSE(quitShown()) << "the battle is over: only the end-of-battle panel is left to answer";
+    EXPECT_TRUE(panelShown());
 }
 
 }  // namespace
