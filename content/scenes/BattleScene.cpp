@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
+#include "scenes/BattleDressing.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/EndPanelView.h"
 #include "scenes/GameContent.h"
@@ -87,6 +88,7 @@ void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
         engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
         cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
         BuildGround(engine);
+        BuildBattleDressing(engine);
 
         engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
         directorObject.AddComponent<LoadingSellect>();

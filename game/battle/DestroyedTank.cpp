@@ -7,5 +7,7 @@ void DestroyedTank::Start() {
 }
 
 void DestroyedTank::FixedUpdate() {
-    transform().Translate(engine::Vec3(transform().up() * (kSpeed * engine().time().deltaTime())));
+    engine::Vec2 way = transform().up();
+    if (way.y > 0) way = -way;
+    transform().Translate(engine::Vec3(way * (kSpeed * engine().time().deltaTime())));
 }

@@ -8,6 +8,7 @@ public:
     static constexpr float kSpeed = 1;
 
     void Start() override;
-    // Moves along its own up axis.
+    // Moves along its own up axis, turned to the ground's way when that axis points up the screen:
+    // the two sides' wrecks face opposite ways, and both must keep pace with the scrolling ground.
     void FixedUpdate() override;
 };
