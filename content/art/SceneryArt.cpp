@@ -49,7 +49,7 @@ private:
 const char* PieceName(SceneryArt::Piece p) {
     static constexpr const char* kNames[] = {"field",        "earth", "cover",        "bush",  "bush_crushed",  "tree",
                                              "tree_crushed", "rock",  "rock_crushed", "house", "house_crushed", "fence",
-                                             "fence_crushed"};
+                                             "fence_crushed", "track"};
     return kNames[static_cast<int>(p)];
 }
 
@@ -410,6 +410,17 @@ void Fence(std::ostringstream& s, engine::Vec2 size) {
     }
 }
 
+// Cross bars of a track's tread with soft ends, so a row of prints reads as a track, not a dashed line.
+void TrackMark(std::ostringstream& s, engine::Vec2 size) {
+    const float w = size.x * kView, h = size.y * kView;
+    for (int i = 0; i < 3; ++i) {
+        const float y = h * (0.12f + 0.3f * static_cast<float>(i));
+        s << "<rect x='" << w * 0.06f << "' y='" << y << "' width='" << w * 0.88f << "' height='" << h * 0.16f
+          << "' rx='" << h * 0.06f << "' fill='#FFFFFF'/>";
+    }
+    s << "<rect x='" << w * 0.4f << "' y='0' width='" << w * 0.2f << "' height='" << h << "' fill='#FFFFFF' opacity='0.5'/>";
+}
+
 void FenceCrushed(std::ostringstream& s, engine::Vec2 size) {
     const float w = size.x * kView, h = size.y * kView;
     Scatter rnd(150);
@@ -475,6 +486,8 @@ engine::Vec2 SceneryArt::Size(Piece piece) {
             return {1.5f, 0.375f};
         case Piece::FenceCrushed:
             return {1.625f, 0.625f};
+        case Piece::TrackMark:
+            return {0.125f, 0.1875f};
     }
     return {1, 1};
 }
@@ -522,6 +535,9 @@ std::string SceneryArt::Svg(Piece piece, int variant) {
             break;
         case Piece::FenceCrushed:
             FenceCrushed(s, size);
+            break;
+        case Piece::TrackMark:
+            TrackMark(s, size);
             break;
     }
     s << "</svg>";

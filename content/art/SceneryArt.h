@@ -29,6 +29,7 @@ public:
         HouseCrushed,
         Fence,
         FenceCrushed,
+        TrackMark,  // one tread print, white so the mark's colour tints it
     };
 
     // How many looks a piece has.

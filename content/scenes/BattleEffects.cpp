@@ -1,5 +1,7 @@
 #include "scenes/BattleEffects.h"
 
+#include "art/SceneryArt.h"
+
 #include "battle/BulletScript.h"
 #include "battle/FloatingPopup.h"
 #include "battle/ShellView.h"
@@ -121,8 +123,9 @@ void BuildShell(engine::Engine& e, engine::GameObject& root) {
 
 void BuildTrackMark(engine::GameObject& root) {
     auto& sprite = root.AddComponent<engine::Sprite>();
-    sprite.size = {0.13f, 0.2f};
-    sprite.color = engine::Color::Hex(0x14140E, 0.35f);
+    sprite.size = SceneryArt::Size(SceneryArt::Piece::TrackMark);
+    sprite.textureSource = [](engine::Renderer& r) { return SceneryArt::Get(r, SceneryArt::Piece::TrackMark, 0); };
+    sprite.color = engine::Color::Hex(0x14140E, 0.3f);
     sprite.sortingLayer = kMarksLayer;
     auto& mark = root.AddComponent<TScript>();
     mark.isTrack = true;

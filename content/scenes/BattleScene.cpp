@@ -7,7 +7,6 @@
 #include "battle/QuitPanel.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
-#include "render/Sprite.h"
 #include "scenes/BattleDressing.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/EndPanelView.h"
@@ -41,14 +40,6 @@ Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x,
     p.position = stand;
     p.positionSpawn = entry;
     return p;
-}
-
-void BuildGround(engine::Engine& e) {
-    engine::GameObject& ground = e.CreateGameObject("Ground");
-    auto& sprite = ground.AddComponent<engine::Sprite>();
-    sprite.size = {7, 12};
-    sprite.color = engine::Color::Hex(0x56663C);
-    sprite.sortingLayer = kGroundLayer;
 }
 
 void BuildScreenUi(engine::Engine& e, GameManager& director) {
@@ -87,7 +78,7 @@ void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
     engine.Build([&] {
         engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
         cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
-        BuildGround(engine);
+        // The scrolling field covers the whole view, so nothing is drawn beneath it.
         BuildBattleDressing(engine);
 
         engine::GameObject& directorObject = engine.CreateGameObject("GameManager");

@@ -118,6 +118,8 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
 
 void BuildWreck(engine::Engine& e, engine::GameObject& root, const TankKind& kind) {
     engine::GameObject& look = Point(e, root, "wreck", 0, 0);
+    // Turned like the live hull, so the wreck faces the way its tank did.
+    look.transform().localRotation = 180.f;
     ArtSprite(look, kind, TankArt::Piece::Wreck, false, kWrecksLayer);
     AddWreckBlast(Point(e, root, "blast", 0, 0));
     root.AddComponent<DestroyedTank>();
