@@ -85,7 +85,13 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAdded(Component& c) {
-    if (buildDepth_ > 0) return;  // woken with its object when the build ends
+    if (buildDepth_ > 0) {
+        // Woken with its object when the build ends; an object made before this build is queued
+        // here, since nothing else would wake it. Waking twice is harmless, so only back-to-back
+        // additions to one object are folded.
+        if (pendingWake_.empty() || pendingWake_.back().get() != c.gameObject_) pendingWake_.emplace_back(*c.gameObject_);
+        return;
+    }
     if (c.gameObject_->activeInHierarchy()) Wake(c);
 }
 

@@ -48,6 +48,23 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderAndObjectCreationOrder) {
                                              "b:Update", "a:LateUpdate", "b:LateUpdate"}));
 }
 
+// A component added inside a build to an object that was awake before it still gets every hook.
+TEST_F(LifecycleTest, ComponentAddedInABuildToAnAwakeObjectStarts) {
+    GameObject& old = engine.CreateGameObject("old");
+    old.AddComponent<Recorder>(log, "first");
+    engine.RunFrame(0);
+    log.clear();
+    engine.Build([&] {
+        old.AddComponent<Recorder>(log, "late");
+        engine.CreateGameObject("new").AddComponent<Recorder>(log, "new");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Awake", "late:OnEnable", "new:Awake", "new:OnEnable"}));
+    log.clear();
+    engine.RunFrame(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Start", "new:Start", "first:Update", "late:Update", "new:Update",
+                                             "first:LateUpdate", "late:LateUpdate", "new:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     auto& rec = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     (void)rec;
