@@ -11,6 +11,7 @@
 #include "data/Storage.h"
 #include "scenes/QuickBattle.h"
 #include "scenes/Services.h"
+#include "scenes/TankTemplates.h"
 
 namespace tools {
 
@@ -40,6 +41,10 @@ BattleSimulator::BattleSimulator(uint64_t seed, double timeCap)
         if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) ++errorsLogged_;
     });
     content_.Register(*engine_);
+    // Nobody sees a headless battle: track marks, which only draw (no body, no random draw), go
+    // at the end of the frame that made them instead of drifting for seconds.
+    engine_->templates().Register(content::kTracksTemplate,
+                                  [e = engine_.get()](engine::GameObject& mark) { e->Destroy(&mark); });
     // Between battles: nothing of the last battle may still act on the hand-off of the next.
     idleScene_ = engine_->scenes().Register("Simulator idle", [](engine::Scene&) {});
     content::BuildServices(*engine_, content_);

@@ -51,6 +51,10 @@ public:
     // of the named kinds. Throws std::invalid_argument for a level or a name the catalogue lacks.
     BattleResult Play(int level, const std::vector<std::string>& team);
 
+    // The cap for the battles from now on.
+    void SetTimeCap(double seconds) { timeCap_ = seconds; }
+    double timeCap() const { return timeCap_; }
+
     engine::Engine& engine() { return *engine_; }
     Storage& storage();
     // Error-level log lines heard since start (content problems show up here).

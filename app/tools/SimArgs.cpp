@@ -112,15 +112,21 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
 std::string SimArgs::Usage() {
     return "usage: kestrava-sim [--contract N | --siege easy|medium|hard] [--team NAME,NAME,NAME]\n"
            "                    [--runs K] [--seed S] [--json] [--no-wall-time] [--help]\n"
-           "Plays K autoplay battles headless and prints wins, losses, mean battle length in game\n"
-           "seconds, mean shots, kills and player tanks lost per battle, and the wall time.\n"
-           "  --contract N     contract level N (default 1)\n"
+           "Plays K autoplay battles on the battle scene, headless and as fast as the machine allows,\n"
+           "and prints wins, losses, battles cut at the time cap (stuck), the win rate, the mean battle\n"
+           "length in game seconds, the mean shots, kills and player tanks lost per battle, and the\n"
+           "error lines the game logged. The report on standard output is the same, byte for byte, for\n"
+           "the same arguments; the wall time goes to standard error.\n"
+           "  --contract N     contract level N, 1 to 30 (default 1)\n"
            "  --siege D        a siege of difficulty easy, medium or hard; it ends when the team is lost\n"
-           "  --team NAMES     one to three tank kinds, comma separated (default: the starting team)\n"
-           "  --runs K         battles to play (default 1)\n"
+           "  --team NAMES     one to three tank kinds, comma separated, as the catalogue names them\n"
+           "                   (default: the starting team T-50, Panzer III, M24 Chaffe)\n"
+           "  --runs K         battles to play, one after another (default 1)\n"
            "  --seed S         seed of the game's random numbers (default 1)\n"
-           "  --json           print one JSON object instead of text\n"
-           "  --no-wall-time   leave out the wall time, so the same seed prints the same bytes\n";
+           "  --json           print the report as one JSON object instead of text\n"
+           "  --no-wall-time   leave out the wall time\n"
+           "  --help, -h       print this text\n"
+           "Exit code: 0 done, 1 the content or a battle failed, 2 bad arguments.\n";
 }
 
 }  // namespace tools

@@ -68,7 +68,6 @@ std::string SimReport::Text() const {
     out << "mean kills " << meanKills << "\n";
     out << "mean player tanks lost " << meanPlayerTanksLost << "\n";
     out << "errors logged " << errorsLogged << "\n";
-    if (wallSeconds) out << "wall time " << *wallSeconds << " s\n";
     return out.str();
 }
 
@@ -91,7 +90,6 @@ std::string SimReport::Json() const {
     j["meanKills"] = meanKills;
     j["meanPlayerTanksLost"] = meanPlayerTanksLost;
     j["errorsLogged"] = errorsLogged;
-    if (wallSeconds) j["wallSeconds"] = *wallSeconds;
     return j.dump() + "\n";
 }
 

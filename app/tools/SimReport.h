@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,16 +21,14 @@ struct SimReport {
     double meanKills = 0;
     double meanPlayerTanksLost = 0;
     int errorsLogged = 0;
-    // Left out of both forms when empty.
-    std::optional<double> wallSeconds;
 
     static SimReport Summarise(const SimArgs& args, const std::vector<std::string>& team,
                                const std::vector<BattleResult>& results);
     // "contract 7", "siege medium".
     std::string BattleName() const;
-    // Lines of "what value"; the wall time, when present, is the last line.
+    // Lines of "what value".
     std::string Text() const;
-    // One JSON object on one line; the wall time, when present, is its field "wallSeconds".
+    // One JSON object on one line.
     std::string Json() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <iomanip>
 #include <ostream>
 #include <stdexcept>
 
@@ -33,8 +34,9 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
 
         SimReport report = SimReport::Summarise(a, team, results);
         report.errorsLogged = sim.errorsLogged();
-        if (a.wallTime) report.wallSeconds = wall.count();
         out << (a.json ? report.Json() : report.Text());
+        // The one number a seed cannot fix goes apart, so the report is the same bytes every time.
+        if (a.wallTime) err << "wall time " << std::fixed << std::setprecision(3) << wall.count() << " s\n";
         return 0;
     } catch (const std::invalid_argument& e) {
         err << "kestrava-sim: " << e.what() << "\n";

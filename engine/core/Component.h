@@ -37,12 +37,13 @@ public:
     virtual void OnEnable() {}
     // Before the first Update or FixedUpdate.
     virtual void Start() {}
-    // Every fixed physics step (0.02 s of game time).
-    virtual void FixedUpdate() {}
+    // Every fixed physics step (0.02 s of game time). The empty defaults of the three per-step hooks
+    // tell the engine to stop calling them, so an override must not call them.
+    virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
     // Every frame.
-    virtual void Update() {}
+    virtual void Update() { idleHooks_ |= kIdleUpdate; }
     // Every frame, after Update and the routines.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
     // When a trigger collider of this object or the other touches the other for the first time.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     // When the application goes to the background (true) or comes back (false).
@@ -69,7 +70,10 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
     GameObject* gameObject_ = nullptr;
+    // Per-step hooks this component leaves at their defaults (seen on their first call).
+    unsigned char idleHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -150,13 +150,19 @@ void Engine::RunPendingStarts() {
 }
 
 template <class Hook>
-void Engine::CallHook(Hook&& hook) {
+void Engine::CallHook(unsigned char idleBit, Hook&& hook) {
     ForEachObject([&](GameObject& o) {
-        if (o.destroyRequested_ || !o.activeInHierarchy()) return;
+        if (o.destroyRequested_) return;
         auto& comps = o.components_;
+        // Most objects (points, sprites, widgets) have nothing for this hook: skip them before the
+        // walk up the hierarchy.
+        if (idleBit && std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
+            return;
+        }
+        if (!o.activeInHierarchy()) return;
         for (size_t i = 0; i < comps.size(); ++i) {
             Component& c = *comps[i];
-            if (c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);
+            if (!(c.idleHooks_ & idleBit) && c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);
             if (o.destroyRequested_ || !o.activeSelf_) break;
         }
     });
@@ -165,7 +171,7 @@ void Engine::CallHook(Hook&& hook) {
 void Engine::FixedStep() {
     time_.inFixedStep_ = true;
     RunPendingStarts();
-    CallHook([](Component& c) { c.FixedUpdate(); });
+    CallHook(Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     physics_->Step(time_.fixedDeltaTime_);
     time_.fixedTime_ += time_.fixedDeltaTime_;
     time_.inFixedStep_ = false;
@@ -197,9 +203,9 @@ void Engine::RunFrame(float dt) {
     }
 
     RunPendingStarts();
-    CallHook([](Component& c) { c.Update(); });
+    CallHook(Component::kIdleUpdate, [](Component& c) { c.Update(); });
     routines_.ResumeFrameRoutines();
-    CallHook([](Component& c) { c.LateUpdate(); });
+    CallHook(Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
     backend_->Render(*this);
     routines_.ResumeEndOfFrameRoutines();
 
@@ -341,7 +347,7 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    CallHook([paused](Component& c) { c.OnApplicationPause(paused); });
+    CallHook(0, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::Quit() {

@@ -128,7 +128,9 @@ private:
     void Disable(Component& c);
     void RunPendingStarts();
     template <class Hook>
-    void CallHook(Hook&& hook);
+    // Calls the hook on every started, enabled component of every shown object; components that
+    // left it idle (idleBit) are skipped.
+    void CallHook(unsigned char idleBit, Hook&& hook);
     void FixedStep();
     void FlushDestroys();
     void DestroyNow(GameObject& root);

@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
+    // Most objects are not turned: the same arithmetic as cos 0 = 1, sin 0 = 0, without the calls.
+    if (degrees == 0) return {v.x - v.y * 0.f, v.x * 0.f + v.y};
     const float r = degrees * Mathf::Deg2Rad;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

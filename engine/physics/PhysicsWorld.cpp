@@ -69,6 +69,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         bool trigger = false;
         // Identity only, never dereferenced: colliders of one rigidbody never touch each other.
         const Rigidbody2D* rigidbody = nullptr;
+        // The placement last given to Box2D; NaN until the first one.
+        b2Vec2 placedAt{NAN, NAN};
+        float placedAngle = NAN;
     };
 
     Impl() : world(b2Vec2(0, 0)) {
@@ -168,6 +171,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
         const ShapeParams params = ParamsOf(c);
         if (!(params == b.params)) {
+            b.placedAngle = NAN;  // placed again below: Box2D then refreshes its bounds and pairs
             const bool sameKind = params.shape == b.params.shape;
             b.params = params;
             if (sameKind && params.shape == Collider2D::Shape::Box) {
@@ -187,10 +191,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             b.trigger = c.isTrigger;
             b.rigidbody = rb;
             b.fixture->Refilter();  // the filter's answer may have changed
+            b.placedAngle = NAN;
         }
 
         const Vec3 p = c.transform().position();
-        b.body->SetTransform(b2Vec2(p.x, p.y), c.transform().rotation() * Mathf::Deg2Rad);
+        const float angle = c.transform().rotation() * Mathf::Deg2Rad;
+        // A body left where it was keeps its broad-phase entry; moving it costs a proxy update.
+        if (p.x == b.placedAt.x && p.y == b.placedAt.y && angle == b.placedAngle) return;
+        b.placedAt.Set(p.x, p.y);
+        b.placedAngle = angle;
+        b.body->SetTransform(b.placedAt, angle);
     }
 
     void PrepareBodies() {
@@ -245,9 +255,11 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : impl_(std::make_unique<Impl>())
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Step(float dt) {
+void PhysicsWorld::Step(float /*dt*/) {
     impl_->PrepareBodies();
-    impl_->world.Step(dt, 1, 1);
+    // Bodies only carry contacts: nothing moves them but their transforms, pushed in above. A step
+    // of no time still finds and reports every overlap, and skips Box2D's solver.
+    impl_->world.Step(0, 1, 1);
     impl_->Deliver();
 }
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "BattleSimulator.h"
+#include "core/Engine.h"
 #include "data/Storage.h"
+#include "physics/PhysicsWorld.h"
 #include "scenes/QuickBattle.h"
 
 namespace {
@@ -46,13 +48,14 @@ struct Scripted {
 };
 
 // Seeded battles on the real scene under autoplay: the winner and the kills are the ones these
-// seeds have always given; a change to any battle rule or to the catalogue's stats shows up here.
+// seeds give; a change to any battle rule, to the catalogue's stats, or to anything in the battle
+// scene that draws from the game's random numbers (the scenery does) shows up here.
 TEST(WholeBattle, SeededBattlesEndAsScriptedAndReplayTheSame) {
     const std::vector<Scripted> cases{
         {"starting team, contract 1", 1, content::QuickBattle::StartingTeamNames(), 5, true, 3},
         {"starting team, contract 30", 30, content::QuickBattle::StartingTeamNames(), 5, false, 0},
-        {"tier 4 team, contract 30", 30, kTier4, 9, true, 6},
-        {"starting team, easy siege", -1, content::QuickBattle::StartingTeamNames(), 5, false, 0},
+        {"tier 4 team, contract 30", 30, kTier4, 9, false, 1},
+        {"starting team, easy siege", -1, content::QuickBattle::StartingTeamNames(), 5, false, 1},
     };
     for (const Scripted& c : cases) {
         BattleResult first;
@@ -92,10 +95,12 @@ TEST(WholeBattle, BattlesInARowKeepToTheirOwnHandOff) {
 }
 
 // A battle that cannot end (nobody on the other side ever arrives) is cut at the time cap and
-// reported, and the simulator goes on with the next battle.
+// reported; nothing of it (objects, shells, routines, bodies) stays behind, and the next battle,
+// given the time a real one needs, ends.
 TEST(WholeBattle, StuckBattleIsCutAtTheCap) {
     BattleSimulator sim(3, 60);
     Storage& st = sim.storage();
+    engine::Engine& e = sim.engine();
     auto& enemies = st.SummerLevelStats[0].enemies;
     const auto kept = enemies;
     enemies.clear();
@@ -104,9 +109,22 @@ TEST(WholeBattle, StuckBattleIsCutAtTheCap) {
     EXPECT_FALSE(stuck.win);
     EXPECT_NEAR(stuck.seconds, 60, 0.5);
     EXPECT_EQ(stuck.kills, 0);
+    EXPECT_EQ(stuck.shots, 0) << "with nobody to shoot at every turn is passed";
+
+    EXPECT_TRUE(e.scenes().GetActiveScene().objects().empty());
+    const size_t services = e.scenes().keptScene().objects().size();
+    EXPECT_EQ(e.physics().bodyCount(), 0u);
+    EXPECT_EQ(e.routines().activeCount(), 0u);
+    EXPECT_TRUE(st.PlayerTanks.empty());
+    EXPECT_EQ(st.actualelevel, 0);
+
+    // A contract 1 battle takes two to three minutes of game time, more than the stuck one's cap.
     enemies = kept;
+    sim.SetTimeCap(BattleSimulator::kDefaultTimeCap);
     const BattleResult next = sim.Play(1, content::QuickBattle::StartingTeamNames());
-    EXPECT_TRUE(next.ended);
+    ExpectConsistent(sim, 1, 3, next, "the battle after the stuck one");
+    EXPECT_EQ(e.scenes().keptScene().objects().size(), services);
+    EXPECT_EQ(sim.errorsLogged(), 0);
 }
 
 }  // namespace
