@@ -1,13 +1,13 @@
 #include "art/SceneryArt.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 
+#include "art/SvgTexture.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -551,18 +551,7 @@ engine::Texture* SceneryArt::Get(engine::Renderer& renderer, Piece piece, int va
     const int h = std::max(1, static_cast<int>(std::lround(size.y * pixels)));
     const std::string key = std::string("scenery:") + PieceName(piece) + ":" + std::to_string(variant) + ":" +
                             std::to_string(w) + "x" + std::to_string(h);
-    if (engine::Texture* made = renderer.textures().Find(key)) return made;
-    const std::string svg = Svg(piece, variant);
-    engine::Texture* made = renderer.textures().Generated(key, w, h, [&](SDL_Surface* target) {
-        SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* art = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
-        if (in) SDL_RWclose(in);
-        if (!art) return;
-        SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
-        SDL_Rect whole{0, 0, target->w, target->h};
-        SDL_BlitScaled(art, nullptr, target, &whole);
-        SDL_FreeSurface(art);
-    });
+    engine::Texture* made = SvgTexture(renderer, key, w, h, [&] { return Svg(piece, variant); });
     // The field covers everything under it: copied without blending, it costs a fraction.
     if (made && piece == Piece::Field) SDL_SetTextureBlendMode(made->sdl(), SDL_BLENDMODE_NONE);
     return made;

@@ -1,13 +1,11 @@
 #include "art/TankArt.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 
+#include "art/SvgTexture.h"
 #include "data/TankKind.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
@@ -269,18 +267,7 @@ std::string TankArt::Key(const TankKind& kind, Piece piece, bool playerSide, int
 engine::Texture* TankArt::Get(engine::Renderer& renderer, const TankKind& kind, Piece piece, bool playerSide,
                               int pixelW, int pixelH) {
     const std::string key = Key(kind, piece, playerSide, pixelW, pixelH);
-    if (engine::Texture* made = renderer.textures().Find(key)) return made;
-    const std::string svg = Svg(kind, piece, playerSide);
-    return renderer.textures().Generated(key, pixelW, pixelH, [&](SDL_Surface* target) {
-        SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* art = in ? IMG_LoadSizedSVG_RW(in, pixelW, pixelH) : nullptr;
-        if (in) SDL_RWclose(in);
-        if (!art) return;
-        SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
-        SDL_Rect whole{0, 0, target->w, target->h};
-        SDL_BlitScaled(art, nullptr, target, &whole);
-        SDL_FreeSurface(art);
-    });
+    return SvgTexture(renderer, key, pixelW, pixelH, [&] { return Svg(kind, piece, playerSide); });
 }
 
 }  // namespace content

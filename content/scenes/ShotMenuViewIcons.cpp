@@ -1,13 +1,9 @@
 #include "scenes/ShotMenuViewIcons.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <string_view>
 
-#include "render/Renderer.h"
-#include "render/TextureCache.h"
+#include "art/SvgTexture.h"
 
 namespace content {
 
@@ -71,18 +67,8 @@ std::string Svg(std::string_view view, std::string_view body) {
 ShootMenuPicture Picture(std::string name, std::string svg, int px) {
     ShootMenuPicture p;
     p.name = name;
-    p.draw = [key = "shotmenu:" + name, svg = std::move(svg), px](engine::Renderer& r) -> engine::Texture* {
-        if (engine::Texture* made = r.textures().Find(key)) return made;
-        return r.textures().Generated(key, px, px, [&](SDL_Surface* target) {
-            SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-            SDL_Surface* art = in ? IMG_LoadSizedSVG_RW(in, px, px) : nullptr;
-            if (in) SDL_RWclose(in);
-            if (!art) return;
-            SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
-            SDL_Rect whole{0, 0, target->w, target->h};
-            SDL_BlitScaled(art, nullptr, target, &whole);
-            SDL_FreeSurface(art);
-        });
+    p.draw = [key = "shotmenu:" + name, svg = std::move(svg), px](engine::Renderer& r) {
+        return SvgTexture(r, key, px, px, [&] { return svg; });
     };
     return p;
 }
