@@ -34,7 +34,8 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
 
         SimReport report = SimReport::Summarise(a, team, results);
         report.errorsLogged = sim.errorsLogged();
-        out << (a.json ? report.Json() : report.Text());
+        // Flushed first, so on a terminal the wall time follows the report.
+        out << (a.json ? report.Json() : report.Text()) << std::flush;
         // The one number a seed cannot fix goes apart, so the report is the same bytes every time.
         if (a.wallTime) err << "wall time " << std::fixed << std::setprecision(3) << wall.count() << " s\n";
         return 0;

@@ -85,6 +85,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAdded(Component& c) {
+    c.gameObject_->idleHooks_ = 0;  // the newcomer has not shown which hooks it leaves idle
     if (buildDepth_ > 0) {
         // Woken with its object when the build ends; an object made before this build is queued
         // here, since nothing else would wake it. Waking twice is harmless, so only back-to-back
@@ -152,11 +153,12 @@ void Engine::RunPendingStarts() {
 template <class Hook>
 void Engine::CallHook(unsigned char idleBit, Hook&& hook) {
     ForEachObject([&](GameObject& o) {
-        if (o.destroyRequested_) return;
+        if (o.destroyRequested_ || (o.idleHooks_ & idleBit)) return;
         auto& comps = o.components_;
-        // Most objects (points, sprites, widgets) have nothing for this hook: skip them before the
-        // walk up the hierarchy.
+        // Most objects (points, sprites, widgets) have nothing for this hook: once all their
+        // components have said so, the object is skipped with one test.
         if (idleBit && std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
+            o.idleHooks_ |= idleBit;
             return;
         }
         if (!o.activeInHierarchy()) return;

@@ -108,6 +108,9 @@ private:
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
     bool dontDestroyOnLoad_ = false;
+    // Per-step hooks that every component of this object leaves at their defaults; cleared when a
+    // component is added.
+    unsigned char idleHooks_ = 0;
 };
 
 template <class T>

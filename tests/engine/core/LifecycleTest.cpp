@@ -65,6 +65,18 @@ TEST_F(LifecycleTest, ComponentAddedInABuildToAnAwakeObjectStarts) {
                                              "first:LateUpdate", "late:LateUpdate", "new:LateUpdate"}));
 }
 
+// An object whose components all left the per-step hooks alone is skipped; a component added
+// later that has them still gets them.
+TEST_F(LifecycleTest, HooksAddedToAnIdleObjectAreCalled) {
+    GameObject& o = engine.CreateGameObject("o");
+    o.AddComponent<Component>();
+    engine.RunFrames(3);
+    o.AddComponent<Recorder>(log, "r");
+    log.clear();
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     auto& rec = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     (void)rec;
