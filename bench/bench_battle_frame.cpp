@@ -3,42 +3,56 @@
 // smoke screen, the field's dressing and the screen's buttons. The game's budget is 8 ms (median).
 #include <benchmark/benchmark.h>
 
-#include "BattleStage.h"
-#include "battle/ShotResult.h"
+#include "BusyMoment.h"
 #include "render/SceneRenderer.h"
 
 namespace {
 
 using bench_support::BattleStage;
 
-// Brings the battle to a busy moment and freezes it there, so every iteration draws the same frame.
-void StageBusyMoment(BattleStage& s) {
-    s.RunUntilDeployed();
-    GameManager& gm = s.director();
-    for (size_t i = 0; i < 3; ++i) {
-        // Shells that can end nobody's turn, so the moment stays as staged.
-        gm.PlayerTanks[i]->TakeShoot(ToByte(ShotResult::Hit), 40, gm.AITanks[2 - i], false, "none");
-        gm.AITanks[i]->TakeShoot(ToByte(ShotResult::Hit), 40, gm.PlayerTanks[i], false, i == 1 ? "fire" : "none");
-    }
-    gm.AITanks[0]->PutInFire();
-    gm.PlayerTanks[2]->ThrowSmoke();
-    gm.PlayerTanks[0]->SetFocused();
-    // The shells leave the guns 2 s after the order; 0.3 s later they are mid-field.
-    s.engine().RunFor(2.3f);
-    s.engine().time().SetTimeScale(0);
-    s.engine().RunFrames(2);
-}
-
 void BM_BattleFrame(benchmark::State& state) {
     BattleStage stage(1, 7, "bench-battle-frame");
-    StageBusyMoment(stage);
+    bench_support::StageBusyMoment(stage);
     engine::SurfaceBackend& backend = stage.backend();
-    backend.DrawNow();  // art is rasterised on first use
+    // Art is rasterised on first use and steady looks are made over the next frames, as in play.
+    for (int i = 0; i < 4; ++i) backend.DrawNow();
     const double drawables = static_cast<double>(engine::SceneRenderer::Collect(stage.engine()).size());
     for (auto _ : state) backend.DrawNow();
+    const engine::DrawStats& d = backend.renderer().stats();
     state.counters["drawables"] = drawables;
+    state.counters["copies"] = d.cachedCopies + d.plainCopies + d.tintedCopies + d.scaledCopies + d.rotatedCopies;
+    state.counters["scaled"] = d.scaledCopies;
+    state.counters["rotated"] = d.rotatedCopies;
+    state.counters["blendMpx"] = static_cast<double>(d.blendedPixels) / 1e6;
+    state.counters["opaqueMpx"] = static_cast<double>(d.opaquePixels) / 1e6;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same moment played on for two seconds, one frame drawn after each step: the shells fly and
+// burst, the smoke and flames change size and colour every frame, as in a real battle. Only the
+// drawing is timed.
+void BM_BattleFramePlaying(benchmark::State& state) {
+    BattleStage stage(1, 7, "bench-battle-playing");
+    bench_support::StageBusyMoment(stage);
+    stage.engine().time().SetTimeScale(1);
+    engine::SurfaceBackend& backend = stage.backend();
+    backend.DrawNow();
+    const float dt = stage.engine().options().frameTime;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.engine().RunFrame(dt);
+        state.ResumeTiming();
+        backend.DrawNow();
+    }
+    const engine::DrawStats& d = backend.renderer().stats();
+    state.counters["scaled"] = d.scaledCopies;
+    state.counters["blendMpx"] = static_cast<double>(d.blendedPixels) / 1e6;
+}
+BENCHMARK(BM_BattleFramePlaying)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -83,6 +83,10 @@ float ParticleEmitter::SizeOf(const Particle& p) const {
     return Mathf::Lerp(startSize, endSize, p.age / p.lifetime);
 }
 
+float ParticleEmitter::DrawnAgeFraction(float f) {
+    return std::round(Mathf::Clamp01(f) * kLookSteps) / kLookSteps;
+}
+
 Vec2 ParticleEmitter::WorldPositionOf(const Particle& p) const {
     return simulationSpace == Space::Local ? transform().TransformPoint(p.position).xy() : p.position;
 }
@@ -93,9 +97,10 @@ void ParticleEmitter::Draw(Renderer& r, const Camera& camera) {
     Texture& disc = r.textures().SoftCircle();
     const float ppu = camera.pixelsPerUnit();
     for (const Particle& p : particles_) {
-        const float d = SizeOf(p) * ppu;
+        const float f = DrawnAgeFraction(p.age / p.lifetime);
+        const float d = Mathf::Lerp(startSize, endSize, f) * ppu;
         const Vec2 c = camera.WorldToCanvas(WorldPositionOf(p));
-        r.DrawTexture(disc, {c.x - d / 2, c.y - d / 2, d, d}, ColorOf(p));
+        r.DrawTexture(disc, {c.x - d / 2, c.y - d / 2, d, d}, Color::Lerp(startColor, endColor, f));
     }
 }
 
@@ -112,7 +117,8 @@ void ParticleEmitter::DrawTrail(Renderer& r, const Camera& camera) {
 
     if (trailStyle == TrailStyle::Dotted) {
         Texture& disc = r.textures().SoftCircle();
-        for (auto& [c, f] : pts) {
+        for (auto& [c, age] : pts) {
+            const float f = DrawnAgeFraction(age);
             const float d = trailWidth * (1 - f) * ppu;
             r.DrawTexture(disc, {c.x - d / 2, c.y - d / 2, d, d}, Color::Lerp(trailStartColor, trailEndColor, f));
         }

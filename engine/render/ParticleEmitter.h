@@ -53,6 +53,10 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     Color ColorOf(const Particle& p) const;
     float SizeOf(const Particle& p) const;
+    // The age fraction (0..1) a particle is drawn at: rounded to one of a few steps, so particles
+    // repeat the same sizes and colours and the software renderer can reuse ready-made looks.
+    static float DrawnAgeFraction(float ageFraction);
+    static constexpr int kLookSteps = 32;
     Vec2 WorldPositionOf(const Particle& p) const;
     int trailPointCount() const { return static_cast<int>(trail_.size()); }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "core/Log.h"
+#include "render/PixelBlend.h"
 #include "render/SoftwareSpriteCache.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -35,6 +37,19 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, s.a);
 }
 
+// The part of a rectangle that lands in a w x h output, in pixels.
+int64_t Covered(float x, float y, float rw, float rh, int w, int h) {
+    const float x0 = std::max(x, 0.f), y0 = std::max(y, 0.f);
+    const float x1 = std::min(x + rw, static_cast<float>(w)), y1 = std::min(y + rh, static_cast<float>(h));
+    return x1 > x0 && y1 > y0 ? static_cast<int64_t>((x1 - x0) * (y1 - y0)) : 0;
+}
+
+bool Blends(SDL_Texture* t) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(t, &mode);
+    return mode != SDL_BLENDMODE_NONE;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ownLog_(std::make_unique<Log>()), log_(ownLog_.get()) { Init(); }
@@ -43,6 +58,7 @@ Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) { Init()
 
 void Renderer::Init() {
     textures_ = std::make_unique<TextureCache>(sdl_, *log_);
+    whiteId_ = textures_->White().id();
     SetLookCache(true);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     UpdateLayout();
@@ -55,9 +71,46 @@ void Renderer::SetLookCache(bool on) {
     const bool software = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (on && software) {
         if (!looks_) looks_ = std::make_unique<SoftwareSpriteCache>(sdl_);
+        looks_->KeepTextures(frame_ == nullptr);
     } else {
         looks_.reset();
     }
+}
+
+void Renderer::SetFrameSurface(SDL_Surface* frame) {
+    const bool usable = frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(frame);
+    frame_ = usable ? frame : nullptr;
+    if (looks_) looks_->KeepTextures(frame_ == nullptr);
+}
+
+bool Renderer::BlendIntoFrame(const uint32_t* pixels, int w, int h, int x, int y) {
+    return StretchIntoFrame({pixels, w, 0, 0, w, h, x, y, w, h, 0xFFFFFFFFu});
+}
+
+bool Renderer::TurnIntoFrame(const RotatedCopy& copy) {
+    if (!frame_ || !copy.src || SDL_GetRenderTarget(sdl_)) return false;
+    SDL_RenderFlush(sdl_);
+    DrawArgbRotated(copy, static_cast<uint32_t*>(frame_->pixels), frame_->pitch / 4, std::max(clipX0_, 0),
+                    std::max(clipY0_, 0), std::min(clipX1_, frame_->w), std::min(clipY1_, frame_->h), true);
+    return true;
+}
+
+bool Renderer::StretchIntoFrame(const ScaledCopy& copy) {
+    if (!frame_ || !copy.src || SDL_GetRenderTarget(sdl_)) return false;
+    const int x0 = std::max({copy.dx, clipX0_, 0}), y0 = std::max({copy.dy, clipY0_, 0});
+    const int x1 = std::min({copy.dx + copy.dw, clipX1_, frame_->w}), y1 = std::min({copy.dy + copy.dh, clipY1_, frame_->h});
+    if (x1 <= x0 || y1 <= y0) return true;
+    // What SDL has queued lies under this.
+    SDL_RenderFlush(sdl_);
+    const int pitch = frame_->pitch / 4;
+    auto* frame = static_cast<uint32_t*>(frame_->pixels);
+    if (copy.sw == copy.dw && copy.sh == copy.dh && copy.tint == 0xFFFFFFFFu) {
+        const uint32_t* from = copy.src + static_cast<std::ptrdiff_t>(copy.sy + y0 - copy.dy) * copy.srcPitch + copy.sx + (x0 - copy.dx);
+        BlendArgbOver(from, copy.srcPitch, frame + static_cast<std::ptrdiff_t>(y0) * pitch + x0, pitch, x1 - x0, y1 - y0);
+    } else {
+        BlendArgbScaled(copy, frame, pitch, x0, y0, x1, y1);
+    }
+    return true;
 }
 
 int Renderer::cachedLooks() const { return looks_ ? looks_->size() : 0; }
@@ -72,6 +125,7 @@ void Renderer::UpdateLayout() {
 
 void Renderer::BeginFrame(Color clear) {
     textRenders_ = 0;
+    stats_ = {};
     UpdateLayout();
 
     if (looks_) looks_->BeginFrame();
@@ -109,9 +163,12 @@ RectF Renderer::canvasPixels() const {
 
 void Renderer::FillRect(RectF rect, Color color) {
     if (color.a <= 0) return;
-    SetFillMode(sdl_, ToSdl(color));
+    const SDL_Color c = ToSdl(color);
+    SetFillMode(sdl_, c);
     const Vec2 p = CanvasToPixels({rect.x, rect.y});
     const SDL_FRect r{p.x, p.y, rect.w * scale_, rect.h * scale_};
+    ++stats_.fills;
+    (c.a == 255 ? stats_.opaquePixels : stats_.blendedPixels) += Covered(r.x, r.y, r.w, r.h, outW_, outH_);
     SDL_RenderFillRectF(sdl_, &r);
 }
 
@@ -124,6 +181,20 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     if (tint.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
     const Vec2 p = CanvasToPixels({rect.x, rect.y});
     const SDL_FRect dst{p.x, p.y, rect.w * scale_, rect.h * scale_};
+    // A solid rectangle needs no texture: an opaque fill is many times cheaper than any copy. Its
+    // pixels are the ones a ready-made look would cover.
+    if (texture.id() == whiteId_ && std::fmod(angle, 360.f) == 0) {
+        const SDL_Color c = ToSdl(tint);
+        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        const SDL_Rect r{static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
+                         static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)), w, h};
+        SetFillMode(sdl_, c);
+        ++stats_.fills;
+        (c.a == 255 ? stats_.opaquePixels : stats_.blendedPixels) +=
+            Covered(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(w), static_cast<float>(h), outW_, outH_);
+        SDL_RenderFillRect(sdl_, &r);
+        return;
+    }
     SDL_Rect srcRect{0, 0, 0, 0};
     if (src) {
         srcRect = {static_cast<int>(std::lround(src->x)), static_cast<int>(std::lround(src->y)),
@@ -145,12 +216,61 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
                 const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
                 const SDL_Rect out{static_cast<int>(std::lround(cx - hit->w / 2.f)),
                                    static_cast<int>(std::lround(cy - hit->h / 2.f)), hit->w, hit->h};
-                SDL_RenderCopy(sdl_, hit->texture, nullptr, &out);
+                if (!BlendIntoFrame(hit->pixels, hit->w, hit->h, out.x, out.y)) {
+                    if (!hit->texture) return;
+                    SDL_RenderCopy(sdl_, hit->texture, nullptr, &out);
+                }
+                ++stats_.cachedCopies;
+                stats_.blendedPixels += Covered(static_cast<float>(out.x), static_cast<float>(out.y),
+                                                static_cast<float>(out.w), static_cast<float>(out.h), outW_, outH_);
                 return;
             }
         }
     }
+    const int srcW = src ? srcRect.w : texture.width(), srcH = src ? srcRect.h : texture.height();
+    const bool blends = Blends(texture.sdl());
+    const bool inside = srcRect.x >= 0 && srcRect.y >= 0 && srcRect.x + srcW <= texture.width() &&
+                        srcRect.y + srcH <= texture.height() && srcW > 0 && srcH > 0;
+    const uint32_t argbTint =
+        uint32_t{tintBytes.a} << 24 | uint32_t{tintBytes.r} << 16 | uint32_t{tintBytes.g} << 8 | tintBytes.b;
+    if ((angle != 0 || flip != 0) && blends && inside && texture.pixels()) {
+        const RotatedCopy copy{texture.pixels(), texture.width(), srcRect.x, srcRect.y, srcW, srcH,
+                               dst.x + dst.w / 2, dst.y + dst.h / 2, dst.w, dst.h, angle, flipX, flipY, argbTint};
+        if (TurnIntoFrame(copy)) {
+            ++stats_.rotatedCopies;
+            const int64_t covered = Covered(dst.x, dst.y, dst.w, dst.h, outW_, outH_);
+            stats_.blendedPixels += covered;
+            stats_.scaledPixels += covered;
+            return;
+        }
+    }
+    if (angle == 0 && flip == 0 && blends && inside && texture.pixels()) {
+        // Placed as a ready-made look would be, so the sprite does not move when its look is ready.
+        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        const ScaledCopy copy{texture.pixels(), texture.width(), srcRect.x, srcRect.y, srcW, srcH,
+                              static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
+                              static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)), w, h, argbTint};
+        if (w > 0 && h > 0 && StretchIntoFrame(copy)) {
+            const bool scaled = w != srcW || h != srcH;
+            ++(scaled ? stats_.scaledCopies : Pack(tintBytes) == 0xFFFFFFFFu ? stats_.plainCopies : stats_.tintedCopies);
+            stats_.blendedPixels += Covered(static_cast<float>(copy.dx), static_cast<float>(copy.dy), static_cast<float>(w),
+                                            static_cast<float>(h), outW_, outH_);
+            return;
+        }
+    }
     Tint(texture.sdl(), tint);
+    const bool scaled = std::lround(dst.w) != srcW || std::lround(dst.h) != srcH;
+    const int64_t covered = Covered(dst.x, dst.y, dst.w, dst.h, outW_, outH_);
+    (blends ? stats_.blendedPixels : stats_.opaquePixels) += covered;
+    if (angle != 0 || flip != 0) {
+        ++stats_.rotatedCopies;
+        stats_.scaledPixels += covered;
+    } else if (scaled) {
+        ++stats_.scaledCopies;
+        stats_.scaledPixels += covered;
+    } else {
+        ++(Pack(tintBytes) == 0xFFFFFFFFu ? stats_.plainCopies : stats_.tintedCopies);
+    }
     if (angle == 0 && flip == 0) {
         // The plain copy is much cheaper than the rotating one in the software renderer.
         SDL_RenderCopyF(sdl_, texture.sdl(), src ? &srcRect : nullptr, &dst);
@@ -171,6 +291,7 @@ void Renderer::DrawGeometry(Texture* texture, std::span<const VertexF> vertices,
     }
     if (texture) Tint(texture->sdl(), Color::White());
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    ++stats_.geometry;
     SDL_RenderGeometry(sdl_, texture ? texture->sdl() : nullptr, v.data(), static_cast<int>(v.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -187,6 +308,7 @@ void Renderer::ApplyClip() {
     const int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
     const int x1 = static_cast<int>(std::lround(area.x + area.w)), y1 = static_cast<int>(std::lround(area.y + area.h));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    clipX0_ = x0, clipY0_ = y0, clipX1_ = x0 + r.w, clipY1_ = y0 + r.h;
     if (r.w == 0 || r.h == 0) {
         // SDL reads an empty clip as "no clip"; a one-pixel clip off the output draws nothing.
         const SDL_Rect none{-2, -2, 1, 1};
@@ -208,13 +330,9 @@ void Renderer::ClearClip() {
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
-    if (!t) {
-        log_->Error(std::string("Cannot make a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::make_unique<Texture>(t, surface->w, surface->h);
+    auto t = Texture::FromSurface(sdl_, surface);
+    if (!t) log_->Error(std::string("Cannot make a texture: ") + SDL_GetError());
+    return t;
 }
 
 }  // namespace engine

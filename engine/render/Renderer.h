@@ -16,6 +16,8 @@ namespace engine {
 
 class Log;
 class SoftwareSpriteCache;
+struct ScaledCopy;
+struct RotatedCopy;
 class Texture;
 class TextureCache;
 
@@ -31,6 +33,21 @@ struct VertexF {
     Vec2 position;
     Color color;
     Vec2 uv;
+};
+
+// What a frame cost the renderer: calls handed to SDL and the output pixels they covered, by the
+// kind of copy (the software renderer's cost differs by an order of magnitude between them).
+struct DrawStats {
+    int cachedCopies = 0;   // ready-made looks, copied unscaled
+    int plainCopies = 0;    // unscaled, untinted
+    int tintedCopies = 0;   // unscaled with a colour or alpha mod
+    int scaledCopies = 0;   // stretched on the fly
+    int rotatedCopies = 0;  // rotated or mirrored on the fly
+    int fills = 0;
+    int geometry = 0;
+    int64_t blendedPixels = 0;  // everything drawn with blending
+    int64_t opaquePixels = 0;   // copied or filled without blending
+    int64_t scaledPixels = 0;   // of them, through the scaling or rotating paths
 };
 
 // Draws in canvas units onto an SDL renderer (a window's or a software one over a surface),
@@ -87,14 +104,23 @@ public:
     // Text rasterisations done this frame; an unchanged UI must leave it at 0.
     int textRendersThisFrame() const { return textRenders_; }
     void CountTextRender() { ++textRenders_; }
+    // Since BeginFrame.
+    const DrawStats& stats() const { return stats_; }
 
     // Steady sprites reuse ready-made textures on the software renderer; off draws everything directly.
     void SetLookCache(bool on);
+    // The surface a software renderer draws into, when the caller owns it: ready-made looks are
+    // then blended straight into its pixels, a few times faster than SDL's own blitter.
+    void SetFrameSurface(SDL_Surface* frame);
     int cachedLooks() const;
 
 private:
     void Init();
     void ApplyClip();
+    // A ready look straight into the frame surface, clipped; false when that cannot be done here.
+    bool BlendIntoFrame(const uint32_t* pixels, int w, int h, int x, int y);
+    bool StretchIntoFrame(const ScaledCopy& copy);
+    bool TurnIntoFrame(const RotatedCopy& copy);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Log> ownLog_;
@@ -103,9 +129,13 @@ private:
     std::unique_ptr<SoftwareSpriteCache> looks_;  // only on SDL's software renderer
     int outW_ = 0, outH_ = 0;
     std::optional<RectF> clip_;
+    SDL_Surface* frame_ = nullptr;
+    uint64_t whiteId_ = 0;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;
     Vec2 offset_{};
     int textRenders_ = 0;
+    DrawStats stats_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/PixelBlend.h"
 #include "render/Texture.h"
 
 namespace engine {
@@ -17,8 +18,21 @@ constexpr int64_t kPixelBudget = 16 << 20;   // 64 MB of ARGB pixels
 
 SoftwareSpriteCache::SoftwareSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-SoftwareSpriteCache::~SoftwareSpriteCache() {
-    for (auto& [look, e] : ready_) SDL_DestroyTexture(e.hit.texture);
+SoftwareSpriteCache::~SoftwareSpriteCache() { Clear(); }
+
+void SoftwareSpriteCache::Clear() {
+    for (auto& [look, e] : ready_) {
+        if (e.hit.texture) SDL_DestroyTexture(e.hit.texture);
+    }
+    ready_.clear();
+    seen_.clear();
+    pixels_ = 0;
+}
+
+void SoftwareSpriteCache::KeepTextures(bool keep) {
+    if (keep == keepTextures_) return;
+    Clear();
+    keepTextures_ = keep;
 }
 
 void SoftwareSpriteCache::BeginFrame() {
@@ -28,7 +42,7 @@ void SoftwareSpriteCache::BeginFrame() {
     for (auto it = ready_.begin(); it != ready_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
             pixels_ -= int64_t{it->second.hit.w} * it->second.hit.h;
-            SDL_DestroyTexture(it->second.hit.texture);
+            if (it->second.hit.texture) SDL_DestroyTexture(it->second.hit.texture);
             it = ready_.erase(it);
         } else {
             ++it;
@@ -47,15 +61,29 @@ const SoftwareSpriteCache::Hit* SoftwareSpriteCache::Find(Texture& source, const
     if (first) return nullptr;
     seen->second = frame_;
     if (madeThisFrame_ >= kMadePerFrame || pixels_ + int64_t{look.w} * look.h > kPixelBudget) return nullptr;
-    Hit hit{};
-    if (!Make(source, look, hit)) return nullptr;
+    Entry made{};
+    if (!Make(source, look, made)) return nullptr;
     ++madeThisFrame_;
-    pixels_ += int64_t{hit.w} * hit.h;
+    pixels_ += int64_t{made.hit.w} * made.hit.h;
     seen_.erase(seen);
-    return &ready_.emplace(look, Entry{hit, frame_}).first->second.hit;
+    made.lastUsed = frame_;
+    Entry& e = ready_.emplace(look, std::move(made)).first->second;
+    if (!keepTextures_) e.hit.pixels = e.pixels.data();
+    return &e.hit;
 }
 
-bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Hit& out) {
+bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Entry& out) {
+    if (!keepTextures_ && source.pixels() && look.angleSteps == 0 && look.flip == 0) {
+        // Stretched and tinted straight from the source's pixels, with no SDL texture between.
+        const int sw = look.srcW > 0 ? look.srcW : source.width(), sh = look.srcW > 0 ? look.srcH : source.height();
+        if (look.srcX < 0 || look.srcY < 0 || look.srcX + sw > source.width() || look.srcY + sh > source.height()) return false;
+        out.pixels.assign(static_cast<size_t>(look.w) * static_cast<size_t>(look.h), 0);
+        const uint32_t argbTint = (look.tint & 0xFF) << 24 | look.tint >> 8;
+        CopyArgbScaled({source.pixels(), source.width(), look.srcX, look.srcY, sw, sh, 0, 0, look.w, look.h, argbTint},
+                       out.pixels.data(), look.w, 0, 0, look.w, look.h);
+        out.hit = {nullptr, look.w, look.h, out.pixels.data()};
+        return true;
+    }
     const double angle = look.angleSteps / 4.0;
     int w = look.w, h = look.h;
     if (look.angleSteps != 0) {
@@ -66,6 +94,18 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Hit& out) {
         // Same parity as the sprite keeps the centre on the same pixel grid.
         w += (w - look.w) & 1;
         h += (h - look.h) & 1;
+    }
+    if (!keepTextures_ && source.pixels()) {
+        const int sw = look.srcW > 0 ? look.srcW : source.width(), sh = look.srcW > 0 ? look.srcH : source.height();
+        if (look.srcX < 0 || look.srcY < 0 || look.srcX + sw > source.width() || look.srcY + sh > source.height()) return false;
+        out.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        const uint32_t argbTint = (look.tint & 0xFF) << 24 | look.tint >> 8;
+        DrawArgbRotated({source.pixels(), source.width(), look.srcX, look.srcY, sw, sh, w / 2.f, h / 2.f,
+                         static_cast<float>(look.w), static_cast<float>(look.h), static_cast<float>(angle),
+                         (look.flip & SDL_FLIP_HORIZONTAL) != 0, (look.flip & SDL_FLIP_VERTICAL) != 0, argbTint},
+                        out.pixels.data(), w, 0, 0, w, h, false);
+        out.hit = {nullptr, w, h, out.pixels.data()};
+        return true;
     }
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return false;
@@ -88,12 +128,28 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Hit& out) {
     const SDL_Rect srcRect{look.srcX, look.srcY, look.srcW, look.srcH};
     const SDL_FRect dst{(w - look.w) / 2.f, (h - look.h) / 2.f, static_cast<float>(look.w),
                         static_cast<float>(look.h)};
-    SDL_RenderCopyExF(renderer_, src, look.srcW > 0 ? &srcRect : nullptr, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(look.flip));
-    SDL_SetRenderTarget(renderer_, previous);  // runs the queued copy
+    if (look.angleSteps == 0 && look.flip == 0) {
+        // SDL's rotating copy is several times slower even at no angle.
+        SDL_RenderCopyF(renderer_, src, look.srcW > 0 ? &srcRect : nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, src, look.srcW > 0 ? &srcRect : nullptr, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(look.flip));
+    }
+    bool read = true;
+    if (!keepTextures_) {
+        out.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, previous);  // runs the queued copy, if not read already
     SDL_SetTextureBlendMode(src, oldMode);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    out = {t, w, h};
+    if (!read || !keepTextures_) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+        if (!read) return false;
+    } else {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    out.hit = {t, w, h, keepTextures_ ? nullptr : out.pixels.data()};
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -12,7 +13,8 @@ class Texture;
 
 // SDL's software renderer is quick only at unscaled, untinted, unrotated copies. A look that is
 // drawn again and again (same texture, pixel size, angle, mirroring and tint) is rendered once into
-// a texture of exactly those pixels, and later frames copy that.
+// a texture of exactly those pixels (or, when the renderer blends into its frame itself, into plain
+// pixels made straight from the source's), and later frames copy that.
 class SoftwareSpriteCache {
 public:
     struct Look {
@@ -25,8 +27,9 @@ public:
         auto operator<=>(const Look&) const = default;
     };
     struct Hit {
-        SDL_Texture* texture;
-        int w, h;  // pixels, to be copied unscaled centred where the sprite's centre is
+        SDL_Texture* texture;    // nullptr when only pixels are kept
+        int w, h;                // pixels, to be copied unscaled centred where the sprite's centre is
+        const uint32_t* pixels;  // instead of the texture: straight-alpha ARGB rows of w
     };
 
     explicit SoftwareSpriteCache(SDL_Renderer* renderer);
@@ -39,15 +42,21 @@ public:
     // The ready texture for a look, made now if the look was asked for before; nullptr otherwise.
     const Hit* Find(Texture& source, const Look& look);
     int size() const { return static_cast<int>(ready_.size()); }
+    // Off when the caller blends the looks itself: they are then kept as pixels only. Drops every look.
+    void KeepTextures(bool keep);
 
 private:
     struct Entry {
         Hit hit;
         int64_t lastUsed;
+        std::vector<uint32_t> pixels;
     };
-    bool Make(Texture& source, const Look& look, Hit& out);
+    bool Make(Texture& source, const Look& look, Entry& out);
+
+    void Clear();
 
     SDL_Renderer* renderer_;
+    bool keepTextures_ = true;
     std::map<Look, Entry> ready_;
     std::map<Look, int64_t> seen_;  // asked for once, frame of the ask
     int64_t frame_ = 0;

@@ -24,6 +24,7 @@ SurfaceBackend::SurfaceBackend(Engine& engine, bool drawEvery)
         throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, engine_.log());
+    renderer_->SetFrameSurface(surface_);
 }
 
 SurfaceBackend::~SurfaceBackend() {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 
 namespace engine {
 
@@ -12,6 +14,39 @@ std::atomic<uint64_t> nextId{1};
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
     : texture_(texture), width_(width), height_(height), id_(nextId++) {}
+
+namespace {
+// Up to 512 x 512: sprites, icons, particles and text, not whole-screen art.
+constexpr int kKeptPixels = 512 * 512;
+
+bool Software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return nullptr;
+    }
+    std::unique_ptr<Texture> made;
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb)) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        made = std::make_unique<Texture>(t, argb->w, argb->h);
+        if (argb->w * argb->h <= kKeptPixels && Software(renderer) && SDL_LockSurface(argb) == 0) {
+            made->pixels_.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+                std::copy(row, row + argb->w, made->pixels_.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+            }
+            SDL_UnlockSurface(argb);
+        }
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return made;
+}
 
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -19,11 +23,21 @@ public:
     // Never reused, unlike the address, so caches can key on it safely.
     uint64_t id() const { return id_; }
 
+    // Straight-alpha ARGB rows of width(), or nullptr: kept for small textures of SDL's software
+    // renderer, so the renderer can stretch and tint them itself.
+    const uint32_t* pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
+
+    // A blending texture holding a copy of the surface's pixels in the output's own ARGB order:
+    // SDL's software renderer blits other orders through a slow per-channel path. nullptr on
+    // failure, with SDL's error set.
+    static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+
 private:
     SDL_Texture* texture_;
     int width_;
     int height_;
     uint64_t id_;
+    std::vector<uint32_t> pixels_;
 };
 
 }  // namespace engine

@@ -24,13 +24,9 @@ bool TextureCache::IsSvg(const std::filesystem::path& path) {
 }
 
 std::unique_ptr<Texture> TextureCache::FromSurface(SDL_Surface* surface, const std::string& what) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!t) {
-        log_.Error("Cannot make a texture of " + what + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::make_unique<Texture>(t, surface->w, surface->h);
+    auto t = Texture::FromSurface(renderer_, surface);
+    if (!t) log_.Error("Cannot make a texture of " + what + ": " + SDL_GetError());
+    return t;
 }
 
 Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int pixelH) {

@@ -238,7 +238,10 @@ TEST(LookCache, SteadyLooksDrawTheSamePixelsAsDirectDrawing) {
 TEST(LookCache, ChangingLooksAreDrawnDirectlyAndOldOnesLetGo) {
     SurfaceTarget target(540, 960);
     auto& r = target.renderer();
-    engine::Texture& white = r.textures().White();
+    // Not the engine's own white: solid rectangles of that one are filled, never cached.
+    engine::Texture& white = *r.textures().Generated("test/light", 8, 8, [](SDL_Surface* s) {
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    });
     for (int frame = 0; frame < 5; ++frame) {
         r.BeginFrame(Color::Black());
         const float alpha = 0.2f * static_cast<float>(frame + 1);  // a fade: new every frame

@@ -1,0 +1,132 @@
+#include "render/PixelBlend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "RenderFixtures.h"
+
+namespace {
+
+using engine::BlendArgbOver;
+using engine::BlendArgbPixel;
+using engine::Color;
+using render_test::Near;
+using render_test::PixelAt;
+
+TEST(PixelBlend, OnePixelIsSourceOverWithTheFrameKeptOpaque) {
+    struct Case {
+        const char* what;
+        uint32_t src, dst, want;
+    };
+    const Case cases[] = {
+        {"clear leaves the frame", 0x00FF0000, 0xFF102030, 0xFF102030},
+        {"solid replaces it", 0xFF405060, 0xFF102030, 0xFF405060},
+        {"half red over blue", 0x80FF0000, 0xFF0000FF, 0xFF80007F},
+        {"faint white over black", 0x1AFFFFFF, 0xFF000000, 0xFF1A1A1A},
+        {"over a clear frame alpha is the source's", 0x80FFFFFF, 0x00000000, 0x80808080},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BlendArgbPixel(c.src, c.dst), c.want) << c.what;
+}
+
+// The four-at-a-time path, its skips for clear and solid runs and the row tails must all give
+// what the single-pixel blend gives, at every width and offset.
+TEST(PixelBlend, RowsMatchThePixelBlendAtEveryWidth) {
+    std::mt19937 random(7);
+    auto pick = [&](uint32_t alpha) { return alpha << 24 | (random() & 0xFFFFFFu); };
+    for (int w = 1; w <= 13; ++w) {
+        constexpr int kH = 3, kPitch = 16, kDstPitch = 20;
+        std::vector<uint32_t> src(kPitch * kH), dst(kDstPitch * kH), want;
+        for (size_t i = 0; i < src.size(); ++i) {
+            const uint32_t kind = random() % 4;  // runs of clear, solid and translucent pixels
+            src[i] = kind == 0 ? pick(0) : kind == 1 ? pick(255) : pick(random() % 256);
+        }
+        for (uint32_t& d : dst) d = pick(255);
+        want = dst;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < w; ++x) want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
+        }
+        BlendArgbOver(src.data(), kPitch, dst.data() + 1, kDstPitch, w, kH);
+        EXPECT_EQ(dst, want) << "width " << w;
+    }
+}
+
+// A renderer drawing into an ARGB frame it was given stretches, tints, turns and blends by itself;
+// the picture must be SDL's, inside the clip only, also where a sprite hangs over the frame's edges,
+// both on the first frame (drawn directly) and once the steady looks are ready-made.
+TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
+    engine::SdlContext sdl(true);
+    engine::Log log;
+    struct Target {
+        SDL_Surface* surface;
+        SDL_Renderer* sdl;
+        std::unique_ptr<engine::Renderer> renderer;
+    };
+    auto make = [&](bool straight) {
+        Target t;
+        t.surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        t.sdl = SDL_CreateSoftwareRenderer(t.surface);
+        t.renderer = std::make_unique<engine::Renderer>(t.sdl, log);
+        if (straight) {
+            t.renderer->SetFrameSurface(t.surface);
+        } else {
+            t.renderer->SetLookCache(false);
+        }
+        return t;
+    };
+    Target viaSdl = make(false), straight = make(true);
+    // Four blocks of colour, one of them translucent, so a wrong turn or mirror shows everywhere.
+    auto paint = [](SDL_Surface* s) {
+        const SDL_Rect quarters[] = {{0, 0, 8, 8}, {8, 0, 8, 8}, {0, 8, 8, 8}, {8, 8, 8, 8}};
+        const Uint32 colours[] = {SDL_MapRGBA(s->format, 255, 40, 40, 255), SDL_MapRGBA(s->format, 40, 255, 40, 255),
+                                  SDL_MapRGBA(s->format, 40, 40, 255, 255), SDL_MapRGBA(s->format, 255, 255, 255, 120)};
+        for (int i = 0; i < 4; ++i) SDL_FillRect(s, &quarters[i], colours[i]);
+    };
+    struct Draw {
+        engine::RectF at;
+        float angle;
+        bool flipX;
+        Color tint;
+    };
+    const Draw draws[] = {{{100, 100, 320, 320}, 0, false, Color::Hex(0xFFFFFF, 0.8f)},
+                          {{-120, 1300, 400, 400}, 0, false, Color::White()},
+                          {{900, -100, 300, 300}, 0, false, Color::Hex(0xF2994A)},
+                          {{560, 500, 360, 240}, 30, false, Color::White()},
+                          {{150, 900, 300, 300}, 200, true, Color{0.5f, 1, 1, 0.5f}}};
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int off = 0, seen = 0;
+        for (int y = 3; y < 960; y += 7) {
+            for (int x = 2; x < 540; x += 7, ++seen) {
+                if (!Near(PixelAt(straight.surface, x, y), PixelAt(viaSdl.surface, x, y), 3)) ++off;
+            }
+        }
+        // Nearest-pixel sampling may pick the neighbour along block edges, nowhere else.
+        EXPECT_LT(off, seen / 50) << off << " of " << seen << " pixels differ";
+        // Below the clip the lower-left sprite left nothing.
+        EXPECT_TRUE(Near(PixelAt(straight.surface, 60, 800), {0x30, 0x60, 0xA0, 255}, 0));
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        for (Target* t : {&viaSdl, &straight}) {
+            engine::Texture& art = *t->renderer->textures().Generated("test/blocks", 16, 16, paint);
+            t->renderer->BeginFrame(Color::Hex(0x1E2420));
+            t->renderer->FillRect({0, 0, 540, 1920}, Color::Hex(0x3060A0));
+            t->renderer->SetClip({0, 0, 1080, 1500});
+            for (const Draw& d : draws) t->renderer->DrawTextureEx(art, d.at, d.tint, d.angle, d.flipX, false);
+            t->renderer->ClearClip();
+            t->renderer->EndFrame();
+        }
+        if (frame == 0) compare("drawn directly");
+    }
+    EXPECT_EQ(straight.renderer->cachedLooks(), 5);
+    compare("from ready looks");
+    for (Target* t : {&viaSdl, &straight}) {
+        t->renderer.reset();
+        SDL_DestroyRenderer(t->sdl);
+        SDL_FreeSurface(t->surface);
+    }
+}
+
+}  // namespace
