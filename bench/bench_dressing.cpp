@@ -3,8 +3,8 @@
 // What the dressing adds to a battle frame; BM_BareField is the flat ground it covers.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
+#include "SurfaceEngine.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
@@ -14,13 +14,9 @@
 namespace {
 
 void Frame(benchmark::State& state, bool dressed) {
-    engine::EngineOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-dressing";
-    options.logToStderr = false;
-    engine::Engine e(options);
-    auto owned = std::make_unique<engine::SurfaceBackend>(e);
-    engine::SurfaceBackend& backend = *owned;
-    e.SetBackend(std::move(owned));
+    bench_support::SurfaceEngine stage("dressing");
+    engine::Engine& e = stage.engine();
+    engine::SurfaceBackend& backend = stage.backend();
     e.Build([&] {
         e.CreateGameObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 5;
         if (dressed) {

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
+#include "SurfaceEngine.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
@@ -14,21 +14,10 @@
 
 namespace {
 
-// A tank-like sprite sheet: a body with a transparent margin, as real art has.
-void PaintHull(SDL_Surface* s) {
-    SDL_Rect body{8, 16, s->w - 16, s->h - 32};
-    SDL_FillRect(s, &body, SDL_MapRGBA(s->format, 0x4E, 0x6B, 0x3A, 255));
-}
-
 void BM_SpriteFrame(benchmark::State& state) {
-    engine::EngineOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-render";
-    options.logToStderr = false;
-    engine::Engine e(options);
-    auto owned = std::make_unique<engine::SurfaceBackend>(e);
-    engine::SurfaceBackend& backend = *owned;
-    e.SetBackend(std::move(owned));
-    backend.renderer().textures().Generated("bench/hull", 128, 96, PaintHull);
+    bench_support::SurfaceEngine stage("render");
+    engine::Engine& e = stage.engine();
+    engine::SurfaceBackend& backend = stage.backend();
 
     const auto count = static_cast<int>(state.range(0));
     const bool rotated = state.range(1) != 0;
@@ -61,15 +50,10 @@ BENCHMARK(BM_SpriteFrame)
 // What a battle screen holds: the ground across the whole canvas, six tanks (hull and turret), a
 // few shells with trails of dots, track marks, icons, smoke and spark particles; 200 sprites.
 void BM_BattleFrame(benchmark::State& state) {
-    engine::EngineOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-render";
-    options.logToStderr = false;
-    engine::Engine e(options);
-    auto owned = std::make_unique<engine::SurfaceBackend>(e);
-    engine::SurfaceBackend& backend = *owned;
-    e.SetBackend(std::move(owned));
+    bench_support::SurfaceEngine stage("render");
+    engine::Engine& e = stage.engine();
+    engine::SurfaceBackend& backend = stage.backend();
     auto& textures = backend.renderer().textures();
-    textures.Generated("bench/hull", 128, 96, PaintHull);
     textures.Generated("bench/ground", 64, 128, [](SDL_Surface* s) {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x5A, 0x55, 0x3C, 255));
     });

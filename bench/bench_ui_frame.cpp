@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
+#include "SurfaceEngine.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/Renderer.h"
@@ -22,20 +22,10 @@
 
 namespace {
 
-void PaintHull(SDL_Surface* s) {
-    SDL_Rect body{8, 16, s->w - 16, s->h - 32};
-    SDL_FillRect(s, &body, SDL_MapRGBA(s->format, 0x4E, 0x6B, 0x3A, 255));
-}
-
 void BM_SpritesLabelsWidgets(benchmark::State& state) {
-    engine::EngineOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-ui";
-    options.logToStderr = false;
-    engine::Engine e(options);
-    auto owned = std::make_unique<engine::SurfaceBackend>(e);
-    engine::SurfaceBackend& backend = *owned;
-    e.SetBackend(std::move(owned));
-    backend.renderer().textures().Generated("bench/hull", 128, 96, PaintHull);
+    bench_support::SurfaceEngine stage("ui");
+    engine::Engine& e = stage.engine();
+    engine::SurfaceBackend& backend = stage.backend();
 
     e.Build([&] {
         e.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
