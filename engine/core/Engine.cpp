@@ -97,6 +97,7 @@ void Engine::OnComponentAdded(Component& c) {
 }
 
 void Engine::OnComponentEnabledChanged(Component& c) {
+    c.gameObject_->idleHooks_ = 0;
     if (c.enabled_) {
         if (buildDepth_ == 0 && c.gameObject_->activeInHierarchy()) Wake(c);
     } else if (c.enableCalled_) {
@@ -106,6 +107,7 @@ void Engine::OnComponentEnabledChanged(Component& c) {
 }
 
 void Engine::OnObjectActivated(GameObject& o) {
+    o.idleHooks_ = 0;
     if (buildDepth_ > 0) {
         pendingWake_.emplace_back(o);
         return;
@@ -161,7 +163,11 @@ void Engine::CallHook(unsigned char idleBit, Hook&& hook) {
             o.idleHooks_ |= idleBit;
             return;
         }
-        if (!o.activeInHierarchy()) return;
+        if (!o.activeInHierarchy()) {
+            // Hidden objects get no per-step hooks until they are shown again, which clears this.
+            o.idleHooks_ = Component::kIdleFixedUpdate | Component::kIdleUpdate | Component::kIdleLateUpdate;
+            return;
+        }
         for (size_t i = 0; i < comps.size(); ++i) {
             Component& c = *comps[i];
             if (!(c.idleHooks_ & idleBit) && c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);

@@ -108,8 +108,9 @@ private:
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
     bool dontDestroyOnLoad_ = false;
-    // Per-step hooks that every component of this object leaves at their defaults; cleared when a
-    // component is added.
+    // Per-step hooks the engine skips for this object: every component leaves them at their
+    // defaults, or the object is hidden. Cleared when a component is added or enabled and when the
+    // object is shown.
     unsigned char idleHooks_ = 0;
 };
 

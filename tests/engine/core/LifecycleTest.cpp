@@ -77,6 +77,34 @@ TEST_F(LifecycleTest, HooksAddedToAnIdleObjectAreCalled) {
     EXPECT_EQ(log, (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
 }
 
+// Hidden objects are skipped by the per-step hooks; shown again, directly or through a parent
+// or a new parent, they get them again.
+TEST_F(LifecycleTest, HiddenObjectsResumeTheirHooksWhenShown) {
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject& child = engine.CreateGameObject("child", &parent);
+    child.AddComponent<Recorder>(log, "c");
+    GameObject& shownParent = engine.CreateGameObject("other");
+    engine.RunFrame(0);
+    const auto updates = [&] { return std::count(log.begin(), log.end(), std::string("c:Update")); };
+    const auto afterFrames = [&](int n) {
+        log.clear();
+        engine.RunFrames(n);
+        return updates();
+    };
+    child.SetActive(false);
+    EXPECT_EQ(afterFrames(3), 0);
+    child.SetActive(true);
+    EXPECT_EQ(afterFrames(2), 2);
+    parent.SetActive(false);
+    EXPECT_EQ(afterFrames(3), 0);
+    parent.SetActive(true);
+    EXPECT_EQ(afterFrames(2), 2);
+    parent.SetActive(false);
+    engine.RunFrames(2);
+    child.transform().SetParent(&shownParent.transform());
+    EXPECT_EQ(afterFrames(2), 2);
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     auto& rec = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     (void)rec;
