@@ -64,6 +64,7 @@ void EndBattlePanelScirpt::DoubleMoney() {
         SetDoubleLabel(kNetworkError);
         return;
     }
+    if (engine::Label* l = doubleMoneyBtnText.get(); l && l->text != kLoading) offerLabel_ = l->text;
     SetDoubleLabel(kLoading);
     AdManager* ads = AdManager::instance;
     // Attached once each however often the button is pressed.
@@ -72,6 +73,13 @@ void EndBattlePanelScirpt::DoubleMoney() {
     }
     if (ads && !errorHandler_.connected()) {
         errorHandler_ = ads->OnVideoError.Connect([this] { HandleOnAdFailedToLoad(); });
+    }
+    // Closed before its reward: the offer stands again rather than waiting on "Loading..." forever.
+    if (ads && !skippedHandler_.connected()) {
+        skippedHandler_ = ads->OnVideoClosedUnrewarded.Connect([this] {
+            SetText(doubleMoneyBtnText, offerLabel_);
+            if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = true;
+        });
     }
     if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = false;
     if (ads) {
@@ -95,6 +103,7 @@ void EndBattlePanelScirpt::HandleUserEarnedReward() {
     EnableUpdate = true;
     rewardedHandler_.Disconnect();
     errorHandler_.Disconnect();
+    skippedHandler_.Disconnect();
 }
 
 void EndBattlePanelScirpt::Update() {

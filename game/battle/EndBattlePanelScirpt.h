@@ -71,5 +71,8 @@ private:
 
     engine::Connection rewardedHandler_;
     engine::Connection errorHandler_;
+    engine::Connection skippedHandler_;
+    // The button's label before the video was asked for, shown again if the video is skipped.
+    std::string offerLabel_;
     bool settled_ = false;
 };

@@ -76,13 +76,17 @@ void AdManager::HandleVideoFailedToLoad() {
 void AdManager::HandleVideoRewarded() {
     showVideo = false;
     getReward = true;
+    rewardedThisVideo_ = true;
 }
 
 void AdManager::HandleVideoClosed() {
     adClosed = true;
     showVideo = false;
+    const bool skipped = !rewardedThisVideo_;
+    rewardedThisVideo_ = false;
     DetachVideo();
     RequestVideo();
+    if (skipped) OnVideoClosedUnrewarded.Invoke();
 }
 
 void AdManager::DetachVideo() {

@@ -38,6 +38,9 @@ public:
 
     engine::Event<> OnVideoError;
     engine::Event<> OnVideoRewarded;
+    // A shown video was closed before its reward, so nothing will be paid for it; a listener
+    // waiting on the video can offer it again.
+    engine::Event<> OnVideoClosedUnrewarded;
 
     // Shows the loaded video now, or requests one and shows it when it arrives.
     void LoadAndShowVideoAd();
@@ -63,4 +66,6 @@ private:
     bool NetworkReachable() const;
 
     engine::Connection loaded_, failed_, rewarded_, closed_;
+    // The video on screen earned its reward.
+    bool rewardedThisVideo_ = false;
 };

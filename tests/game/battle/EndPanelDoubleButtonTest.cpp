@@ -72,10 +72,13 @@ TEST_F(EndPanelTest, AFailedLoadFreesTheButtonAndALaterVideoDoublesOnce) {
     EXPECT_EQ(w->store->PlayerMoney - before, 900 * 3 + 2000);
 }
 
-TEST_F(EndPanelTest, AVideoClosedBeforeItsRewardDoublesNothing) {
+// Closed before its reward: nothing is doubled, the offer stands again, and a video watched to
+// the end after it doubles once.
+TEST_F(EndPanelTest, AVideoClosedBeforeItsRewardDoublesNothingAndCanBeWatchedAgain) {
     Open(3, false);
     Earned(900, 3);
     w->gm->EndGame(true);
+    const std::string offer = text(panel->doubleMoneyBtnText);
     ASSERT_TRUE(doubleButton().Click());
     ASSERT_TRUE(video().isShowing()) << "the preloaded video plays at once";
     w->engine.RunFor(1.f);
@@ -85,9 +88,18 @@ TEST_F(EndPanelTest, AVideoClosedBeforeItsRewardDoublesNothing) {
     EXPECT_FALSE(panel->_double);
     EXPECT_FALSE(panel->EnableUpdate);
     EXPECT_EQ(text(panel->totalearnings), "2900 $");
+    EXPECT_EQ(text(panel->doubleMoneyBtnText), offer);
+    EXPECT_TRUE(doubleButton().interactable);
+
+    WaitForLoad();
+    WatchVideo();
+    w->engine.RunFor(3.f);
+    EXPECT_TRUE(panel->_double);
+    EXPECT_EQ(text(panel->doubleMoneyBtnText), EndBattlePanelScirpt::kDoubled);
+    EXPECT_EQ(text(panel->totalearnings), "3800 $");
     const int32_t before = w->store->PlayerMoney;
     ASSERT_TRUE(continueButton().Click());
-    EXPECT_EQ(w->store->PlayerMoney - before, 900 + 900 + 2000);
+    EXPECT_EQ(w->store->PlayerMoney - before, 900 + 900 + 900 + 2000);
 }
 
 }  // namespace

@@ -226,11 +226,14 @@ TEST_F(AdManagerPayoutTest, RewardThenClosePaysOnceInTheLateStepOfTheCloseFrame)
 }
 
 TEST_F(AdManagerPayoutTest, ClosedEarlyPaysNothingAndTheNextRewardPaysOnItsOwnFrame) {
+    int skipped = 0;
+    auto skipListener = ads->OnVideoClosedUnrewarded.Connect([&] { ++skipped; });
     ads->LoadAndShowVideoAd();
     engine.RunFor(1);
     CloseInNextFrame();
     engine.RunFor(video().watchSeconds + video().loadSeconds);
     EXPECT_THAT(payoutFrames, IsEmpty());
+    EXPECT_EQ(skipped, 1) << "the early close is told, so a listener can offer the video again";
     EXPECT_TRUE(ads->adClosed) << "kept until a payout";
     EXPECT_FALSE(ads->showVideo);
     ASSERT_TRUE(video().IsLoaded()) << "the next video was asked for at the close";
@@ -246,6 +249,7 @@ TEST_F(AdManagerPayoutTest, ClosedEarlyPaysNothingAndTheNextRewardPaysOnItsOwnFr
     CloseInNextFrame();
     engine.RunFrames(3);
     EXPECT_EQ(payoutFrames.size(), 1u) << "one payout per pair of events";
+    EXPECT_EQ(skipped, 1) << "a video closed after its reward was not skipped";
 }
 
 TEST_F(AdManagerPayoutTest, AfterACloseTheNextVideoIsPreloadedButNotShown) {
