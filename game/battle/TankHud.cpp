@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/TankScript.h"
+#include "core/Engine.h"
 #include "core/GameObject.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -71,6 +72,16 @@ void TankHud::OnDestroy() {
 
 void TankHud::ShowPopupText(engine::GameObject* popup, const std::string& text, bool heal) {
     if (!popup) return;
+    // Slots 0, +1, -1, 0, ... while popups come close together; a lone popup stands centred.
+    const double now = engine().time().time();
+    popupSlot_ = now - lastPopupTime_ < popupCrowdSeconds ? (popupSlot_ + 1) % 3 : 0;
+    lastPopupTime_ = now;
+    if (popupSlot_ != 0) {
+        engine::Transform& t = popup->transform();
+        engine::Vec3 at = t.position();
+        at.x += popupSlot_ == 1 ? popupStep : -popupStep;
+        t.SetPosition(at);
+    }
     // Every label of the popup carries the text (its shadow too); the one named "Text" the colour.
     for (engine::Label* label : popup->GetComponentsInChildren<engine::Label>(true)) {
         label->text = text;

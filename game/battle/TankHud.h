@@ -23,6 +23,10 @@ public:
     float iconGap = 4;
     // A crowded row overlaps its icons rather than grow past this width.
     float maxRowWidth = 330;
+    // Popups that follow each other closely (a burning tank's ticks) step aside by this much, in
+    // turn left and right, so their texts do not sit on top of each other.
+    float popupStep = 0.4f;
+    float popupCrowdSeconds = 1.f;
 
     // Finds the tank on its object and the images by the tank's part names.
     void Start() override;
@@ -37,4 +41,6 @@ private:
     engine::Ref<TankScript> tank_;
     engine::Ref<engine::Image> reload_, fire_, ammorack_, gun_;
     engine::Connection popupListener_;
+    double lastPopupTime_ = -1e9;
+    int popupSlot_ = 0;
 };
