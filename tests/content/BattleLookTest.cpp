@@ -59,6 +59,14 @@ protected:
         }
         return Heard(clip);
     }
+    // Where the hit-point popups stand, oldest first.
+    std::vector<float> PopupXs() {
+        std::vector<float> xs;
+        engine->ForEachObject([&](engine::GameObject& o) {
+            if (o.GetComponent<FloatingPopup>() && !o.destroyRequested()) xs.push_back(o.transform().position().x);
+        });
+        return xs;
+    }
     // Every shown particle emitter in the scene with its particles near the point.
     int ParticlesNear(engine::Vec2 at, float radius) {
         int n = 0;
@@ -160,6 +168,24 @@ TEST_F(BattleLookTest, HitPointPopupsRiseAndFade) {
     EXPECT_LT(text->color.a, 0.25f);
     engine->RunFor(0.4f);
     EXPECT_FALSE(ref) << "gone after its 3 s";
+
+    // Popups close together (a burning tank's ticks) step aside in turn; the next lone one is centred.
+    std::vector<float> xs;
+    for (int i = 0; i < 4; ++i) {
+        tank.DecraseHP(5);
+        xs.push_back(PopupXs().back());
+        engine->RunFor(0.3f);
+    }
+    engine->RunFor(3.f);
+    tank.DecraseHP(5);
+    xs.push_back(PopupXs().back());
+    const float x = tank.HPPopupSpawnPoint->transform().position().x;
+    ASSERT_EQ(xs.size(), 5u);
+    EXPECT_NEAR(xs[0], x, 0.01f);
+    EXPECT_GT(xs[1], x + 0.2f);
+    EXPECT_LT(xs[2], x - 0.2f);
+    EXPECT_NEAR(xs[3], x, 0.01f);
+    EXPECT_NEAR(xs[4], x, 0.01f);
 }
 
 TEST_F(BattleLookTest, ShownIconsPackIntoACentredRowInOrder) {
