@@ -26,8 +26,7 @@ namespace bench_support {
 class BattleStage {
 public:
     explicit BattleStage(int level, uint64_t seed = 7, const std::string& label = "stage")
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("kestrava-" + label + "-" + std::to_string(::getpid()))),
+        : dataDir_(std::filesystem::temp_directory_path() / ("kestrava-" + label + "-" + std::to_string(::getpid()))),
           content_(content::LoadGameContent()) {
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
@@ -46,8 +45,8 @@ public:
         content::BuildServices(*engine_, content_);
         engine_->RunFrame(0);
         Storage& st = *Storage::instance;
-        content::QuickBattle::HandOff(st, level,
-                                      content::QuickBattle::Team(st, *engine_, content::QuickBattle::StartingTeamNames()));
+        content::QuickBattle::HandOff(
+            st, level, content::QuickBattle::Team(st, *engine_, content::QuickBattle::StartingTeamNames()));
         engine_->scenes().LoadScene(content::kBattleScene);
         engine_->RunFrame(0);
         if (!GameManager::instance) throw std::runtime_error("the battle scene has no director");

@@ -6,9 +6,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -105,10 +105,10 @@ int main(int argc, char** argv) {
         total += ms;
         const engine::DrawStats& s = c.stats;
         std::printf("%8.3f %5d %6d %6d %6d %6d %6d %5d %9lld %9lld %9lld  %s\n", ms, c.count / kFrames,
-                    s.cachedCopies / kFrames, s.plainCopies / kFrames, s.tintedCopies / kFrames, s.scaledCopies / kFrames,
-                    s.rotatedCopies / kFrames, s.fills / kFrames, static_cast<long long>(s.blendedPixels / kFrames),
-                    static_cast<long long>(s.opaquePixels / kFrames), static_cast<long long>(s.scaledPixels / kFrames),
-                    c.what.c_str());
+                    s.cachedCopies / kFrames, s.plainCopies / kFrames, s.tintedCopies / kFrames,
+                    s.scaledCopies / kFrames, s.rotatedCopies / kFrames, s.fills / kFrames,
+                    static_cast<long long>(s.blendedPixels / kFrames), static_cast<long long>(s.opaquePixels / kFrames),
+                    static_cast<long long>(s.scaledPixels / kFrames), c.what.c_str());
     }
     std::printf("%8.3f clear, %.3f flush, %.3f in all\n", clearMs / kFrames, flushMs / kFrames, total);
     if (png) {

@@ -40,8 +40,12 @@ bool RunUntilSound(BattleStage& s, const std::string& clip, float maxSeconds) {
     return heard;
 }
 
-TankScript& Player(BattleStage& s, size_t i) { return *s.director().PlayerTanks.at(i); }
-TankScript& Enemy(BattleStage& s, size_t i) { return *s.director().AITanks.at(i); }
+TankScript& Player(BattleStage& s, size_t i) {
+    return *s.director().PlayerTanks.at(i);
+}
+TankScript& Enemy(BattleStage& s, size_t i) {
+    return *s.director().AITanks.at(i);
+}
 
 // A shell from a player tank to an enemy that cannot end anybody's turn.
 void FireAndCatch(BattleStage& s, const std::string& png, uint8_t result, const std::string& sound, float after,
@@ -85,15 +89,22 @@ const std::vector<Moment>& Moments() {
              s.engine().RunFor(1.8f);
              Shot(s, png.substr(0, png.size() - 4) + "_late.png");
          }},
-        {"muzzle", [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Hit), "shot_", 0.03f); }},
-        {"shell", [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Hit), "shot_", 0.35f); }},
+        {"muzzle",
+         [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Hit), "shot_", 0.03f); }},
+        {"shell",
+         [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Hit), "shot_", 0.35f); }},
         {"fireshell",
          [](BattleStage& s, const std::string& png) {
              FireAndCatch(s, png, ToByte(ShotResult::HitCritical), "shot_", 0.35f, "fire");
          }},
-        {"ricochet", [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Bounce), "ricochet", 0.08f); }},
-        {"explosion", [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Blast), "hit", 0.12f); }},
-        {"stun", [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::HitStun), "hit", 0.12f); }},
+        {"ricochet",
+         [](BattleStage& s, const std::string& png) {
+             FireAndCatch(s, png, ToByte(ShotResult::Bounce), "ricochet", 0.08f);
+         }},
+        {"explosion",
+         [](BattleStage& s, const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::Blast), "hit", 0.12f); }},
+        {"stun", [](BattleStage& s,
+                    const std::string& png) { FireAndCatch(s, png, ToByte(ShotResult::HitStun), "hit", 0.12f); }},
         {"smoke",
          [](BattleStage& s, const std::string& png) {
              Enemy(s, 2).ThrowSmoke();

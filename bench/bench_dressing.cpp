@@ -3,7 +3,6 @@
 // What the dressing adds to a battle frame; BM_BareField is the flat ground it covers.
 #include <benchmark/benchmark.h>
 
-
 #include "SurfaceEngine.h"
 #include "core/Engine.h"
 #include "render/Camera.h"

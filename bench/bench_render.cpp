@@ -54,9 +54,8 @@ void BM_BattleFrame(benchmark::State& state) {
     engine::Engine& e = stage.engine();
     engine::SurfaceBackend& backend = stage.backend();
     auto& textures = backend.renderer().textures();
-    textures.Generated("bench/ground", 64, 128, [](SDL_Surface* s) {
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x5A, 0x55, 0x3C, 255));
-    });
+    textures.Generated("bench/ground", 64, 128,
+                       [](SDL_Surface* s) { SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x5A, 0x55, 0x3C, 255)); });
 
     struct Kind {
         int count;
@@ -64,10 +63,10 @@ void BM_BattleFrame(benchmark::State& state) {
         float alpha;
         bool turning;  // a new angle every frame, as an aiming turret has
     };
-    const Kind kinds[] = {{1, {5.625f, 10}, 1, false},  // ground
-                          {6, {1.1f, 0.8f}, 1, false},  // hulls
-                          {6, {0.9f, 0.35f}, 1, true},  // turrets
-                          {4, {0.15f, 0.3f}, 1, true},  // shells
+    const Kind kinds[] = {{1, {5.625f, 10}, 1, false},       // ground
+                          {6, {1.1f, 0.8f}, 1, false},       // hulls
+                          {6, {0.9f, 0.35f}, 1, true},       // turrets
+                          {4, {0.15f, 0.3f}, 1, true},       // shells
                           {90, {0.25f, 0.1f}, 0.6f, false},  // track marks
                           {33, {0.35f, 0.35f}, 1, false},    // status icons
                           {60, {0.2f, 0.2f}, 0.8f, false}};  // particles
@@ -83,7 +82,8 @@ void BM_BattleFrame(benchmark::State& state) {
                 s.color = engine::Color{1, 1, 1, k.alpha};
                 s.sortingOrder = i == 0 ? -1 : 0;
                 if (i > 0) {
-                    s.transform().localPosition = {std::fmod(i * 0.37f, 5.f) - 2.5f, std::fmod(i * 0.61f, 9.f) - 4.5f, 0};
+                    s.transform().localPosition = {std::fmod(i * 0.37f, 5.f) - 2.5f, std::fmod(i * 0.61f, 9.f) - 4.5f,
+                                                   0};
                     s.transform().localRotation = static_cast<float>((i * 37) % 360);
                 }
                 if (k.turning) turning.push_back(&s);

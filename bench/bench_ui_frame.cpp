@@ -46,14 +46,16 @@ void BM_SpritesLabelsWidgets(benchmark::State& state) {
         canvas.AddComponent<engine::Canvas>();
         for (int i = 0; i < 30; ++i) {
             engine::GameObject& w = e.CreateGameObject("widget", &canvas);
-            w.AddComponent<engine::RectTransform>().SetRect(48.f + static_cast<float>(i % 3) * 336, 96.f + static_cast<float>(i / 3) * 168, 312, 144);
+            w.AddComponent<engine::RectTransform>().SetRect(48.f + static_cast<float>(i % 3) * 336,
+                                                            96.f + static_cast<float>(i / 3) * 168, 312, 144);
             auto& image = w.AddComponent<engine::Image>();
             engine::UiStyle::MakeRounded(image, engine::UiStyle::kPrimary);
             if (i % 2 == 0) w.AddComponent<engine::Button>();
         }
         for (int i = 0; i < 60; ++i) {
             engine::GameObject& l = e.CreateGameObject("label", &canvas);
-            l.AddComponent<engine::RectTransform>().SetRect(48.f + static_cast<float>(i % 3) * 336, 120.f + static_cast<float>(i / 3) * 84, 312, 72);
+            l.AddComponent<engine::RectTransform>().SetRect(48.f + static_cast<float>(i % 3) * 336,
+                                                            120.f + static_cast<float>(i / 3) * 84, 312, 72);
             auto& label = l.AddComponent<engine::Label>();
             label.text = "Label " + std::to_string(i) + " 540/720";
             label.fontSize = i % 2 ? 32 : 40;

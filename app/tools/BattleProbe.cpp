@@ -25,7 +25,8 @@ void BattleProbe::Watch(const std::vector<engine::Ref<TankScript>>& living,
         // A destroyed tank reads empty, so an address used again cannot pass for an old tank.
         if (std::any_of(seen.begin(), seen.end(), [tank](const auto& s) { return s.get() == tank; })) continue;
         seen.emplace_back(tank);
-        connections_.push_back(tank->ShotOrdered.Connect([this](uint8_t, int32_t, bool, const std::string&) { ++shots; }));
+        connections_.push_back(
+            tank->ShotOrdered.Connect([this](uint8_t, int32_t, bool, const std::string&) { ++shots; }));
     }
 }
 

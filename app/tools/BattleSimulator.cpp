@@ -59,7 +59,9 @@ BattleSimulator::~BattleSimulator() {
     std::filesystem::remove_all(dataDir_, ignored);
 }
 
-Storage& BattleSimulator::storage() { return *Storage::instance; }
+Storage& BattleSimulator::storage() {
+    return *Storage::instance;
+}
 
 void BattleSimulator::SwitchTo(int sceneIndex) {
     engine_->scenes().LoadScene(sceneIndex);

@@ -61,8 +61,7 @@ std::string SimReport::Text() const {
     out << "wins " << wins << "\n";
     out << "losses " << losses << "\n";
     out << "stuck " << stuck << "\n";
-    out << "win rate " << std::setprecision(1) << (runs ? 100.0 * wins / runs : 0.0) << " %\n"
-        << std::setprecision(3);
+    out << "win rate " << std::setprecision(1) << (runs ? 100.0 * wins / runs : 0.0) << " %\n" << std::setprecision(3);
     out << "mean battle length " << meanSeconds << " s\n";
     out << "mean shots " << meanShots << "\n";
     out << "mean kills " << meanKills << "\n";

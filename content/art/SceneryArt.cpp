@@ -47,9 +47,9 @@ private:
 };
 
 const char* PieceName(SceneryArt::Piece p) {
-    static constexpr const char* kNames[] = {"field",        "earth", "cover",        "bush",  "bush_crushed",  "tree",
-                                             "tree_crushed", "rock",  "rock_crushed", "house", "house_crushed", "fence",
-                                             "fence_crushed", "track"};
+    static constexpr const char* kNames[] = {
+        "field", "earth",        "cover", "bush",          "bush_crushed", "tree",          "tree_crushed",
+        "rock",  "rock_crushed", "house", "house_crushed", "fence",        "fence_crushed", "track"};
     return kNames[static_cast<int>(p)];
 }
 
@@ -418,7 +418,8 @@ void TrackMark(std::ostringstream& s, engine::Vec2 size) {
         s << "<rect x='" << w * 0.06f << "' y='" << y << "' width='" << w * 0.88f << "' height='" << h * 0.16f
           << "' rx='" << h * 0.06f << "' fill='#FFFFFF'/>";
     }
-    s << "<rect x='" << w * 0.4f << "' y='0' width='" << w * 0.2f << "' height='" << h << "' fill='#FFFFFF' opacity='0.5'/>";
+    s << "<rect x='" << w * 0.4f << "' y='0' width='" << w * 0.2f << "' height='" << h
+      << "' fill='#FFFFFF' opacity='0.5'/>";
 }
 
 void FenceCrushed(std::ostringstream& s, engine::Vec2 size) {

@@ -101,8 +101,8 @@ std::string Cross(float cx, float cy, float r) {
       << "' fill='#F2F0E6'/><rect x='" << cx - t - 1.2f << "' y='" << cy - r << "' width='" << 2 * t + 2.4f
       << "' height='" << 2 * r << "' fill='#F2F0E6'/>"
       << "<rect x='" << cx - r + 1.2f << "' y='" << cy - t << "' width='" << 2 * r - 2.4f << "' height='" << 2 * t
-      << "' fill='#15150F'/><rect x='" << cx - t << "' y='" << cy - r + 1.2f << "' width='" << 2 * t
-      << "' height='" << 2 * r - 2.4f << "' fill='#15150F'/></g>";
+      << "' fill='#15150F'/><rect x='" << cx - t << "' y='" << cy - r + 1.2f << "' width='" << 2 * t << "' height='"
+      << 2 * r - 2.4f << "' fill='#15150F'/></g>";
     return s.str();
 }
 

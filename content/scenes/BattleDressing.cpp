@@ -101,11 +101,10 @@ const engine::Template& RegisterObstacle(engine::Engine& e, const char* name, Pi
             LookSprite(*ep, root, look, kSceneryLayer, -1, turns ? static_cast<float>((n * 97) % 360) : 0.f);
             root.AddComponent<TScript>().DisapearTime = kCrossingLife;
         });
-    return Once(registry, 
-        name, [ep, piece, area, turns, crushed = &crushed, n = 0](engine::GameObject& root) mutable {
-            const Look look = NextLook(piece, n);
-            Obstacle(*ep, root, look, crushed, area, turns ? static_cast<float>((n * 137) % 360) : 0.f);
-        });
+    return Once(registry, name, [ep, piece, area, turns, crushed = &crushed, n = 0](engine::GameObject& root) mutable {
+        const Look look = NextLook(piece, n);
+        Obstacle(*ep, root, look, crushed, area, turns ? static_cast<float>((n * 137) % 360) : 0.f);
+    });
 }
 
 Templates RegisterScenery(engine::Engine& e) {

@@ -78,7 +78,9 @@ engine::ParticleEmitter& Burst(engine::GameObject& o, const BurstLook& look) {
     return p;
 }
 
-engine::Color C(uint32_t rgb, float a = 1) { return engine::Color::Hex(rgb, a); }
+engine::Color C(uint32_t rgb, float a = 1) {
+    return engine::Color::Hex(rgb, a);
+}
 
 void BuildShell(engine::Engine& e, engine::GameObject& root) {
     const engine::TemplateRegistry& templates = e.templates();

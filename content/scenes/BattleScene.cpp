@@ -60,12 +60,13 @@ void BuildScreenUi(engine::Engine& e, GameManager& director) {
     engine::Button& autoplay = ui.Button(canvas, "AutoPlay", 816, 48, 216, 120, "AUTO", nullptr, false);
     auto& toggle = autoplay.gameObject().AddComponent<AutoPlayButton>();
     autoplay.colors.normal = toggle.off;
-    autoplay.AddListener([toggle = engine::Ref<AutoPlayButton>(toggle), button = engine::Ref<engine::Button>(autoplay)] {
-        AutoPlayButton* t = toggle.get();
-        if (!t) return;
-        t->Press();
-        if (engine::Button* b = button.get()) b->colors.normal = t->shownColor;
-    });
+    autoplay.AddListener(
+        [toggle = engine::Ref<AutoPlayButton>(toggle), button = engine::Ref<engine::Button>(autoplay)] {
+            AutoPlayButton* t = toggle.get();
+            if (!t) return;
+            t->Press();
+            if (engine::Button* b = button.get()) b->colors.normal = t->shownColor;
+        });
     director.autoplaybutt = autoplay.gameObject();
 
     director.shootpanel = BuildShotMenuView(e, canvas);

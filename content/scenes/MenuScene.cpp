@@ -37,8 +37,10 @@ void AddTankPicture(engine::GameObject& box, const GameContent& content, const c
 // The previous and next arrows either side of a start button.
 void AddArrows(UiBuilder& ui, engine::GameObject& canvas, const std::string& name, float y,
                const std::function<void(int)>& step) {
-    ui.Button(canvas, name + "Previous", 192, y, 132, 144, "\u25C0", [step] { step(-1); }, false);
-    ui.Button(canvas, name + "Next", 756, y, 132, 144, "\u25B6", [step] { step(1); }, false);
+    ui.Button(
+        canvas, name + "Previous", 192, y, 132, 144, "\u25C0", [step] { step(-1); }, false);
+    ui.Button(
+        canvas, name + "Next", 756, y, 132, 144, "\u25B6", [step] { step(1); }, false);
 }
 
 }  // namespace
@@ -50,8 +52,8 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         engine::GameObject& canvas = ui.Canvas("Canvas");
         ui.Fill(canvas, "Background", 0, 0, 1080, 1920, engine::UiStyle::kBackground);
         ui.Text(canvas, "Title", 48, 192, 984, 120, "KESTRAVA", engine::UiStyle::kScreenTitleSize, true);
-        auto& tagline = ui.Text(canvas, "Tagline", 48, 312, 984, 72, "Tank battles on a turn clock",
-                                engine::UiStyle::kBodySize);
+        auto& tagline =
+            ui.Text(canvas, "Tagline", 48, 312, 984, 72, "Tank battles on a turn clock", engine::UiStyle::kBodySize);
         tagline.color = engine::UiStyle::kDisabledText;
 
         auto& money = ui.Text(canvas, "Money", 48, 396, 984, 60, "", engine::UiStyle::kBodySize, true);

@@ -15,8 +15,7 @@ const std::vector<std::string>& QuickBattle::StartingTeamNames() {
     return names;
 }
 
-TankList QuickBattle::Team(const Storage& storage, engine::Engine& engine,
-                           const std::vector<std::string>& names) {
+TankList QuickBattle::Team(const Storage& storage, engine::Engine& engine, const std::vector<std::string>& names) {
     TankList team;
     for (const std::string& name : names) {
         const TankKind* kind = storage.catalogue ? storage.catalogue->FindKind(name) : nullptr;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::array<const char*, QuickBattleChooser::kSieges> kSiegeNames{"EASY", "MEDIUM", "HARD"};
 
-int Wrap(int value, int count) { return ((value % count) + count) % count; }
+int Wrap(int value, int count) {
+    return ((value % count) + count) % count;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ int QuickBattleChooser::UnlockedContracts() const {
 
 void QuickBattleChooser::ShowChoices() {
     if (engine::Button* b = contractButton.get()) b->SetText("CONTRACT " + std::to_string(contract_));
-    if (engine::Button* b = siegeButton.get()) b->SetText(std::string("SIEGE ") + kSiegeNames[static_cast<size_t>(siegeIndex_)]);
+    if (engine::Button* b = siegeButton.get())
+        b->SetText(std::string("SIEGE ") + kSiegeNames[static_cast<size_t>(siegeIndex_)]);
 }
 
 }  // namespace content

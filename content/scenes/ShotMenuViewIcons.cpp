@@ -41,8 +41,7 @@ constexpr std::array<Badge, 12> kBadges{{
     {"explosive_shell", "#A8402C",
      R"svg(<polygon points="32,8 37,22 50,14 44,28 57,32 44,37 50,50 37,42 32,56 27,42 14,50 20,37 7,32 20,28 14,14 27,22" fill="#F2C94C"/>
         <circle cx="32" cy="32" r="8" fill="#F2F0E6"/>)svg"},
-    {"stunning_shell", "#7658AE",
-     R"svg(<polygon points="37,8 18,36 30,36 25,56 46,26 34,26" fill="#F2F0E6"/>)svg"},
+    {"stunning_shell", "#7658AE", R"svg(<polygon points="37,8 18,36 30,36 25,56 46,26 34,26" fill="#F2F0E6"/>)svg"},
     {"smoke", "#68716B",
      R"svg(<circle cx="23" cy="38" r="10" fill="#F2F0E6"/><circle cx="41" cy="38" r="10" fill="#F2F0E6"/>
         <circle cx="32" cy="27" r="12" fill="#F2F0E6"/><rect x="20" y="38" width="24" height="10" fill="#F2F0E6"/>)svg"},
@@ -85,30 +84,36 @@ std::string ShotMenuViewIcons::PerkSvg(const std::string& perkId) {
                                 R"(" stroke-width="4"/>)" + std::string(badge ? badge->symbol : ""));
 }
 
-ShootMenuPicture ShotMenuViewIcons::Perk(const std::string& perkId) { return Picture(perkId, PerkSvg(perkId), 128); }
+ShootMenuPicture ShotMenuViewIcons::Perk(const std::string& perkId) {
+    return Picture(perkId, PerkSvg(perkId), 128);
+}
 
 ShootMenuPicture ShotMenuViewIcons::GaugeShape(Gauge gauge) {
     const std::string o = kOutline;
     switch (gauge) {
         case Gauge::Aim:
-            return Picture("gauge-aim",
-                           Svg("0 0 64 64", R"(<circle cx="32" cy="32" r="27" fill="#FFFFFF" stroke=")" + o +
-                                                R"(" stroke-width="4"/><circle cx="32" cy="32" r="12" fill="none" stroke=")" +
-                                                o + R"(" stroke-width="3.5"/><path d="M32 5 V22 M32 42 V59 M5 32 H22 M42 32 H59" stroke=")" +
-                                                o + R"(" stroke-width="3.5"/>)"),
-                           96);
+            return Picture(
+                "gauge-aim",
+                Svg("0 0 64 64",
+                    R"(<circle cx="32" cy="32" r="27" fill="#FFFFFF" stroke=")" + o +
+                        R"(" stroke-width="4"/><circle cx="32" cy="32" r="12" fill="none" stroke=")" + o +
+                        R"(" stroke-width="3.5"/><path d="M32 5 V22 M32 42 V59 M5 32 H22 M42 32 H59" stroke=")" + o +
+                        R"(" stroke-width="3.5"/>)"),
+                96);
         case Gauge::Damage:
-            return Picture("gauge-damage",
-                           Svg("0 0 64 64", R"(<polygon points="32,3 38,20 54,10 46,27 61,32 46,38 54,54 38,45 32,61 26,45 10,54 18,38 3,32 18,27 10,10 26,20" fill="#FFFFFF" stroke=")" +
-                                                o + R"(" stroke-width="3.5" stroke-linejoin="round"/>)"),
-                           96);
+            return Picture(
+                "gauge-damage",
+                Svg("0 0 64 64",
+                    R"(<polygon points="32,3 38,20 54,10 46,27 61,32 46,38 54,54 38,45 32,61 26,45 10,54 18,38 3,32 18,27 10,10 26,20" fill="#FFFFFF" stroke=")" +
+                        o + R"(" stroke-width="3.5" stroke-linejoin="round"/>)"),
+                96);
         case Gauge::Penetration:
             break;
     }
     return Picture("gauge-penetration",
                    Svg("0 0 64 64", R"(<path d="M32 3 L47 22 V60 H17 V22 Z" fill="#FFFFFF" stroke=")" + o +
-                                        R"(" stroke-width="4" stroke-linejoin="round"/><path d="M17 42 H47" stroke=")" + o +
-                                        R"(" stroke-width="4"/>)"),
+                                        R"(" stroke-width="4" stroke-linejoin="round"/><path d="M17 42 H47" stroke=")" +
+                                        o + R"(" stroke-width="4"/>)"),
                    96);
 }
 
@@ -126,10 +131,12 @@ ShootMenuPicture ShotMenuViewIcons::Reticle() {
 
 ShootMenuPicture ShotMenuViewIcons::SelectedMark() {
     const std::string corners = "M4 24 V4 H24 M76 4 H96 V24 M96 76 V96 H76 M24 96 H4 V76";
-    const std::string body = R"(<path d=")" + corners +
-                             R"(" fill="none" stroke="#1E2420" stroke-opacity="0.7" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>
-        <path d=")" + corners +
-                             R"(" fill="none" stroke="#FFFFFF" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
+    const std::string body =
+        R"(<path d=")" + corners +
+        R"(" fill="none" stroke="#1E2420" stroke-opacity="0.7" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>
+        <path d=")" +
+        corners +
+        R"(" fill="none" stroke="#FFFFFF" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
         <circle cx="50" cy="50" r="6" fill="#FFFFFF" stroke="#1E2420" stroke-width="2"/>)";
     return Picture("selected", Svg("0 0 100 100", body), 256);
 }

@@ -67,7 +67,9 @@ std::string TankHudIcons::DamageSvg(const std::string& part) {
     return {};
 }
 
-TankHudIcons::Picture TankHudIcons::Damage(const std::string& part) { return Rasterised(part, DamageSvg(part), 96); }
+TankHudIcons::Picture TankHudIcons::Damage(const std::string& part) {
+    return Rasterised(part, DamageSvg(part), 96);
+}
 
 TankHudIcons::Picture TankHudIcons::Status(const std::string& part) {
     for (const auto& [icon, perk] : kStatusBadges) {

@@ -34,8 +34,8 @@ constexpr float kHudOffset = kHullClearance + kHudH / kCanvasPerUnit / 2;
 constexpr std::array<const char*, 3> kDamageIcons{"TankInFireImage", "AmmorackHitImage", "GunDestroyedImage"};
 constexpr std::array<const char*, 3> kDamageTimers{"TankInFireImagePattern", "AmmorackHitImagePattern",
                                                    "GunDestroyedImagePattern"};
-constexpr std::array<const char*, 6> kStatusIcons{"monkey-wrench", "Sheeld",  "BetterDurability",
-                                                  "inspiration",   "focus",   "stun"};
+constexpr std::array<const char*, 6> kStatusIcons{"monkey-wrench", "Sheeld", "BetterDurability",
+                                                  "inspiration",   "focus",  "stun"};
 
 engine::GameObject& WorldCanvas(engine::Engine& e, engine::GameObject& parent, const char* name, float y,
                                 engine::Vec2 size, int order) {
@@ -92,7 +92,8 @@ void BuildTankHudParts(engine::Engine& e, engine::GameObject& tank, bool player)
     engine::GameObject& bar = ui.Box(hud, "HealthBar", 0, barY, kHudW, kBarH);
     auto& track = bar.AddComponent<engine::Image>();
     engine::UiStyle::MakeRounded(track, engine::UiStyle::kPanel, 10);
-    auto& fill = ui.Fill(bar, "HPFill", 4, 4, kHudW - 8, kBarH - 8, player ? engine::UiStyle::kGood : engine::UiStyle::kBad);
+    auto& fill =
+        ui.Fill(bar, "HPFill", 4, 4, kHudW - 8, kBarH - 8, player ? engine::UiStyle::kGood : engine::UiStyle::kBad);
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     auto& text = ui.Text(bar, "HPText", 0, 0, kHudW, kBarH, "", 28, true);
     auto& health = bar.AddComponent<HealthBar>();

@@ -24,7 +24,6 @@ namespace {
 constexpr engine::Vec2 kArtSize{0.9f, 1.8f};
 constexpr int kArtPixelsW = 176, kArtPixelsH = 352;
 
-
 engine::GameObject& Point(engine::Engine& e, engine::GameObject& parent, const char* name, float x, float y) {
     engine::GameObject& o = e.CreateGameObject(name, &parent);
     o.transform().localPosition = {x, y, 0};
@@ -132,9 +131,9 @@ void BuildModel(engine::Engine& e, engine::GameObject& root, const TankKind& kin
 
 // Light guns crack, heavy guns and tank destroyers boom.
 engine::AudioClip GunSound(const TankKind& kind, const std::map<std::string, engine::AudioClip>& clips) {
-    const char* key = kind.tankClass == "light" ? "shot_light"
+    const char* key = kind.tankClass == "light"                               ? "shot_light"
                       : (kind.tankClass == "heavy" || kind.tankClass == "td") ? "shot_heavy"
-                                                                                : "shot_medium";
+                                                                              : "shot_medium";
     auto it = clips.find(key);
     return it == clips.end() ? engine::AudioClip{} : it->second;
 }

@@ -25,8 +25,8 @@ engine::GameObject& UiBuilder::Box(engine::GameObject& parent, const std::string
     return o;
 }
 
-engine::Image& UiBuilder::Fill(engine::GameObject& parent, const std::string& name, float x, float y, float w,
-                               float h, engine::Color color) {
+engine::Image& UiBuilder::Fill(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                               engine::Color color) {
     auto& image = Box(parent, name, x, y, w, h).AddComponent<engine::Image>();
     image.color = color;
     return image;
@@ -40,8 +40,8 @@ engine::Image& UiBuilder::Panel(engine::GameObject& parent, const std::string& n
     return image;
 }
 
-engine::Label& UiBuilder::Text(engine::GameObject& parent, const std::string& name, float x, float y, float w,
-                               float h, const std::string& text, int size, bool bold) {
+engine::Label& UiBuilder::Text(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                               const std::string& text, int size, bool bold) {
     auto& label = Box(parent, name, x, y, w, h).AddComponent<engine::Label>();
     label.text = text;
     label.fontSize = size;

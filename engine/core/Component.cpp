@@ -4,14 +4,20 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && gameObject_->activeInHierarchy();
 }
 
-bool Component::destroyRequested() const { return destroyRequested_ || gameObject_->destroyRequested(); }
+bool Component::destroyRequested() const {
+    return destroyRequested_ || gameObject_->destroyRequested();
+}
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -27,11 +33,19 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { engine().routines().Stop(id); }
-void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
+void Component::StopCoroutine(RoutineId id) {
+    engine().routines().Stop(id);
+}
+void Component::StopAllCoroutines() {
+    engine().routines().StopAll(*this);
+}
 
-void Component::Destroy(GameObject* object, float delaySeconds) const { engine().Destroy(object, delaySeconds); }
-void Component::Destroy(Component* component) const { engine().Destroy(component); }
+void Component::Destroy(GameObject* object, float delaySeconds) const {
+    engine().Destroy(object, delaySeconds);
+}
+void Component::Destroy(Component* component) const {
+    engine().Destroy(component);
+}
 
 GameObject& Component::Instantiate(const Template& t, Vec3 position, float rotation, GameObject* parent) const {
     return engine().Instantiate(t, position, rotation, parent);

@@ -90,7 +90,8 @@ void Engine::OnComponentAdded(Component& c) {
         // Woken with its object when the build ends; an object made before this build is queued
         // here, since nothing else would wake it. Waking twice is harmless, so only back-to-back
         // additions to one object are folded.
-        if (pendingWake_.empty() || pendingWake_.back().get() != c.gameObject_) pendingWake_.emplace_back(*c.gameObject_);
+        if (pendingWake_.empty() || pendingWake_.back().get() != c.gameObject_)
+            pendingWake_.emplace_back(*c.gameObject_);
         return;
     }
     if (c.gameObject_->activeInHierarchy()) Wake(c);
@@ -159,7 +160,8 @@ void Engine::CallHook(unsigned char idleBit, Hook&& hook) {
         auto& comps = o.components_;
         // Most objects (points, sprites, widgets) have nothing for this hook: once all their
         // components have said so, the object is skipped with one test.
-        if (idleBit && std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
+        if (idleBit &&
+            std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
             o.idleHooks_ |= idleBit;
             return;
         }

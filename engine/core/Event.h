@@ -13,14 +13,22 @@ public:
     explicit Connection(std::function<void()> detach) : detach_(std::move(detach)) {}
     Connection(Connection&& o) noexcept : detach_(std::move(o.detach_)) { o.detach_ = nullptr; }
     Connection& operator=(Connection&& o) noexcept {
-        if (this != &o) { Disconnect(); detach_ = std::move(o.detach_); o.detach_ = nullptr; }
+        if (this != &o) {
+            Disconnect();
+            detach_ = std::move(o.detach_);
+            o.detach_ = nullptr;
+        }
         return *this;
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() { Disconnect(); }
     void Disconnect() {
-        if (detach_) { auto d = std::move(detach_); detach_ = nullptr; d(); }
+        if (detach_) {
+            auto d = std::move(detach_);
+            detach_ = nullptr;
+            d();
+        }
     }
     bool connected() const { return static_cast<bool>(detach_); }
 
@@ -51,8 +59,8 @@ public:
     void Invoke(Args... args) {
         auto snapshot = handlers_;
         for (auto& entry : snapshot) {
-            bool stillThere = std::any_of(handlers_.begin(), handlers_.end(),
-                                          [&](const Entry& e) { return e.id == entry.id; });
+            bool stillThere =
+                std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.id == entry.id; });
             if (stillThere) (*entry.handler)(args...);
         }
     }

@@ -26,11 +26,16 @@ std::string CaptureStack() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "error";
-        case LogType::Assert: return "assertion";
-        case LogType::Warning: return "warning";
-        case LogType::Log: return "log";
-        case LogType::Exception: return "exception";
+        case LogType::Error:
+            return "error";
+        case LogType::Assert:
+            return "assertion";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Log:
+            return "log";
+        case LogType::Exception:
+            return "exception";
     }
     return "log";
 }

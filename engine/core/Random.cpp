@@ -30,9 +30,13 @@ double ScriptedRandomSource::Pop() {
     return v;
 }
 
-int ScriptedRandomSource::NextInt(int, int) { return static_cast<int>(Pop()); }
+int ScriptedRandomSource::NextInt(int, int) {
+    return static_cast<int>(Pop());
+}
 
-float ScriptedRandomSource::NextFloat(float, float) { return static_cast<float>(Pop()); }
+float ScriptedRandomSource::NextFloat(float, float) {
+    return static_cast<float>(Pop());
+}
 
 ScriptedRandomSource& Random::Script(std::deque<double> values) {
     auto scripted = std::make_unique<ScriptedRandomSource>(std::move(values));

@@ -11,7 +11,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::nullptr_t) {}           // NOLINT(google-explicit-constructor)
     Ref(T* target) : ptr_(target) {  // NOLINT(google-explicit-constructor)
         if (target) alive_ = static_cast<const Object*>(target)->aliveToken();
     }

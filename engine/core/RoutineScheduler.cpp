@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_) e->DestroyFrames();
 }
@@ -73,11 +72,16 @@ bool RoutineScheduler::Due(const Entry& e, bool endOfFrame) const {
     // A wait that began in this frame never finishes before the next frame.
     if (e.waitFrame >= time_.frameCount()) return false;
     switch (e.kind) {
-        case WaitKind::Seconds: return time_.time() >= e.resumeAt;
-        case WaitKind::RealSeconds: return time_.unscaledTime() >= e.resumeAt;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return !e.condition || e.condition();
-        default: return false;
+        case WaitKind::Seconds:
+            return time_.time() >= e.resumeAt;
+        case WaitKind::RealSeconds:
+            return time_.unscaledTime() >= e.resumeAt;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return !e.condition || e.condition();
+        default:
+            return false;
     }
 }
 
@@ -91,8 +95,12 @@ void RoutineScheduler::Resume(bool endOfFrame) {
     Sweep();
 }
 
-void RoutineScheduler::ResumeFrameRoutines() { Resume(false); }
-void RoutineScheduler::ResumeEndOfFrameRoutines() { Resume(true); }
+void RoutineScheduler::ResumeFrameRoutines() {
+    Resume(false);
+}
+void RoutineScheduler::ResumeEndOfFrameRoutines() {
+    Resume(true);
+}
 
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : entries_) {
@@ -118,7 +126,8 @@ void RoutineScheduler::Sweep() {
 }
 
 size_t RoutineScheduler::activeCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 }  // namespace engine

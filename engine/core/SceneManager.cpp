@@ -7,7 +7,9 @@
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)), kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+    : engine_(engine),
+      active_(std::make_unique<Scene>("Untitled", -1)),
+      kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 SceneManager::~SceneManager() = default;
 

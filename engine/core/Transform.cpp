@@ -33,13 +33,17 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {safeDiv(r.x, localScale.x), safeDiv(r.y, localScale.y), safeDiv(d.z, localScale.z)};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
+float Transform::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation : localRotation;
+}
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
@@ -51,8 +55,12 @@ Vec3 Transform::lossyScale() const {
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
-Vec2 Transform::up() const { return Rotate({0, 1}, rotation()); }
-Vec2 Transform::right() const { return Rotate({1, 0}, rotation()); }
+Vec2 Transform::up() const {
+    return Rotate({0, 1}, rotation());
+}
+Vec2 Transform::right() const {
+    return Rotate({1, 0}, rotation());
+}
 
 Transform& Transform::root() {
     Transform* t = this;

@@ -64,8 +64,10 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
             pendingRelease_ = static_cast<int>(key);
             return true;
         }
-        case Op::Wait: return elapsed + 1e-6 >= c.seconds;
-        case Op::WaitFrames: return engine_.time().frameCount() - startedFrame_ >= c.frames;
+        case Op::Wait:
+            return elapsed + 1e-6 >= c.seconds;
+        case Op::WaitFrames:
+            return engine_.time().frameCount() - startedFrame_ >= c.frames;
         case Op::WaitFor:
             if (host_.IsShown(c.target)) return true;
             if (elapsed >= c.seconds) Fail(c, "\"" + c.target + "\" was not shown within the time allowed");

@@ -92,7 +92,8 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             c.target = words[1];
             c.seconds = words.size() == 3 ? ParseSeconds(words[2], lineNo) : 30.f;
         } else if (verb == "expect") {
-            if (words.size() < 2) throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: expect PATH TEXT");
+            if (words.size() < 2)
+                throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: expect PATH TEXT");
             c.op = AutomationCommand::Op::Expect;
             c.target = words[1];
             for (size_t w = 2; w < words.size(); ++w) c.text += (w > 2 ? " " : "") + words[w];

@@ -10,11 +10,24 @@ Key KeyFromName(const std::string& raw) {
     std::string name = raw;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     static const std::map<std::string, Key> named = {
-        {"escape", Key::Escape}, {"esc", Key::Escape}, {"back", Key::Escape}, {"return", Key::Return},
-        {"enter", Key::Return}, {"space", Key::Space}, {"backspace", Key::Backspace}, {"tab", Key::Tab},
-        {"lctrl", Key::LeftControl}, {"leftcontrol", Key::LeftControl}, {"rctrl", Key::RightControl},
-        {"lshift", Key::LeftShift}, {"f11", Key::F11}, {"f12", Key::F12}, {"left", Key::Left},
-        {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down},
+        {"escape", Key::Escape},
+        {"esc", Key::Escape},
+        {"back", Key::Escape},
+        {"return", Key::Return},
+        {"enter", Key::Return},
+        {"space", Key::Space},
+        {"backspace", Key::Backspace},
+        {"tab", Key::Tab},
+        {"lctrl", Key::LeftControl},
+        {"leftcontrol", Key::LeftControl},
+        {"rctrl", Key::RightControl},
+        {"lshift", Key::LeftShift},
+        {"f11", Key::F11},
+        {"f12", Key::F12},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"up", Key::Up},
+        {"down", Key::Down},
     };
     if (auto it = named.find(name); it != named.end()) return it->second;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
@@ -50,7 +63,9 @@ void Input::PointerDown(Vec2 p) {
     pointerHeld_ = true;
 }
 
-void Input::PointerMove(Vec2 p) { pointer_ = p; }
+void Input::PointerMove(Vec2 p) {
+    pointer_ = p;
+}
 
 void Input::PointerUp(Vec2 p) {
     pointer_ = p;

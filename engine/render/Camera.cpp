@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Vec2 Camera::center() const { return detached_ ? Vec2{} : transform().position().xy(); }
+Vec2 Camera::center() const {
+    return detached_ ? Vec2{} : transform().position().xy();
+}
 
 float Camera::pixelsPerUnit() const {
     const float size = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;

@@ -110,7 +110,8 @@ void ParticleEmitter::DrawTrail(Renderer& r, const Camera& camera) {
     // Oldest first, ending at the object itself.
     std::vector<std::pair<Vec2, float>> pts;  // canvas position, age fraction
     for (const TrailPoint& t : trail_) {
-        pts.emplace_back(camera.WorldToCanvas(t.position), Mathf::Clamp01(static_cast<float>((now - t.time) / trailTime)));
+        pts.emplace_back(camera.WorldToCanvas(t.position),
+                         Mathf::Clamp01(static_cast<float>((now - t.time) / trailTime)));
     }
     const Vec2 head = camera.WorldToCanvas(transform().position().xy());
     if (Vec2::Distance(pts.back().first, head) > 0.5f) pts.emplace_back(head, 0.f);

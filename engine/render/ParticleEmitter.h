@@ -24,16 +24,16 @@ public:
     };
 
     bool emitting = true;
-    float rate = 10;                 // particles per second while emitting
-    float duration = 0;              // seconds it emits before stopping by itself; 0 = no end
-    float lifetime = 1;              // seconds
-    float lifetimeVariation = 0;     // 0..1, fraction taken off at random
-    float speed = 1;                 // world units per second
-    float speedVariation = 0;        // 0..1, fraction taken off at random
-    float spread = 360;              // degrees of the cone around the object's up direction
+    float rate = 10;                      // particles per second while emitting
+    float duration = 0;                   // seconds it emits before stopping by itself; 0 = no end
+    float lifetime = 1;                   // seconds
+    float lifetimeVariation = 0;          // 0..1, fraction taken off at random
+    float speed = 1;                      // world units per second
+    float speedVariation = 0;             // 0..1, fraction taken off at random
+    float spread = 360;                   // degrees of the cone around the object's up direction
     float startSize = 0.2f, endSize = 0;  // world units across
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
-    Vec2 acceleration{};             // world units per second squared (smoke rises)
+    Vec2 acceleration{};  // world units per second squared (smoke rises)
     Space simulationSpace = Space::World;
     int maxParticles = 256;
     uint64_t seed = 1;
@@ -76,7 +76,7 @@ private:
     std::vector<TrailPoint> trail_;
     Random random_{1};
     bool seeded_ = false;
-    float owed_ = 0;      // fractional particles carried between frames
+    float owed_ = 0;  // fractional particles carried between frames
     float emittedFor_ = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstddef>
+#include <numbers>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -101,7 +101,8 @@ void StretchArgb(const ScaledCopy& c, uint32_t* frame, int framePitch, int x0, i
     std::vector<uint32_t> row(columns.size());
     for (int y = y0; y < y1; ++y) {
         const int64_t at = (int64_t{2 * (y - c.dy) + 1} * c.sh) / (2 * int64_t{c.dh});
-        const uint32_t* srcRow = c.src + static_cast<std::ptrdiff_t>(c.sy + std::min<int64_t>(at, c.sh - 1)) * c.srcPitch;
+        const uint32_t* srcRow =
+            c.src + static_cast<std::ptrdiff_t>(c.sy + std::min<int64_t>(at, c.sh - 1)) * c.srcPitch;
         for (size_t i = 0; i < columns.size(); ++i) {
             const uint32_t p = srcRow[columns[i]];
             row[i] = tinted && p >> 24 ? TintArgbPixel(p, c.tint) : p;
@@ -149,7 +150,8 @@ void DrawArgbRotated(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, 
             const float u = px * cosA + py * sinA + c.w / 2, v = -px * sinA + py * cosA + c.h / 2;
             uint32_t p = 0;
             if (u >= 0 && v >= 0 && u < c.w && v < c.h) {
-                int ix = std::min(static_cast<int>(u * kx), c.sw - 1), iy = std::min(static_cast<int>(v * ky), c.sh - 1);
+                int ix = std::min(static_cast<int>(u * kx), c.sw - 1),
+                    iy = std::min(static_cast<int>(v * ky), c.sh - 1);
                 if (c.flipX) ix = c.sw - 1 - ix;
                 if (c.flipY) iy = c.sh - 1 - iy;
                 p = c.src[static_cast<std::ptrdiff_t>(c.sy + iy) * c.srcPitch + c.sx + ix];

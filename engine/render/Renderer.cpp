@@ -17,9 +17,13 @@ namespace engine {
 
 namespace {
 
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 uint32_t Pack(SDL_Color c) {
     return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | uint32_t{c.a};
@@ -52,9 +56,13 @@ bool Blends(SDL_Texture* t) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ownLog_(std::make_unique<Log>()), log_(ownLog_.get()) { Init(); }
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ownLog_(std::make_unique<Log>()), log_(ownLog_.get()) {
+    Init();
+}
 
-Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) { Init(); }
+Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) {
+    Init();
+}
 
 void Renderer::Init() {
     textures_ = std::make_unique<TextureCache>(sdl_, *log_);
@@ -98,22 +106,27 @@ bool Renderer::TurnIntoFrame(const RotatedCopy& copy) {
 bool Renderer::StretchIntoFrame(const ScaledCopy& copy) {
     if (!frame_ || !copy.src || SDL_GetRenderTarget(sdl_)) return false;
     const int x0 = std::max({copy.dx, clipX0_, 0}), y0 = std::max({copy.dy, clipY0_, 0});
-    const int x1 = std::min({copy.dx + copy.dw, clipX1_, frame_->w}), y1 = std::min({copy.dy + copy.dh, clipY1_, frame_->h});
+    const int x1 = std::min({copy.dx + copy.dw, clipX1_, frame_->w}),
+              y1 = std::min({copy.dy + copy.dh, clipY1_, frame_->h});
     if (x1 <= x0 || y1 <= y0) return true;
     // What SDL has queued lies under this.
     SDL_RenderFlush(sdl_);
     const int pitch = frame_->pitch / 4;
     auto* frame = static_cast<uint32_t*>(frame_->pixels);
     if (copy.sw == copy.dw && copy.sh == copy.dh && copy.tint == 0xFFFFFFFFu) {
-        const uint32_t* from = copy.src + static_cast<std::ptrdiff_t>(copy.sy + y0 - copy.dy) * copy.srcPitch + copy.sx + (x0 - copy.dx);
-        BlendArgbOver(from, copy.srcPitch, frame + static_cast<std::ptrdiff_t>(y0) * pitch + x0, pitch, x1 - x0, y1 - y0);
+        const uint32_t* from =
+            copy.src + static_cast<std::ptrdiff_t>(copy.sy + y0 - copy.dy) * copy.srcPitch + copy.sx + (x0 - copy.dx);
+        BlendArgbOver(from, copy.srcPitch, frame + static_cast<std::ptrdiff_t>(y0) * pitch + x0, pitch, x1 - x0,
+                      y1 - y0);
     } else {
         BlendArgbScaled(copy, frame, pitch, x0, y0, x1, y1);
     }
     return true;
 }
 
-int Renderer::cachedLooks() const { return looks_ ? looks_->size() : 0; }
+int Renderer::cachedLooks() const {
+    return looks_ ? looks_->size() : 0;
+}
 
 void Renderer::UpdateLayout() {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
@@ -153,9 +166,13 @@ void Renderer::EndFrame() {
         SDL_RenderFlush(sdl_);
 }
 
-Vec2 Renderer::CanvasToPixels(Vec2 canvas) const { return canvas * scale_ + offset_; }
+Vec2 Renderer::CanvasToPixels(Vec2 canvas) const {
+    return canvas * scale_ + offset_;
+}
 
-Vec2 Renderer::PixelsToCanvas(Vec2 pixels) const { return (pixels - offset_) / scale_; }
+Vec2 Renderer::PixelsToCanvas(Vec2 pixels) const {
+    return (pixels - offset_) / scale_;
+}
 
 RectF Renderer::canvasPixels() const {
     return {offset_.x, offset_.y, kCanvasWidth * scale_, kCanvasHeight * scale_};
@@ -191,7 +208,8 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
         SetFillMode(sdl_, c);
         ++stats_.fills;
         (c.a == 255 ? stats_.opaquePixels : stats_.blendedPixels) +=
-            Covered(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(w), static_cast<float>(h), outW_, outH_);
+            Covered(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(w), static_cast<float>(h),
+                    outW_, outH_);
         SDL_RenderFillRect(sdl_, &r);
         return;
     }
@@ -210,8 +228,8 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
         const bool plain = steps == 0 && flip == 0 && Pack(tintBytes) == 0xFFFFFFFFu &&
                            w == (src ? srcRect.w : texture.width()) && h == (src ? srcRect.h : texture.height());
         if (!plain && w > 0 && h > 0) {
-            const SoftwareSpriteCache::Look look{texture.id(), srcRect.x, srcRect.y, srcRect.w, srcRect.h, w, h,
-                                                 steps, flip, Pack(tintBytes)};
+            const SoftwareSpriteCache::Look look{texture.id(), srcRect.x, srcRect.y,      srcRect.w, srcRect.h, w, h,
+                                                 steps,        flip,      Pack(tintBytes)};
             if (const auto* hit = looks_->Find(texture, look)) {
                 const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
                 const SDL_Rect out{static_cast<int>(std::lround(cx - hit->w / 2.f)),
@@ -234,8 +252,9 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     const uint32_t argbTint =
         uint32_t{tintBytes.a} << 24 | uint32_t{tintBytes.r} << 16 | uint32_t{tintBytes.g} << 8 | tintBytes.b;
     if ((angle != 0 || flip != 0) && blends && inside && texture.pixels()) {
-        const RotatedCopy copy{texture.pixels(), texture.width(), srcRect.x, srcRect.y, srcW, srcH,
-                               dst.x + dst.w / 2, dst.y + dst.h / 2, dst.w, dst.h, angle, flipX, flipY, argbTint};
+        const RotatedCopy copy{
+            texture.pixels(),  texture.width(), srcRect.x, srcRect.y, srcW,  srcH,  dst.x + dst.w / 2,
+            dst.y + dst.h / 2, dst.w,           dst.h,     angle,     flipX, flipY, argbTint};
         if (TurnIntoFrame(copy)) {
             ++stats_.rotatedCopies;
             const int64_t covered = Covered(dst.x, dst.y, dst.w, dst.h, outW_, outH_);
@@ -247,14 +266,24 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     if (angle == 0 && flip == 0 && blends && inside && texture.pixels()) {
         // Placed as a ready-made look would be, so the sprite does not move when its look is ready.
         const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-        const ScaledCopy copy{texture.pixels(), texture.width(), srcRect.x, srcRect.y, srcW, srcH,
+        const ScaledCopy copy{texture.pixels(),
+                              texture.width(),
+                              srcRect.x,
+                              srcRect.y,
+                              srcW,
+                              srcH,
                               static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
-                              static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)), w, h, argbTint};
+                              static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)),
+                              w,
+                              h,
+                              argbTint};
         if (w > 0 && h > 0 && StretchIntoFrame(copy)) {
             const bool scaled = w != srcW || h != srcH;
-            ++(scaled ? stats_.scaledCopies : Pack(tintBytes) == 0xFFFFFFFFu ? stats_.plainCopies : stats_.tintedCopies);
-            stats_.blendedPixels += Covered(static_cast<float>(copy.dx), static_cast<float>(copy.dy), static_cast<float>(w),
-                                            static_cast<float>(h), outW_, outH_);
+            ++(scaled                           ? stats_.scaledCopies
+               : Pack(tintBytes) == 0xFFFFFFFFu ? stats_.plainCopies
+                                                : stats_.tintedCopies);
+            stats_.blendedPixels += Covered(static_cast<float>(copy.dx), static_cast<float>(copy.dy),
+                                            static_cast<float>(w), static_cast<float>(h), outW_, outH_);
             return;
         }
     }

@@ -72,9 +72,9 @@ public:
     void BeginFrame(Color clear);
     // Only the letterbox part of BeginFrame: after a resize, before mapping pointer events.
     void UpdateLayout();
-    float scale() const { return scale_; }            // output pixels per canvas unit
+    float scale() const { return scale_; }  // output pixels per canvas unit
     Vec2 CanvasToPixels(Vec2 canvas) const;
-    Vec2 PixelsToCanvas(Vec2 pixels) const;           // for mouse and touch events
+    Vec2 PixelsToCanvas(Vec2 pixels) const;  // for mouse and touch events
     // Where the canvas lies in the output, in pixels (the rest is black bars).
     RectF canvasPixels() const;
     int outputWidth() const { return outW_; }

@@ -20,6 +20,8 @@ SdlContext::SdlContext(bool headless) {
     IMG_Init(IMG_INIT_PNG);
 }
 
-SdlContext::~SdlContext() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+SdlContext::~SdlContext() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
 
 }  // namespace engine

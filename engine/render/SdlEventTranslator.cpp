@@ -12,22 +12,37 @@ Key SdlEventTranslator::KeyFromSdl(int32_t k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int32_t>(Key::Num0) + (k - SDLK_0));
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_F11: return Key::F11;
-        case SDLK_F12: return Key::F12;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_F12:
+            return Key::F12;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -43,11 +58,13 @@ void SdlEventTranslator::Apply(const SDL_Event& e, Engine& engine, const Rendere
         return renderer.PixelsToCanvas({x * windowToPixels.x, y * windowToPixels.y});
     };
     auto fromTouch = [&](float x, float y) {
-        return renderer.PixelsToCanvas({x * static_cast<float>(renderer.outputWidth()),
-                                        y * static_cast<float>(renderer.outputHeight())});
+        return renderer.PixelsToCanvas(
+            {x * static_cast<float>(renderer.outputWidth()), y * static_cast<float>(renderer.outputHeight())});
     };
     switch (e.type) {
-        case SDL_QUIT: engine.Quit(); break;
+        case SDL_QUIT:
+            engine.Quit();
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
                 if (Key k = KeyFromSdl(e.key.keysym.sym); k != Key::Unknown) in.PressKey(k);
@@ -90,13 +107,18 @@ void SdlEventTranslator::Apply(const SDL_Event& e, Engine& engine, const Rendere
                 in.PointerUp(fromTouch(e.tfinger.x, e.tfinger.y));
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(engine, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(engine, false);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(engine, true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(engine, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

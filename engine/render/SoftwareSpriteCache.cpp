@@ -11,14 +11,16 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kUnusedFrames = 90;        // a look not drawn for this long is let go
-constexpr int kMadePerFrame = 24;            // bounds the hitch when a new screen appears
-constexpr int64_t kPixelBudget = 16 << 20;   // 64 MB of ARGB pixels
+constexpr int64_t kUnusedFrames = 90;       // a look not drawn for this long is let go
+constexpr int kMadePerFrame = 24;           // bounds the hitch when a new screen appears
+constexpr int64_t kPixelBudget = 16 << 20;  // 64 MB of ARGB pixels
 }  // namespace
 
 SoftwareSpriteCache::SoftwareSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-SoftwareSpriteCache::~SoftwareSpriteCache() { Clear(); }
+SoftwareSpriteCache::~SoftwareSpriteCache() {
+    Clear();
+}
 
 void SoftwareSpriteCache::Clear() {
     for (auto& [look, e] : ready_) {
@@ -76,7 +78,8 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Entry& out) {
     if (!keepTextures_ && source.pixels() && look.angleSteps == 0 && look.flip == 0) {
         // Stretched and tinted straight from the source's pixels, with no SDL texture between.
         const int sw = look.srcW > 0 ? look.srcW : source.width(), sh = look.srcW > 0 ? look.srcH : source.height();
-        if (look.srcX < 0 || look.srcY < 0 || look.srcX + sw > source.width() || look.srcY + sh > source.height()) return false;
+        if (look.srcX < 0 || look.srcY < 0 || look.srcX + sw > source.width() || look.srcY + sh > source.height())
+            return false;
         out.pixels.assign(static_cast<size_t>(look.w) * static_cast<size_t>(look.h), 0);
         const uint32_t argbTint = (look.tint & 0xFF) << 24 | look.tint >> 8;
         CopyArgbScaled({source.pixels(), source.width(), look.srcX, look.srcY, sw, sh, 0, 0, look.w, look.h, argbTint},
@@ -97,7 +100,8 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Entry& out) {
     }
     if (!keepTextures_ && source.pixels()) {
         const int sw = look.srcW > 0 ? look.srcW : source.width(), sh = look.srcW > 0 ? look.srcH : source.height();
-        if (look.srcX < 0 || look.srcY < 0 || look.srcX + sw > source.width() || look.srcY + sh > source.height()) return false;
+        if (look.srcX < 0 || look.srcY < 0 || look.srcX + sw > source.width() || look.srcY + sh > source.height())
+            return false;
         out.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
         const uint32_t argbTint = (look.tint & 0xFF) << 24 | look.tint >> 8;
         DrawArgbRotated({source.pixels(), source.width(), look.srcX, look.srcY, sw, sh, w / 2.f, h / 2.f,
@@ -126,8 +130,7 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Entry& out) {
                            static_cast<Uint8>(look.tint >> 8));
     SDL_SetTextureAlphaMod(src, static_cast<Uint8>(look.tint));
     const SDL_Rect srcRect{look.srcX, look.srcY, look.srcW, look.srcH};
-    const SDL_FRect dst{(w - look.w) / 2.f, (h - look.h) / 2.f, static_cast<float>(look.w),
-                        static_cast<float>(look.h)};
+    const SDL_FRect dst{(w - look.w) / 2.f, (h - look.h) / 2.f, static_cast<float>(look.w), static_cast<float>(look.h)};
     if (look.angleSteps == 0 && look.flip == 0) {
         // SDL's rotating copy is several times slower even at no angle.
         SDL_RenderCopyF(renderer_, src, look.srcW > 0 ? &srcRect : nullptr, &dst);

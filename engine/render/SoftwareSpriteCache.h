@@ -23,7 +23,7 @@ public:
         int w, h;                    // output pixels
         int angleSteps;              // quarter degrees
         int flip;
-        uint32_t tint;               // RGBA
+        uint32_t tint;  // RGBA
         auto operator<=>(const Look&) const = default;
     };
     struct Hit {

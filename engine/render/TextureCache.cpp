@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/Log.h"
 #include "render/Texture.h"
@@ -64,7 +64,8 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
 
 Texture* TextureCache::Generated(const std::string& key, int w, int h, std::function<void(SDL_Surface*)> paint) {
     if (auto it = generated_.find(key); it != generated_.end()) return it->second.get();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         log_.Error("Cannot make a surface for " + key + ": " + SDL_GetError());
         return nullptr;
@@ -83,7 +84,9 @@ Texture* TextureCache::Find(const std::string& key) const {
     return it == generated_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::Remove(const std::string& key) { generated_.erase(key); }
+void TextureCache::Remove(const std::string& key) {
+    generated_.erase(key);
+}
 
 Texture& TextureCache::White() {
     Texture* t = Generated("engine/white", 4, 4, [](SDL_Surface* s) {

@@ -16,9 +16,13 @@ Button::Colors Button::Secondary() {
             UiStyle::kDisabledText};
 }
 
-void Button::AddListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }
+void Button::AddListener(std::function<void()> handler) {
+    listeners_.push_back(std::move(handler));
+}
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 bool Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return false;
@@ -30,7 +34,9 @@ bool Button::Click() {
     return true;
 }
 
-Label* Button::label() const { return gameObject().GetComponentInChildren<Label>(true); }
+Label* Button::label() const {
+    return gameObject().GetComponentInChildren<Label>(true);
+}
 
 void Button::SetText(std::string text) {
     if (Label* l = label()) l->text = std::move(text);
@@ -41,7 +47,9 @@ Color Button::CurrentColor() const {
     return pressed_ ? colors.pressed : colors.normal;
 }
 
-Color Button::CurrentTextColor() const { return interactable ? colors.text : colors.disabledText; }
+Color Button::CurrentTextColor() const {
+    return interactable ? colors.text : colors.disabledText;
+}
 
 void Button::ApplyColors() {
     if (tintImage) {
@@ -63,6 +71,8 @@ void Button::OnPointerUp(Vec2) {
     ApplyColors();
 }
 
-void Button::OnPointerClick(Vec2) { Click(); }
+void Button::OnPointerClick(Vec2) {
+    Click();
+}
 
 }  // namespace engine

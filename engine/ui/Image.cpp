@@ -67,7 +67,9 @@ void Image::Draw(UiDrawContext& ctx) {
     }
 
     switch (fillMethod) {
-        case FillMethod::None: DrawWhole(ctx, tex, area); return;
+        case FillMethod::None:
+            DrawWhole(ctx, tex, area);
+            return;
         case FillMethod::Horizontal:
         case FillMethod::Vertical: {
             const bool horizontal = fillMethod == FillMethod::Horizontal;

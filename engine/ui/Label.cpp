@@ -20,11 +20,14 @@ float Column(Label::Align a) {
     switch (a) {
         case Label::Align::TopLeft:
         case Label::Align::Left:
-        case Label::Align::BottomLeft: return 0;
+        case Label::Align::BottomLeft:
+            return 0;
         case Label::Align::TopRight:
         case Label::Align::Right:
-        case Label::Align::BottomRight: return 1;
-        default: return 0.5f;
+        case Label::Align::BottomRight:
+            return 1;
+        default:
+            return 0.5f;
     }
 }
 
@@ -32,15 +35,20 @@ float Row(Label::Align a) {
     switch (a) {
         case Label::Align::TopLeft:
         case Label::Align::Top:
-        case Label::Align::TopRight: return 0;
+        case Label::Align::TopRight:
+            return 0;
         case Label::Align::BottomLeft:
         case Label::Align::Bottom:
-        case Label::Align::BottomRight: return 1;
-        default: return 0.5f;
+        case Label::Align::BottomRight:
+            return 1;
+        default:
+            return 0.5f;
     }
 }
 
-int PixelSize(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+int PixelSize(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
 
 int TextWidth(TTF_Font* font, std::string_view s) {
     if (s.empty()) return 0;
@@ -50,16 +58,22 @@ int TextWidth(TTF_Font* font, std::string_view s) {
     return w;
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 }  // namespace
 
 Label::Label() = default;
 Label::~Label() = default;
 
-std::string Label::StripMarkup(std::string_view t) { return TextMarkup::Parse(t).plain; }
+std::string Label::StripMarkup(std::string_view t) {
+    return TextMarkup::Parse(t).plain;
+}
 
-std::string Label::plainText() const { return StripMarkup(text); }
+std::string Label::plainText() const {
+    return StripMarkup(text);
+}
 
 TextLayout::Measure Label::MeasureAt(int size, float scale) const {
     TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(size, scale));
@@ -94,13 +108,21 @@ const Label::Shape& Label::Shaped(float scale) const {
     return s;
 }
 
-int Label::shownFontSize() const { return Shaped(lastScale_).size; }
+int Label::shownFontSize() const {
+    return Shaped(lastScale_).size;
+}
 
-size_t Label::lineCount() const { return Shaped(lastScale_).layout.lines.size(); }
+size_t Label::lineCount() const {
+    return Shaped(lastScale_).layout.lines.size();
+}
 
-float Label::LineX(const TextLayout::Line& line, float boxW) const { return (boxW - line.width) * Column(alignment); }
+float Label::LineX(const TextLayout::Line& line, float boxW) const {
+    return (boxW - line.width) * Column(alignment);
+}
 
-float Label::BlockY(float blockH, float boxH) const { return (boxH - blockH) * Row(alignment); }
+float Label::BlockY(float blockH, float boxH) const {
+    return (boxH - blockH) * Row(alignment);
+}
 
 RectF Label::LineRect(size_t index) const {
     const Shape& s = Shaped(lastScale_);
@@ -131,7 +153,9 @@ std::optional<std::string> Label::LinkAt(Vec2 p) const {
     return std::nullopt;
 }
 
-void Label::OnDestroy() { texture_.reset(); }
+void Label::OnDestroy() {
+    texture_.reset();
+}
 
 void Label::Draw(UiDrawContext& ctx) {
     Renderer& r = ctx.renderer();
@@ -141,8 +165,8 @@ void Label::Draw(UiDrawContext& ctx) {
     const RectF box = rect();
     if (s.markup.plain.empty() || s.layout.widest <= 0 || color.a <= 0) return;
 
-    Raster want{s.markup.plain, s.size, bold, color.r, color.g, color.b, linkColor.r, linkColor.g, linkColor.b,
-                scale, alignment, box.w, box.h, {}};
+    Raster want{s.markup.plain, s.size,      bold,  color.r,   color.g, color.b, linkColor.r,
+                linkColor.g,    linkColor.b, scale, alignment, box.w,   box.h,   {}};
     const bool same = texture_ && raster_.text == want.text && raster_.size == want.size && raster_.bold == want.bold &&
                       raster_.r == want.r && raster_.g == want.g && raster_.b == want.b && raster_.lr == want.lr &&
                       raster_.lg == want.lg && raster_.lb == want.lb && raster_.scale == want.scale &&
@@ -185,8 +209,8 @@ void Label::Draw(UiDrawContext& ctx) {
                 const std::string run(plain.substr(pos, end - pos));
                 SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.c_str(), here ? link : base);
                 if (glyphs) {
-                    const int x = static_cast<int>(
-                        std::lround(lineLeft + static_cast<float>(TextWidth(font, plain.substr(line.begin, pos - line.begin)))));
+                    const int x = static_cast<int>(std::lround(
+                        lineLeft + static_cast<float>(TextWidth(font, plain.substr(line.begin, pos - line.begin)))));
                     SDL_Rect at{x, y, glyphs->w, glyphs->h};
                     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                     SDL_BlitSurface(glyphs, nullptr, surface, &at);

@@ -55,7 +55,9 @@ void RectTransform::Stretch(Margins m) {
     anchoredPosition = {(m.left - m.right) / 2, (m.top - m.bottom) / 2};
 }
 
-void RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 size) { Place(anchor, offset, size, anchor); }
+void RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 size) {
+    Place(anchor, offset, size, anchor);
+}
 
 void RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 ownPivot) {
     anchorMin = anchorMax = anchor;

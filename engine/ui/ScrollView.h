@@ -15,8 +15,8 @@ class ScrollView : public Widget {
 public:
     // The scrolled child; the first child with a RectTransform when empty.
     Ref<RectTransform> content;
-    float wheelStep = 120;      // canvas units per wheel notch
-    float dragThreshold = 24;   // movement that turns a press into a drag
+    float wheelStep = 120;     // canvas units per wheel notch
+    float dragThreshold = 24;  // movement that turns a press into a drag
 
     RectTransform* contentTransform() const;
     // 0 at the top, maxScroll() at the bottom.

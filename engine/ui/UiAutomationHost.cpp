@@ -36,7 +36,9 @@ std::optional<std::string> UiAutomationHost::LabelText(const std::string& path) 
     return label->plainText();
 }
 
-bool UiAutomationHost::IsShown(const std::string& path) { return engine_.Find(path) != nullptr; }
+bool UiAutomationHost::IsShown(const std::string& path) {
+    return engine_.Find(path) != nullptr;
+}
 
 std::string UiAutomationHost::Screenshot(const std::string& file) {
     if (!screenshot_) return "screenshots are not available here";

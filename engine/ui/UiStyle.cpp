@@ -50,7 +50,9 @@ Texture* Rounded(Renderer& r, int radius) {
 
 }  // namespace
 
-Texture* UiStyle::RoundedTexture(Renderer& r, int radius) { return Rounded(r, radius); }
+Texture* UiStyle::RoundedTexture(Renderer& r, int radius) {
+    return Rounded(r, radius);
+}
 
 void UiStyle::MakeRounded(Image& image, Color color, int radius) {
     image.sprite.clear();
@@ -60,7 +62,9 @@ void UiStyle::MakeRounded(Image& image, Color color, int radius) {
     image.color = color;
 }
 
-void UiStyle::MakePanel(Image& image, Color color) { MakeRounded(image, color); }
+void UiStyle::MakePanel(Image& image, Color color) {
+    MakeRounded(image, color);
+}
 
 void UiStyle::MakeButtonLabel(Label& label) {
     label.bold = true;
@@ -70,4 +74,3 @@ void UiStyle::MakeButtonLabel(Label& label) {
 }
 
 }  // namespace engine
-

@@ -10,8 +10,12 @@ RectTransform& Widget::rectTransform() const {
     return gameObject().AddComponent<RectTransform>();
 }
 
-RectF Widget::rect() const { return rectTransform().rect(); }
+RectF Widget::rect() const {
+    return rectTransform().rect();
+}
 
-RectF Widget::hitRect() const { return rect(); }
+RectF Widget::hitRect() const {
+    return rect();
+}
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include "battle/GameManager.h"
 
-void AutoPlayButton::Start() { shownColor = off; }
+void AutoPlayButton::Start() {
+    shownColor = off;
+}
 
 void AutoPlayButton::Press() {
     active = !active;

@@ -24,7 +24,9 @@ void BulletScript::Initalize(bool _miss, bool _penetrate, int32_t _damage, bool 
     if (_effect != "fire") trailStartColor = normalTrail;
 }
 
-void BulletScript::Start() { Destroy(&gameObject(), lifetime); }
+void BulletScript::Start() {
+    Destroy(&gameObject(), lifetime);
+}
 
 void BulletScript::FixedUpdate() {
     const float dt = engine().time().deltaTime();
@@ -95,7 +97,8 @@ void BulletScript::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BulletScript::Ricohet(TankScript& struck) {
-    const engine::Ref<engine::GameObject>& point = engine().random().Range(0, 2) == 1 ? struck.BounceDir2 : struck.BounceDir1;
+    const engine::Ref<engine::GameObject>& point =
+        engine().random().Range(0, 2) == 1 ? struck.BounceDir2 : struck.BounceDir1;
     if (!point) return;
     const engine::Vec3 from = transform().position();
     const engine::Vec3 to = point->transform().position();

@@ -11,7 +11,9 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 
-std::string EndBattlePanelScirpt::Amount(int32_t value) { return std::to_string(value) + " $"; }
+std::string EndBattlePanelScirpt::Amount(int32_t value) {
+    return std::to_string(value) + " $";
+}
 
 int32_t EndBattlePanelScirpt::CountUpStep(int32_t target) {
     const int32_t step = target / 100;
@@ -22,10 +24,11 @@ void EndBattlePanelScirpt::SetText(const engine::Ref<engine::Label>& label, std:
     if (engine::Label* l = label.get()) l->text = std::move(shown);
 }
 
-void EndBattlePanelScirpt::SetDoubleLabel(const char* shown) { SetText(doubleMoneyBtnText, shown); }
+void EndBattlePanelScirpt::SetDoubleLabel(const char* shown) {
+    SetText(doubleMoneyBtnText, shown);
+}
 
-void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemiesd, int _earnings1,
-                                           int _earnings2) {
+void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemiesd, int _earnings1, int _earnings2) {
     BattleEndPanel::Initializepanel(_text, _enemiesd, _earnings1, _earnings2);
     if (engine::Button* b = BackButton.get()) b->interactable = false;
     gameObject().SetActive(true);

@@ -43,7 +43,9 @@ void GameManager::Update() {
     if (engine().time().targetFrameRate() != targetFPS) engine().time().SetTargetFrameRate(targetFPS);
 }
 
-bool GameManager::TutorialBattle() const { return Storage::instance && Storage::instance->Tutorial; }
+bool GameManager::TutorialBattle() const {
+    return Storage::instance && Storage::instance->Tutorial;
+}
 
 void GameManager::Start() {
     Storage* st = Storage::instance;
@@ -93,7 +95,8 @@ void GameManager::AiTurn() {
             GameResume();
             return;
         }
-        engine::Ref<TankScript> target = opposing[static_cast<size_t>(random.Range(0, static_cast<int>(opposing.size())))];
+        engine::Ref<TankScript> target =
+            opposing[static_cast<size_t>(random.Range(0, static_cast<int>(opposing.size())))];
         const uint8_t w1 = AiCalculatingPerk(a->perk1, a->perk1cooldown, *a);
         const uint8_t w2 = AiCalculatingPerk(a->perk2, a->perk2cooldown, *a);
         const int b = random.Range(0, w1 + 60 + w2);
@@ -180,7 +183,8 @@ void GameManager::SetAutoplay() {
 void GameManager::ShowTargetButtons() {
     for (auto& t : Living(AITanks)) {
         Show(t->TankSelectButton, true);
-        if (auto* sel = t->gameObject().GetComponentInChildren<TankSelectionBase>(true)) Show(sel->TankSelectButton, true);
+        if (auto* sel = t->gameObject().GetComponentInChildren<TankSelectionBase>(true))
+            Show(sel->TankSelectButton, true);
     }
 }
 

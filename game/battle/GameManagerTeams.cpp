@@ -96,8 +96,7 @@ void GameManager::SpawnTank(bool _pcontrolled, bool _reinforcment) {
     const engine::Transform& place = slot->position->transform();
     const engine::Transform& enter =
         _reinforcment && slot->positionSpawn ? slot->positionSpawn->transform() : slot->position->transform();
-    engine::GameObject& tank =
-        engine().Instantiate(*prefab, enter.position(), _pcontrolled ? place.rotation() : 0.f);
+    engine::GameObject& tank = engine().Instantiate(*prefab, enter.position(), _pcontrolled ? place.rotation() : 0.f);
     slot->UsedBy = &tank;
     TankScript* ts = tank.GetComponent<TankScript>();
     if (!ts) {
@@ -135,14 +134,18 @@ std::shared_ptr<Tank> GameManager::DrawTank() {
     }
     if (MaxPower < 250) MaxPower += 5;
     if (!copy) {
-        engine().log().Error("no siege enemy with power " + std::to_string(low) + " to " + std::to_string(MaxPower - 5));
+        engine().log().Error("no siege enemy with power " + std::to_string(low) + " to " +
+                             std::to_string(MaxPower - 5));
         return nullptr;
     }
     const auto& active = st->ActivePerks;
-    auto drawActive = [&] { return active[static_cast<size_t>(random.Range(0, static_cast<int>(active.size())))].name; };
+    auto drawActive = [&] {
+        return active[static_cast<size_t>(random.Range(0, static_cast<int>(active.size())))].name;
+    };
     if (random.Range(0, 100) >= 51 && !active.empty()) {
         copy->perk1 = drawActive();
-        const bool another = std::any_of(active.begin(), active.end(), [&](const Perk& p) { return p.name != copy->perk1; });
+        const bool another =
+            std::any_of(active.begin(), active.end(), [&](const Perk& p) { return p.name != copy->perk1; });
         if (random.Range(0, 100) >= 81 && another) {
             std::string second;
             do {

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool InSiege() { return Storage::instance && Storage::instance->actualelevel < 0; }
+bool InSiege() {
+    return Storage::instance && Storage::instance->actualelevel < 0;
+}
 
 }  // namespace
 
@@ -33,4 +35,6 @@ void QuitPanel::BTG() {
     SceneExit::LoadMenu(gameObject());
 }
 
-void QuitPanel::Close() { gameObject().SetActive(false); }
+void QuitPanel::Close() {
+    gameObject().SetActive(false);
+}

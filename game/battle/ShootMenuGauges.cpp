@@ -10,10 +10,14 @@ int32_t ShootMenuScript::GetTruePrecision() const {
 
 engine::Color ShootMenuScript::ToneColor(ShootMenuBands::Tone tone) const {
     switch (tone) {
-        case ShootMenuBands::Tone::Red: return redIcon;
-        case ShootMenuBands::Tone::Yellow: return yellowIcon;
-        case ShootMenuBands::Tone::Orange: return orangeIcon;
-        case ShootMenuBands::Tone::Green: return greenIcon;
+        case ShootMenuBands::Tone::Red:
+            return redIcon;
+        case ShootMenuBands::Tone::Yellow:
+            return yellowIcon;
+        case ShootMenuBands::Tone::Orange:
+            return orangeIcon;
+        case ShootMenuBands::Tone::Green:
+            return greenIcon;
     }
     return redIcon;
 }

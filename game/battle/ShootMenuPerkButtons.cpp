@@ -29,12 +29,18 @@ std::string ShootMenuScript::GetPerkString(const std::string& _perk) {
 
 const ShootMenuPicture* ShootMenuScript::PerkIcon(const std::string& _perk) const {
     const std::pair<const char*, const ShootMenuPicture*> icons[] = {
-        {"field_repair", &fieldRepairIcon},       {"precise_shoot", &preciseShootIcon},
-        {"inspiration", &inspirationIcon},        {"double_shoot", &doubleShootIcon},
-        {"ignite_Shell", &igniteShellIcon},       {"Dodge", &dodgeIcon},
-        {"explosive_shell", &explosiveShellIcon}, {"stunning_shell", &stunningShellIcon},
-        {"smoke", &smokeIcon},                    {"metal_courtain", &metalCourtainIcon},
-        {"better_durablity", &betterDurabilityIcon}, {"focus", &focusIcon},
+        {"field_repair", &fieldRepairIcon},
+        {"precise_shoot", &preciseShootIcon},
+        {"inspiration", &inspirationIcon},
+        {"double_shoot", &doubleShootIcon},
+        {"ignite_Shell", &igniteShellIcon},
+        {"Dodge", &dodgeIcon},
+        {"explosive_shell", &explosiveShellIcon},
+        {"stunning_shell", &stunningShellIcon},
+        {"smoke", &smokeIcon},
+        {"metal_courtain", &metalCourtainIcon},
+        {"better_durablity", &betterDurabilityIcon},
+        {"focus", &focusIcon},
     };
     for (const auto& [id, icon] : icons) {
         if (_perk == id) return icon;
@@ -46,12 +52,12 @@ ShootMenuScript::PerkImages ShootMenuScript::ImagesOf(const engine::Ref<engine::
     PerkImages i;
     if (!button) return i;
     if (button->name() == "PerkBtn1") {
-        i = {firstPerkBtn_mainImg.get(), firstPerkBtn_aimImg.get(), firstPerkBtn_aimImg_Fill.get(),
-             firstPerkBtn_dmgImg.get(), firstPerkBtn_dmgImg_Fill.get(), firstPerkBtn_penImg.get(),
+        i = {firstPerkBtn_mainImg.get(),    firstPerkBtn_aimImg.get(),      firstPerkBtn_aimImg_Fill.get(),
+             firstPerkBtn_dmgImg.get(),     firstPerkBtn_dmgImg_Fill.get(), firstPerkBtn_penImg.get(),
              firstPerkBtn_penImg_Fill.get()};
     } else if (button->name() == "PerkBtn2") {
-        i = {secondPerkBtn_mainImg.get(), secondPerkBtn_aimImg.get(), secondPerkBtn_aimImg_Fill.get(),
-             secondPerkBtn_dmgImg.get(), secondPerkBtn_dmgImg_Fill.get(), secondPerkBtn_penImg.get(),
+        i = {secondPerkBtn_mainImg.get(),    secondPerkBtn_aimImg.get(),      secondPerkBtn_aimImg_Fill.get(),
+             secondPerkBtn_dmgImg.get(),     secondPerkBtn_dmgImg_Fill.get(), secondPerkBtn_penImg.get(),
              secondPerkBtn_penImg_Fill.get()};
     }
     return i;

@@ -32,7 +32,9 @@ void ShootMenuScript::Awake() {
     instance = this;
 }
 
-void ShootMenuScript::Start() { HideMenus(); }
+void ShootMenuScript::Start() {
+    HideMenus();
+}
 
 void ShootMenuScript::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -82,7 +84,9 @@ void ShootMenuScript::Perk2Request() {
     HideMenus();
 }
 
-void ShootMenuScript::HideMenus() { ShowMenus(false); }
+void ShootMenuScript::HideMenus() {
+    ShowMenus(false);
+}
 
 void ShootMenuScript::ShowMenus(bool on) {
     Show(panel, on);

@@ -13,12 +13,18 @@ struct ShotFlags {
 
     static constexpr ShotFlags Decode(uint8_t result) {
         switch (static_cast<ShotResult>(result)) {
-            case ShotResult::Miss: return {true, true, false, false, false};
-            case ShotResult::Bounce: return {false, false, false, false, false};
-            case ShotResult::Hit: return {false, true, false, false, false};
-            case ShotResult::HitCritical: return {false, true, true, false, false};
-            case ShotResult::Blast: return {false, false, false, true, false};
-            case ShotResult::HitStun: return {false, true, false, false, true};
+            case ShotResult::Miss:
+                return {true, true, false, false, false};
+            case ShotResult::Bounce:
+                return {false, false, false, false, false};
+            case ShotResult::Hit:
+                return {false, true, false, false, false};
+            case ShotResult::HitCritical:
+                return {false, true, true, false, false};
+            case ShotResult::Blast:
+                return {false, false, false, true, false};
+            case ShotResult::HitStun:
+                return {false, true, false, false, true};
         }
         return {false, true, false, false, false};
     }

@@ -12,4 +12,6 @@ enum class ShotResult : uint8_t {
     HitStun = 5,
 };
 
-constexpr uint8_t ToByte(ShotResult r) { return static_cast<uint8_t>(r); }
+constexpr uint8_t ToByte(ShotResult r) {
+    return static_cast<uint8_t>(r);
+}

@@ -12,7 +12,9 @@ int32_t ShotRules::HitChance(const TankScript& attacker, const TankScript* targe
     return c;
 }
 
-bool ShotRules::HitTest(engine::Random& random, int32_t chance) { return random.Range(0, 100) <= chance; }
+bool ShotRules::HitTest(engine::Random& random, int32_t chance) {
+    return random.Range(0, 100) <= chance;
+}
 
 float ShotRules::PenetrationDraw(engine::Random& random, int32_t penetration) {
     const float p = static_cast<float>(penetration);
@@ -35,8 +37,8 @@ ShotRules::Outcome ShotRules::SafeShot(engine::Random& random, const TankScript&
     return {ToByte(critical ? ShotResult::HitCritical : ShotResult::Hit), damage};
 }
 
-ShotRules::Outcome ShotRules::PreciseShot(engine::Random& random, const TankScript& attacker,
-                                          const TankScript* target, int32_t armor) {
+ShotRules::Outcome ShotRules::PreciseShot(engine::Random& random, const TankScript& attacker, const TankScript* target,
+                                          int32_t armor) {
     if (!HitTest(random, HitChance(attacker, target) - 35)) return {ToByte(ShotResult::Miss), 0};
     if (PenetrationDraw(random, attacker.Penetration) <= static_cast<float>(armor)) {
         return {ToByte(ShotResult::Bounce), 0};

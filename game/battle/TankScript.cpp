@@ -208,9 +208,7 @@ void TankScript::TurretStep(float dt) {
     if (!turret) return;
     engine::Transform& tt = turret->transform();
     const engine::Vec3 from = tt.position();
-    auto wantedAngle = [&](engine::Vec3 aim) {
-        return std::atan2(aim.y - from.y, aim.x - from.x) * 57.29578f - 90.f;
-    };
+    auto wantedAngle = [&](engine::Vec3 aim) { return std::atan2(aim.y - from.y, aim.x - from.x) * 57.29578f - 90.f; };
     float wanted = 0;
     if (RotateTurret) {
         if (!_targetFT) return;  // the aim point is gone: the turret stays where it is
@@ -352,15 +350,23 @@ void TankScript::ResetReload() {
     step(focus, focusturnsleft, focusIcon);
 }
 
-void TankScript::HullRendererOff() { Show(tankReady, false); }
+void TankScript::HullRendererOff() {
+    Show(tankReady, false);
+}
 
 // --- Critical hits ---
 
 void TankScript::GetCriticalHit() {
     switch (engine().random().Range(0, 3)) {
-        case 0: PutInFire(); break;
-        case 1: DestroyGun(); break;
-        default: AmmoRackDamaged(); break;
+        case 0:
+            PutInFire();
+            break;
+        case 1:
+            DestroyGun();
+            break;
+        default:
+            AmmoRackDamaged();
+            break;
     }
 }
 
@@ -409,21 +415,23 @@ void TankScript::RemoveBadEffect(int _id) {
             Show(GunDestroyedImage, false);
             Show(GunDestroyedImagePattern, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 // --- Perks ---
 
-uint8_t TankScript::SetPerkCooldown(const std::string& _perkname) { return ActivePerkRules::Cooldown(_perkname); }
+uint8_t TankScript::SetPerkCooldown(const std::string& _perkname) {
+    return ActivePerkRules::Cooldown(_perkname);
+}
 
 void TankScript::ResetPerkCooldown(const std::string& _perkname) {
     if (perk1 == _perkname) perk1cooldown = SetPerkCooldown(perk1);
     if (perk2 == _perkname) perk2cooldown = SetPerkCooldown(perk2);
 }
 
-void TankScript::UsePerk(const std::string& perk_, uint8_t _result, int32_t _damage,
-                         engine::Ref<TankScript> _target) {
+void TankScript::UsePerk(const std::string& perk_, uint8_t _result, int32_t _damage, engine::Ref<TankScript> _target) {
     if (GM) GM->shooted = true;
     if (perk_ == "stunning_shell" || perk_ == "explosive_shell" || perk_ == "precise_shoot" || perk_ == "Dodge") {
         ResetPerkCooldown(perk_);

@@ -24,7 +24,9 @@ using nlohmann::json;
     throw CatalogueError(CatalogueSchema::Message(file, entry, field, problem));
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 json ReadFile(const std::filesystem::path& folder, std::string_view file) {
     std::ifstream in(folder / file, std::ios::binary);
@@ -189,8 +191,9 @@ void ReadSiege(Catalogue& cat, const json& doc) {
         bool any = std::any_of(cat.siege.begin(), cat.siege.end(),
                                [&](const CatalogueSiegeEnemy& s) { return s.Power >= low && s.Power <= maxPower; });
         if (!any) {
-            Fail(file, "", "", "no enemy has a Power from " + std::to_string(low) + " to " + std::to_string(maxPower) +
-                                   " (the window at MaxPower " + std::to_string(maxPower) + ")");
+            Fail(file, "", "",
+                 "no enemy has a Power from " + std::to_string(low) + " to " + std::to_string(maxPower) +
+                     " (the window at MaxPower " + std::to_string(maxPower) + ")");
         }
     }
 }
@@ -229,7 +232,8 @@ void ReadShopList(Catalogue& cat, std::vector<std::string>& out, const json& doc
         if (KindNamed(cat, name)->country != nation) {
             Fail(file, "", field, Quoted(name) + " is a " + KindNamed(cat, name)->country + " tank");
         }
-        if (std::find(out.begin(), out.end(), name) != out.end()) Fail(file, "", field, Quoted(name) + " is already listed");
+        if (std::find(out.begin(), out.end(), name) != out.end())
+            Fail(file, "", field, Quoted(name) + " is already listed");
         out.push_back(name);
     }
 }
@@ -237,8 +241,7 @@ void ReadShopList(Catalogue& cat, std::vector<std::string>& out, const json& doc
 std::string ReadStarting(const json& doc, const std::vector<std::string>& list, const char* nation) {
     const std::string name = doc.at("starting").at(nation).get<std::string>();
     if (std::find(list.begin(), list.end(), name) == list.end()) {
-        Fail("shop.json", "", std::string("starting.") + nation,
-             Quoted(name) + " is not in the " + nation + " list");
+        Fail("shop.json", "", std::string("starting.") + nation, Quoted(name) + " is not in the " + nation + " list");
     }
     return name;
 }

@@ -19,7 +19,7 @@ class TemplateRegistry;
 class Catalogue {
 public:
     // The files Load reads, in reading order.
-    static constexpr std::string_view Files[] = {"tanks.json",  "premium.json", "contracts.json",
+    static constexpr std::string_view Files[] = {"tanks.json", "premium.json", "contracts.json",
                                                  "siege.json", "perks.json",   "shop.json"};
 
     // Reads and checks every file of the folder. Throws CatalogueError on the first problem.

@@ -45,46 +45,47 @@ Field CostList(std::string_view name) {
     return {.name = name, .type = Type::IntegerList, .min = 0, .max = 1000000, .minCount = 5, .maxCount = 5};
 }
 
-Field Text(std::string_view name) { return {.name = name, .type = Type::Text}; }
+Field Text(std::string_view name) {
+    return {.name = name, .type = Type::Text};
+}
 
 const Entry& TankKindEntry() {
-    static const Entry entry{
-        .key = "name",
-        .fields = {
-            Text("name"),
-            {.name = "country", .type = Type::Choice, .choices = {"USA", "USSR", "GERMANY"}},
-            {.name = "tier", .type = Type::Integer, .min = 1, .max = 4},
-            {.name = "class", .type = Type::Choice, .choices = {"light", "medium", "heavy", "td"}},
-            {.name = "MaxHP", .type = Type::Integer, .min = 100, .max = 5000},
-            {.name = "Damage", .type = Type::Integer, .min = 10, .max = 1000},
-            {.name = "Precision", .type = Type::Integer, .min = 1, .max = 100},
-            {.name = "Armor", .type = Type::Integer, .min = 1, .max = 500},
-            {.name = "ReloadTime", .type = Type::Real, .min = 0.5, .max = 30},
-            {.name = "Penetration", .type = Type::Integer, .min = 1, .max = 500},
-            {.name = "Price", .type = Type::Integer, .min = 0, .max = 10000000},
-            {.name = "RewardForDestroy", .type = Type::Integer, .min = 0, .max = 1000000},
-            ActivePerkSlot("perk1"),
-            ActivePerkSlot("perk2"),
-            PassivePerkSlot(),
-            CostList("h_upgrade_cost"),
-            CostList("d_upgrade_cost"),
-            CostList("p_upgrade_cost"),
-            CostList("a_upgrade_cost"),
-            CostList("r_upgrade_cost"),
-            CostList("aim_upgrade_cost"),
-            Text("hull"),
-            Text("turret"),
-            Text("prefabUP"),
-            Text("prefabDown"),
-            Text("model"),
-            Text("dead"),
-        }};
+    static const Entry entry{.key = "name",
+                             .fields = {
+                                 Text("name"),
+                                 {.name = "country", .type = Type::Choice, .choices = {"USA", "USSR", "GERMANY"}},
+                                 {.name = "tier", .type = Type::Integer, .min = 1, .max = 4},
+                                 {.name = "class", .type = Type::Choice, .choices = {"light", "medium", "heavy", "td"}},
+                                 {.name = "MaxHP", .type = Type::Integer, .min = 100, .max = 5000},
+                                 {.name = "Damage", .type = Type::Integer, .min = 10, .max = 1000},
+                                 {.name = "Precision", .type = Type::Integer, .min = 1, .max = 100},
+                                 {.name = "Armor", .type = Type::Integer, .min = 1, .max = 500},
+                                 {.name = "ReloadTime", .type = Type::Real, .min = 0.5, .max = 30},
+                                 {.name = "Penetration", .type = Type::Integer, .min = 1, .max = 500},
+                                 {.name = "Price", .type = Type::Integer, .min = 0, .max = 10000000},
+                                 {.name = "RewardForDestroy", .type = Type::Integer, .min = 0, .max = 1000000},
+                                 ActivePerkSlot("perk1"),
+                                 ActivePerkSlot("perk2"),
+                                 PassivePerkSlot(),
+                                 CostList("h_upgrade_cost"),
+                                 CostList("d_upgrade_cost"),
+                                 CostList("p_upgrade_cost"),
+                                 CostList("a_upgrade_cost"),
+                                 CostList("r_upgrade_cost"),
+                                 CostList("aim_upgrade_cost"),
+                                 Text("hull"),
+                                 Text("turret"),
+                                 Text("prefabUP"),
+                                 Text("prefabDown"),
+                                 Text("model"),
+                                 Text("dead"),
+                             }};
     return entry;
 }
 
 const Entry& EnemyEntry() {
-    static const Entry entry{.fields = {Text("tank"), ActivePerkSlot("perk1"), ActivePerkSlot("perk2"),
-                                        PassivePerkSlot()}};
+    static const Entry entry{
+        .fields = {Text("tank"), ActivePerkSlot("perk1"), ActivePerkSlot("perk2"), PassivePerkSlot()}};
     return entry;
 }
 
@@ -142,23 +143,34 @@ struct FileEntry {
 const std::vector<FileEntry>& Files() {
     static const std::vector<FileEntry> files{
         {"tanks.json",
-         {.fields = {{.name = "tanks", .type = Type::EntryList, .minCount = 1, .maxCount = 100,
-                      .entry = &TankKindEntry()}}}},
+         {.fields =
+              {{.name = "tanks", .type = Type::EntryList, .minCount = 1, .maxCount = 100, .entry = &TankKindEntry()}}}},
         {"premium.json", {.fields = {{.name = "premium", .type = Type::TextList, .minCount = 3, .maxCount = 48}}}},
         {"contracts.json",
          {.fields = {{.name = "region", .type = Type::Choice, .choices = {"summer"}},
-                     {.name = "contracts", .type = Type::EntryList, .minCount = 30, .maxCount = 30,
+                     {.name = "contracts",
+                      .type = Type::EntryList,
+                      .minCount = 30,
+                      .maxCount = 30,
                       .entry = &ContractEntry()}}}},
         {"siege.json",
-         {.fields = {{.name = "siege", .type = Type::EntryList, .minCount = 1, .maxCount = 500,
-                      .entry = &SiegeEntry()}}}},
+         {.fields =
+              {{.name = "siege", .type = Type::EntryList, .minCount = 1, .maxCount = 500, .entry = &SiegeEntry()}}}},
         {"perks.json",
-         {.fields = {{.name = "active", .type = Type::EntryList, .minCount = 1, .maxCount = 12,
+         {.fields = {{.name = "active",
+                      .type = Type::EntryList,
+                      .minCount = 1,
+                      .maxCount = 12,
                       .entry = &PerkEntry(PerkTable::Kind::Active)},
-                     {.name = "passive", .type = Type::EntryList, .minCount = 1, .maxCount = 6,
+                     {.name = "passive",
+                      .type = Type::EntryList,
+                      .minCount = 1,
+                      .maxCount = 6,
                       .entry = &PerkEntry(PerkTable::Kind::Passive)}}}},
         {"shop.json",
-         {.fields = {ShopList("USSR"), ShopList("GERMANY"), ShopList("USA"),
+         {.fields = {ShopList("USSR"),
+                     ShopList("GERMANY"),
+                     ShopList("USA"),
                      {.name = "starting", .type = Type::Object, .entry = &StartingEntry()}}}},
     };
     return files;
@@ -181,7 +193,9 @@ bool IntegerIn(const json& v, double min, double max) {
     return static_cast<double>(i) >= min && static_cast<double>(i) <= max;
 }
 
-bool NonEmptyText(const json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty(); }
+bool NonEmptyText(const json& v) {
+    return v.is_string() && !v.get_ref<const std::string&>().empty();
+}
 
 struct Where {
     std::string_view file;
@@ -229,8 +243,8 @@ void CheckField(const json& v, const Field& f, const Where& w) {
         }
         case Type::IntegerList:
         case Type::TextList: {
-            bool ok = v.is_array() && static_cast<int>(v.size()) >= f.minCount &&
-                      static_cast<int>(v.size()) <= f.maxCount;
+            bool ok =
+                v.is_array() && static_cast<int>(v.size()) >= f.minCount && static_cast<int>(v.size()) <= f.maxCount;
             for (size_t i = 0; ok && i < v.size(); ++i) {
                 ok = f.type == Type::IntegerList ? IntegerIn(v[i], f.min, f.max) : NonEmptyText(v[i]);
             }

@@ -14,7 +14,8 @@ void LoadingScreen::Start() {
         engine().log().Info("name: " + sceneName + " delay: " + std::to_string(LoadingSellect::delay));
     } else {
         sceneIndex = LoadingSellect::sceneIndex;
-        engine().log().Info("index: " + std::to_string(sceneIndex) + " delay: " + std::to_string(LoadingSellect::delay));
+        engine().log().Info("index: " + std::to_string(sceneIndex) +
+                            " delay: " + std::to_string(LoadingSellect::delay));
     }
     delay = LoadingSellect::delay;
     StartCoroutine(_LoadingScreen());

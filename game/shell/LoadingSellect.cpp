@@ -14,6 +14,10 @@ void LoadingSellect::F_SetIndexFromString(std::string name) {
     sceneName = std::move(name);
 }
 
-void LoadingSellect::F_SetDelay(int _delay) { delay = _delay; }
+void LoadingSellect::F_SetDelay(int _delay) {
+    delay = _delay;
+}
 
-void LoadingSellect::F_LoadScene() { engine().scenes().LoadScene(kLoadingScene); }
+void LoadingSellect::F_LoadScene() {
+    engine().scenes().LoadScene(kLoadingScene);
+}

@@ -14,11 +14,11 @@
 #include "battle/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "engine/audio/ScopedAudioDriver.h"
 #include "render/ParticleEmitter.h"
 #include "scenes/GameContent.h"
 #include "scenes/QuickBattle.h"
 #include "scenes/Services.h"
-#include "engine/audio/ScopedAudioDriver.h"
 #include "support/TestEngine.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
@@ -34,7 +34,8 @@ protected:
         content::BuildServices(*engine, content);
         engine->RunFrame(0);
         Storage& st = *Storage::instance;
-        content::QuickBattle::HandOff(st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
+        content::QuickBattle::HandOff(
+            st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
         engine->scenes().LoadScene(content::kBattleScene);
         engine->RunFrame(0);
         sounds = audio->clipStarted.Connect([this](const engine::AudioClip& c, float) { heard.push_back(c.name()); });

@@ -21,7 +21,8 @@ int EnemiesOf(BattleSimulator& sim, int level) {
 }
 
 // What any finished battle must look like, whoever won.
-void ExpectConsistent(BattleSimulator& sim, int level, size_t teamSize, const BattleResult& r, const std::string& what) {
+void ExpectConsistent(BattleSimulator& sim, int level, size_t teamSize, const BattleResult& r,
+                      const std::string& what) {
     ASSERT_TRUE(r.ended) << what;
     EXPECT_GT(r.seconds, 0) << what;
     EXPECT_GT(r.shots, 0) << what;

@@ -1,8 +1,8 @@
 #pragma once
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "core/Engine.h"
 

@@ -154,7 +154,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndRefsReadEmpty) {
     engine.RunFrame(0.01f);
     EXPECT_FALSE(rootRef);
     EXPECT_FALSE(recRef) << "children go with their parent";
-    EXPECT_EQ(log, (std::vector<std::string>{"k:OnDisable", "k:OnDestroy"})) << "a destroyed object gets no more Update";
+    EXPECT_EQ(log, (std::vector<std::string>{"k:OnDisable", "k:OnDestroy"}))
+        << "a destroyed object gets no more Update";
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {

@@ -52,11 +52,11 @@ struct KeyCase {
 };
 
 TEST(SdlKeys, MapToEngineKeys) {
-    for (KeyCase c : {KeyCase{SDLK_ESCAPE, Key::Escape}, KeyCase{SDLK_AC_BACK, Key::Escape},
-                      KeyCase{SDLK_RETURN, Key::Return}, KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_m, Key::M},
-                      KeyCase{SDLK_z, Key::Z}, KeyCase{SDLK_0, Key::Num0}, KeyCase{SDLK_9, Key::Num9},
-                      KeyCase{SDLK_LCTRL, Key::LeftControl}, KeyCase{SDLK_F11, Key::F11},
-                      KeyCase{SDLK_DOWN, Key::Down}, KeyCase{SDLK_F1, Key::Unknown}}) {
+    for (KeyCase c :
+         {KeyCase{SDLK_ESCAPE, Key::Escape}, KeyCase{SDLK_AC_BACK, Key::Escape}, KeyCase{SDLK_RETURN, Key::Return},
+          KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_m, Key::M}, KeyCase{SDLK_z, Key::Z}, KeyCase{SDLK_0, Key::Num0},
+          KeyCase{SDLK_9, Key::Num9}, KeyCase{SDLK_LCTRL, Key::LeftControl}, KeyCase{SDLK_F11, Key::F11},
+          KeyCase{SDLK_DOWN, Key::Down}, KeyCase{SDLK_F1, Key::Unknown}}) {
         EXPECT_EQ(engine::SdlEventTranslator::KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(EventTranslation, TouchDrivesThePointerOnceWithOneFinger) {
     Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));  // pixels (270, 600) -> canvas (540, 960)
     EXPECT_EQ(e.input().pointerPosition(), (Vec2{540, 960}));
     Send(Mouse(SDL_MOUSEMOTION, 0, 0, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch as a mouse
-    Send(Finger(SDL_FINGERDOWN, 8, 0.f, 0.f));               // a second finger
+    Send(Finger(SDL_FINGERDOWN, 8, 0.f, 0.f));              // a second finger
     EXPECT_EQ(e.input().pointerPosition(), (Vec2{540, 960}));
     Send(Finger(SDL_FINGERUP, 8, 0.f, 0.f));
     EXPECT_TRUE(e.input().pointerHeld());

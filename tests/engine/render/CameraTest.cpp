@@ -35,15 +35,15 @@ TEST_P(CameraMapping, WorldToCanvasWithYUpAndBack) {
     EXPECT_NEAR(back.y, c.world.y, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CameraMapping,
-    ::testing::Values(CameraCase{{0, 0}, 5, {0, 0}, {540, 960}},          // centre
-                      CameraCase{{0, 0}, 5, {0, 5}, {540, 0}},            // top edge: y up is canvas up
-                      CameraCase{{0, 0}, 5, {0, -5}, {540, 1920}},        // bottom edge
-                      CameraCase{{0, 0}, 5, {1, -3.5f}, {732, 1632}},     // a player slot, right of centre
-                      CameraCase{{2, 1}, 5, {2, 1}, {540, 960}},          // follows the camera's object
-                      CameraCase{{2, 1}, 5, {0, 0}, {156, 1152}},
-                      CameraCase{{0, 0}, 10, {0, 10}, {540, 0}}));        // zoomed out
+INSTANTIATE_TEST_SUITE_P(Cases, CameraMapping,
+                         ::testing::Values(CameraCase{{0, 0}, 5, {0, 0}, {540, 960}},    // centre
+                                           CameraCase{{0, 0}, 5, {0, 5}, {540, 0}},      // top edge: y up is canvas up
+                                           CameraCase{{0, 0}, 5, {0, -5}, {540, 1920}},  // bottom edge
+                                           CameraCase{
+                                               {0, 0}, 5, {1, -3.5f}, {732, 1632}},    // a player slot, right of centre
+                                           CameraCase{{2, 1}, 5, {2, 1}, {540, 960}},  // follows the camera's object
+                                           CameraCase{{2, 1}, 5, {0, 0}, {156, 1152}},
+                                           CameraCase{{0, 0}, 10, {0, 10}, {540, 0}}));  // zoomed out
 
 TEST(CameraMain, FirstShownEnabledCameraOrADefaultAtTheOrigin) {
     engine::Engine e{testing_support::QuietOptions("camera")};

@@ -46,7 +46,8 @@ TEST(PixelBlend, RowsMatchThePixelBlendAtEveryWidth) {
         for (uint32_t& d : dst) d = pick(255);
         want = dst;
         for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < w; ++x) want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
+            for (int x = 0; x < w; ++x)
+                want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
         }
         BlendArgbOver(src.data(), kPitch, dst.data() + 1, kDstPitch, w, kH);
         EXPECT_EQ(dst, want) << "width " << w;

@@ -40,8 +40,8 @@ inline Rgba PixelAt(SDL_Surface* s, int x, int y) {
 inline ::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 3) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b)) {
-        return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want ("
-                                             << want.r << "," << want.g << "," << want.b << ")";
+        return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
+                                             << "," << want.g << "," << want.b << ")";
     }
     return ::testing::AssertionSuccess();
 }

@@ -100,7 +100,7 @@ TEST_F(RendererDrawing, NothingSpillsIntoTheBarsAndClipHoldsUntilCleared) {
     EXPECT_TRUE(Near(target.At(270, 1190), black)) << "bottom bar";
     EXPECT_TRUE(Near(target.At(270, 600), green));
 
-    r.SetClip({0, 0, 540, 960});  // the canvas's top-left quarter
+    r.SetClip({0, 0, 540, 960});   // the canvas's top-left quarter
     r.BeginFrame(Color::Black());  // a new frame keeps the clip
     r.FillRect({0, 0, 1080, 1920}, Color::Green());
     EXPECT_TRUE(Near(target.At(100, 300), green));
@@ -221,7 +221,8 @@ TEST(LookCache, SteadyLooksDrawTheSamePixelsAsDirectDrawing) {
             engine::Texture& tex = *t->renderer().textures().Generated("test/art", 16, 16, paint);
             for (int frame = 0; frame < 3; ++frame) {
                 t->renderer().BeginFrame(Color::Hex(0x1E2420));
-                for (float x : {200.f, 600.f}) t->renderer().DrawTextureEx(tex, {x, 800, 300, 300}, look.tint, look.angle, look.flipX, false);
+                for (float x : {200.f, 600.f})
+                    t->renderer().DrawTextureEx(tex, {x, 800, 300, 300}, look.tint, look.angle, look.flipX, false);
             }
         }
         EXPECT_EQ(direct.renderer().cachedLooks(), 0);

@@ -181,8 +181,8 @@ TEST(SpriteSvgSize, BucketsRoundUpInQuarterOctaves) {
         float pixels;
         int bucket;
     };
-    for (Case c : {Case{1, 8}, Case{8, 8}, Case{9, 10}, Case{100, 112}, Case{112, 112}, Case{210, 224},
-                   Case{257, 320}, Case{1000, 1024}}) {
+    for (Case c : {Case{1, 8}, Case{8, 8}, Case{9, 10}, Case{100, 112}, Case{112, 112}, Case{210, 224}, Case{257, 320},
+                   Case{1000, 1024}}) {
         EXPECT_EQ(engine::Sprite::SvgPixelBucket(c.pixels), c.bucket) << c.pixels;
         EXPECT_GE(engine::Sprite::SvgPixelBucket(c.pixels), c.pixels);
     }

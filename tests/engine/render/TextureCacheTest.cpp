@@ -31,8 +31,9 @@ protected:
         SDL_FreeSurface(s);
     }
     void WriteSvg(const std::string& name) {
-        std::ofstream(dir_ / name) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
-                                   << R"(<rect width="20" height="10" fill="#4E6B3A"/></svg>)";
+        std::ofstream(dir_ / name)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+            << R"(<rect width="20" height="10" fill="#4E6B3A"/></svg>)";
     }
 
     SurfaceTarget target_{108, 192};

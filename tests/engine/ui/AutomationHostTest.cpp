@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "platform/AutomationRunner.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -7,7 +8,6 @@
 #include "ui/Label.h"
 #include "ui/UiAutomationHost.h"
 #include "ui/UiInput.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -77,8 +77,8 @@ TEST(UiAutomationHostTest, TapsReadsAndReportsFailures) {
 TEST(UiAutomationHostTest, ScriptTapsAButtonOnce) {
     Menu m;
     UiAutomationHost host(m.engine);
-    AutomationRunner runner(m.engine, host,
-                            AutomationScript::Parse("tap MainMenu/Play\nwaitframes 3\nexpect MainMenu/Play/Text PLAY\n"));
+    AutomationRunner runner(
+        m.engine, host, AutomationScript::Parse("tap MainMenu/Play\nwaitframes 3\nexpect MainMenu/Play/Text PLAY\n"));
     m.engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), runner));
     for (int i = 0; i < 20 && !runner.finished(); ++i) m.engine.RunFrame(1.f / 60);
     EXPECT_TRUE(runner.finished());

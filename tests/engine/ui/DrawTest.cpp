@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "UiTestSupport.h"
 #include "ui/FontLibrary.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/UiStyle.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -46,7 +46,12 @@ TEST(ImageFillTest, LinearFillsCoverTheirShare) {
         {"horizontal half from the right", M::Horizontal, 0.5f, true, {{0.52f, 0.5f}, {0.98f, 0.5f}}, {{0.48f, 0.5f}}},
         {"horizontal above 1 is full", M::Horizontal, 3, false, {{0.98f, 0.5f}}, {{1.1f, 0.5f}}},
         {"horizontal below 0 is empty", M::Horizontal, -1, false, {}, {{0.02f, 0.5f}}},
-        {"vertical quarter grows from the bottom", M::Vertical, 0.25f, false, {{0.5f, 0.8f}}, {{0.5f, 0.7f}, {0.5f, 0.1f}}},
+        {"vertical quarter grows from the bottom",
+         M::Vertical,
+         0.25f,
+         false,
+         {{0.5f, 0.8f}},
+         {{0.5f, 0.7f}, {0.5f, 0.1f}}},
         {"no fill ignores the amount", M::None, 0.1f, false, {{0.98f, 0.98f}}, {}},
     };
     for (const Case& c : cases) {
@@ -115,17 +120,17 @@ TEST(CanvasDrawTest, ShownWidgetsDrawInChildOrderInsideTheirClip) {
     };
     const Case cases[] = {
         {"later child on top", [](ui_test::UiScene&) {}, 0, 0, 255},
-        {"moved first, drawn under", [](ui_test::UiScene& s) { s.engine.Find("Blue")->transform().SetAsFirstSibling(); },
-         255, 0, 0},
-        {"hidden parent hides its children", [](ui_test::UiScene& s) {
-             s.engine.Find("Group")->SetActive(false);
-         }, 0, 0, 0},
-        {"disabled image is not drawn", [](ui_test::UiScene& s) {
-             s.engine.Find("Blue")->GetComponent<Image>()->SetEnabled(false);
-         }, 255, 0, 0},
-        {"scrolled out of the viewport is clipped", [](ui_test::UiScene& s) {
+        {"moved first, drawn under",
+         [](ui_test::UiScene& s) { s.engine.Find("Blue")->transform().SetAsFirstSibling(); }, 255, 0, 0},
+        {"hidden parent hides its children", [](ui_test::UiScene& s) { s.engine.Find("Group")->SetActive(false); }, 0,
+         0, 0},
+        {"disabled image is not drawn",
+         [](ui_test::UiScene& s) { s.engine.Find("Blue")->GetComponent<Image>()->SetEnabled(false); }, 255, 0, 0},
+        {"scrolled out of the viewport is clipped",
+         [](ui_test::UiScene& s) {
              s.engine.Find("Group")->AddComponent<ScrollView>().rectTransform().SetRect(0, 0, 1080, 250);
-         }, 0, 0, 0},
+         },
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         Drawn d;
@@ -172,7 +177,8 @@ TEST(LabelTest, LinkLookupMatchesWhereTheLinkIsDrawn) {
     };
     const Case cases[] = {
         {"one line", "Read <link=https://kestrava.example/terms>the terms</link> first", 1000},
-        {"link wrapped over two lines", "Read all of <link=https://kestrava.example/terms>the terms and conditions</link>", 420},
+        {"link wrapped over two lines",
+         "Read all of <link=https://kestrava.example/terms>the terms and conditions</link>", 420},
     };
     for (const Case& c : cases) {
         LinkLabel l(c.text, c.width);
@@ -239,7 +245,8 @@ TEST(LabelTest, TextNeverOverflowsItsBox) {
         bool wrap;
     };
     const Case cases[] = {
-        {"long sentence, short box", "Not enough money to buy this tank. Win more battles and come back later.", 500, 100, true},
+        {"long sentence, short box", "Not enough money to buy this tank. Win more battles and come back later.", 500,
+         100, true},
         {"one long word", "Superextraordinarilylongword", 200, 200, true},
         {"no wrap", "This line may not wrap at all", 300, 200, false},
         {"fits already", "OK", 400, 200, true},

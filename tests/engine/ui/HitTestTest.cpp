@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/InputBlocker.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/UiInput.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -54,19 +54,25 @@ TEST(HitTestTest, TopmostShownTargetWins) {
     };
     const Case cases[] = {
         {"later sibling lies on top (its label is the topmost target)", [](Overlap&) {}, kOverlap, "FrontText"},
-        {"label not a target: its button", [](Overlap& o) {
-             o.engine.Find("Front/FrontText")->GetComponent<Label>()->raycastTarget = false;
-         }, kOverlap, "Front"},
-        {"hidden front: back takes it", [](Overlap& o) { o.front->gameObject().SetActive(false); }, kOverlap, "BackText"},
-        {"hidden parent hides a child that is a target", [](Overlap& o) {
+        {"label not a target: its button",
+         [](Overlap& o) { o.engine.Find("Front/FrontText")->GetComponent<Label>()->raycastTarget = false; }, kOverlap,
+         "Front"},
+        {"hidden front: back takes it", [](Overlap& o) { o.front->gameObject().SetActive(false); }, kOverlap,
+         "BackText"},
+        {"hidden parent hides a child that is a target",
+         [](Overlap& o) {
              o.engine.Find("Front/FrontText")->transform().SetParent(&o.back->transform(), true);
              o.back->gameObject().SetActive(false);
              o.front->gameObject().SetActive(false);
-         }, kOverlap, "Backdrop"},
-        {"disabled widgets are not hit", [](Overlap& o) {
+         },
+         kOverlap, "Backdrop"},
+        {"disabled widgets are not hit",
+         [](Overlap& o) {
              for (auto* w : o.front->gameObject().GetComponentsInChildren<Widget>()) w->SetEnabled(false);
-         }, kOverlap, "BackText"},
-        {"outside every widget", [](Overlap& o) { o.backdrop->gameObject().SetActive(false); }, Vec2{900, 1800}, nullptr},
+         },
+         kOverlap, "BackText"},
+        {"outside every widget", [](Overlap& o) { o.backdrop->gameObject().SetActive(false); }, Vec2{900, 1800},
+         nullptr},
         {"reordering siblings changes what is on top", [](Overlap& o) { o.back->transform().SetAsLastSibling(); },
          kOverlap, "BackText"},
     };
@@ -94,20 +100,26 @@ TEST(HitTestTest, TapsGoOnlyToTheTopmostHandler) {
         {"overlap clicks the front button only", [](Overlap&) {}, kOverlap, 0, 1},
         {"back alone", [](Overlap&) {}, kBackOnly, 1, 0},
         {"non-interactable front swallows the tap", [](Overlap& o) { o.front->interactable = false; }, kOverlap, 0, 0},
-        {"full-screen blocker swallows", [](Overlap& o) { o.Add("Blocker", nullptr, 0, 0, 1, 1).AddComponent<InputBlocker>(); },
-         kBackOnly, 0, 0},
-        {"hidden blocker lets taps through", [](Overlap& o) {
+        {"full-screen blocker swallows",
+         [](Overlap& o) { o.Add("Blocker", nullptr, 0, 0, 1, 1).AddComponent<InputBlocker>(); }, kBackOnly, 0, 0},
+        {"hidden blocker lets taps through",
+         [](Overlap& o) {
              o.Add("Blocker", nullptr, 0, 0, 1, 1).AddComponent<InputBlocker>();
              o.engine.Find("Blocker")->SetActive(false);
-         }, kBackOnly, 1, 0},
-        {"small blocker only over its rect", [](Overlap& o) {
+         },
+         kBackOnly, 1, 0},
+        {"small blocker only over its rect",
+         [](Overlap& o) {
              o.Add("Blocker", nullptr, 500, 0, 100, 1920).AddComponent<InputBlocker>().fullScreen = false;
-         }, kOverlap, 0, 1},
-        {"blocker below the buttons does nothing", [](Overlap& o) {
+         },
+         kOverlap, 0, 1},
+        {"blocker below the buttons does nothing",
+         [](Overlap& o) {
              o.Add("Blocker", nullptr, 0, 0, 1, 1).AddComponent<InputBlocker>().transform().SetAsFirstSibling();
-         }, kOverlap, 0, 1},
-        {"a panel image on top swallows", [](Overlap& o) { o.Add("Panel", nullptr, 0, 0, 1080, 600).AddComponent<Image>(); },
-         kOverlap, 0, 0},
+         },
+         kOverlap, 0, 1},
+        {"a panel image on top swallows",
+         [](Overlap& o) { o.Add("Panel", nullptr, 0, 0, 1080, 600).AddComponent<Image>(); }, kOverlap, 0, 0},
     };
     for (const Case& c : cases) {
         Overlap o;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/UiInput.h"
 #include "ui/UiStyle.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -55,8 +55,9 @@ TEST(UiInputTest, PressAndReleaseOverTheSameButtonClickOnce) {
         {"released elsewhere", {downOn, none, upOff}, 0},
         {"pressed elsewhere, released over it", {downOff, none, upOn}, 0},
         {"two taps", {tapOn, none, tapOn}, 2},
-        {"slid off and back before release", {downOn, [](Input& in) { in.PointerMove(kOff); },
-                                              [](Input& in) { in.PointerMove(kOn); }, upOn}, 1},
+        {"slid off and back before release",
+         {downOn, [](Input& in) { in.PointerMove(kOff); }, [](Input& in) { in.PointerMove(kOn); }, upOn},
+         1},
     };
     for (const Case& c : cases) {
         OneButton s;

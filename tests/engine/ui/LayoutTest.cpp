@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "render/Camera.h"
 #include "ui/RectTransform.h"
 #include "ui/TextLayout.h"
 #include "ui/TextMarkup.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -27,10 +27,22 @@ TEST(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectInItsParent) {
     const Case cases[] = {
         {"stretch fills", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 200, 400, 600}},
         {"stretch with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {120, 230, 360, 540}},
-        {"centre anchor centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 475, 100, 50}},
+        {"centre anchor centre pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {250, 475, 100, 50}},
         {"top-left, pivot top-left, offset", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 60}, {110, 220, 50, 60}},
         {"bottom-right corner, pivot bottom-right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {50, 60}, {440, 720, 50, 60}},
-        {"bottom centre, pivot bottom, y down positive", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 30}, {80, 40}, {260, 790, 80, 40}},
+        {"bottom centre, pivot bottom, y down positive",
+         {0.5f, 1},
+         {0.5f, 1},
+         {0.5f, 1},
+         {0, 30},
+         {80, 40},
+         {260, 790, 80, 40}},
         {"top stretch strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 120}, {100, 200, 400, 120}},
         {"right half", {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {300, 200, 200, 600}},
     };
@@ -103,7 +115,8 @@ TEST(TextLayoutTest, BreaksOnlyBetweenWords) {
     for (const Case& c : cases) {
         const TextLayout layout = TextLayout::Build(c.text, c.width, c.wrap, 12, measure);
         std::vector<std::string> got;
-        for (const auto& line : layout.lines) got.emplace_back(std::string_view(c.text).substr(line.begin, line.end - line.begin));
+        for (const auto& line : layout.lines)
+            got.emplace_back(std::string_view(c.text).substr(line.begin, line.end - line.begin));
         EXPECT_EQ(got, c.lines) << '"' << c.text << "\" in " << c.width;
         EXPECT_FLOAT_EQ(layout.height(), 12.f * static_cast<float>(c.lines.size())) << c.text;
     }

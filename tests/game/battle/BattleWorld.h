@@ -70,11 +70,11 @@ public:
             child("BounceDir2", root, {1, ahead});
             child("TrackSpawn1", root, {-0.3f, 0});
             child("TrackSpawn2", root, {0.3f, 0});
-            for (const char* n : {"tankReady", "TankSelectButton", "TankInFireImage", "AmmorackHitImage",
-                                  "GunDestroyedImage", "TankInFireImagePattern", "AmmorackHitImagePattern",
-                                  "GunDestroyedImagePattern", "smoke", "HPPopupSpawnPoint", "whitsmokeresp",
-                                  "shootParticleFirePoint", "monkey-wrench", "Sheeld", "BetterDurability",
-                                  "inspiration", "focus", "stun"}) {
+            for (const char* n :
+                 {"tankReady", "TankSelectButton", "TankInFireImage", "AmmorackHitImage", "GunDestroyedImage",
+                  "TankInFireImagePattern", "AmmorackHitImagePattern", "GunDestroyedImagePattern", "smoke",
+                  "HPPopupSpawnPoint", "whitsmokeresp", "shootParticleFirePoint", "monkey-wrench", "Sheeld",
+                  "BetterDurability", "inspiration", "focus", "stun"}) {
                 child(n, root, {0, 0});
             }
             auto& ts = root.AddComponent<TankScript>();
@@ -88,10 +88,10 @@ public:
         });
     }
 
-    std::shared_ptr<Tank> Record(const std::string& name, int32_t hp = 720, int32_t damage = 90,
-                                 int32_t precision = 65, int32_t armor = 75, float reload = 7,
-                                 int32_t penetration = 75, std::string perk1 = "none", std::string perk2 = "none",
-                                 std::string passive = "none", int32_t reward = 100) const {
+    std::shared_ptr<Tank> Record(const std::string& name, int32_t hp = 720, int32_t damage = 90, int32_t precision = 65,
+                                 int32_t armor = 75, float reload = 7, int32_t penetration = 75,
+                                 std::string perk1 = "none", std::string perk2 = "none", std::string passive = "none",
+                                 int32_t reward = 100) const {
         auto t = std::make_shared<Tank>();
         t->name = name;
         t->Health = hp;

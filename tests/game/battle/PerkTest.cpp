@@ -90,34 +90,70 @@ TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
         {"precise_shoot", {5, 170.2}, {{1, R::HitCritical, 170, true, "none"}}, false, {}, {}},
         {"precise_shoot", {6, 120}, {{1, R::Hit, 120, true, "none"}}, false, {}, {}},
         {"double_shoot", {0, 80, 100, 50}, {{1, R::Hit, 100, true, "none"}}, false, {}, {}},
-        {"Dodge", {0, 80, 100, 50}, {{1, R::Hit, 100, true, "none"}}, false, {},
+        {"Dodge",
+         {0, 80, 100, 50},
+         {{1, R::Hit, 100, true, "none"}},
+         false,
+         {},
          [](PerkTest& t, const char* n) { EXPECT_TRUE(t.user().Dodge) << n; }},
         {"metal_courtain",
          {10, 80, 100, 50, 66, 10, 70},
          {{0, R::Hit, 100, false, "none"}, {1, R::Miss, 0, true, "none"}, {2, R::Bounce, 0, false, "none"}},
-         false, {}, {}},
-        {"field_repair", {}, {}, true, [](PerkTest& t) { t.user().HP = 300; t.user().PutInFire(); t.user().DestroyGun(); },
+         false,
+         {},
+         {}},
+        {"field_repair",
+         {},
+         {},
+         true,
+         [](PerkTest& t) {
+             t.user().HP = 300;
+             t.user().PutInFire();
+             t.user().DestroyGun();
+         },
          [](PerkTest& t, const char* n) {
              EXPECT_EQ(t.user().HP, 510) << n << ": 720 heals trunc(720 / 100) * 30 = 210";
              EXPECT_FALSE(t.user().InFire) << n;
              EXPECT_FALSE(t.user().GunDestroyed) << n;
              EXPECT_TRUE(t.user().repairIcon->activeSelf()) << n;
          }},
-        {"smoke", {}, {}, true, {}, [](PerkTest& t, const char* n) {
+        {"smoke",
+         {},
+         {},
+         true,
+         {},
+         [](PerkTest& t, const char* n) {
              EXPECT_TRUE(t.user().smokethrowed) << n;
              EXPECT_EQ(t.user().SmokeTurnsLeft, 3) << n << ": thrown after the user's turn end";
          }},
-        {"better_durablity", {}, {}, true, {}, [](PerkTest& t, const char* n) {
+        {"better_durablity",
+         {},
+         {},
+         true,
+         {},
+         [](PerkTest& t, const char* n) {
              EXPECT_TRUE(t.user().betterdurablity) << n;
              EXPECT_EQ(t.user().betterdurablityturnsleft, 2) << n;
          }},
-        {"focus", {}, {}, true, {}, [](PerkTest& t, const char* n) {
+        {"focus",
+         {},
+         {},
+         true,
+         {},
+         [](PerkTest& t, const char* n) {
              for (TankScript* m : t.team) EXPECT_TRUE(m->focus) << n;
              EXPECT_EQ(t.user().focusturnsleft, 1) << n << ": the user passes its first turn end at once";
              EXPECT_EQ(t.team[0]->focusturnsleft, 2) << n;
              for (TankScript* f : t.foes) EXPECT_FALSE(f->focus) << n << ": only the user's side";
          }},
-        {"inspiration", {}, {}, true, [](PerkTest& t) { t.team[0]->SetInspirated(true); t.team[0]->InspiretedTurnsLeft = 0; },
+        {"inspiration",
+         {},
+         {},
+         true,
+         [](PerkTest& t) {
+             t.team[0]->SetInspirated(true);
+             t.team[0]->InspiretedTurnsLeft = 0;
+         },
          [](PerkTest& t, const char* n) {
              for (TankScript* m : t.team) EXPECT_TRUE(m->Inspirated) << n;
              EXPECT_EQ(t.team[0]->InspiretedTurnsLeft, 2) << n << ": renewed";
@@ -167,10 +203,21 @@ TEST_F(PerkTest, UnknownIdentifierDoesNothing) {
 
 TEST_F(PerkTest, CooldownTableAndFirstUse) {
     const std::pair<const char*, int> table[] = {
-        {"precise_shoot", 3},    {"field_repair", 4},    {"double_shoot", 4}, {"ignite_Shell", 4},
-        {"inspiration", 5},      {"Dodge", 5},           {"explosive_shell", 5}, {"stunning_shell", 5},
-        {"smoke", 6},            {"metal_courtain", 6},  {"better_durablity", 6}, {"focus", 6},
-        {"none", 0},             {"dodge", 0},           {"", 0},
+        {"precise_shoot", 3},
+        {"field_repair", 4},
+        {"double_shoot", 4},
+        {"ignite_Shell", 4},
+        {"inspiration", 5},
+        {"Dodge", 5},
+        {"explosive_shell", 5},
+        {"stunning_shell", 5},
+        {"smoke", 6},
+        {"metal_courtain", 6},
+        {"better_durablity", 6},
+        {"focus", 6},
+        {"none", 0},
+        {"dodge", 0},
+        {"", 0},
     };
     for (const auto& [perk, cd] : table) EXPECT_EQ(TankScript::SetPerkCooldown(perk), cd) << perk;
 
@@ -203,17 +250,28 @@ struct WeightCase {
 
 TEST_F(PerkTest, ComputerWeightsItsPerks) {
     const WeightCase cases[] = {
-        {"field_repair", 0, 300, false, false, 80}, {"field_repair", 0, 359, false, false, 80},
-        {"field_repair", 0, 360, false, false, 20}, {"field_repair", 0, 640, false, false, 20},
-        {"field_repair", 0, 648, false, false, 0},  {"field_repair", 0, 720, false, false, 0},
-        {"field_repair", 1, 100, false, false, 0},  {"precise_shoot", 0, 720, false, false, 80},
-        {"inspiration", 0, 720, false, false, 80},  {"inspiration", 0, 720, true, false, 0},
-        {"focus", 0, 720, false, false, 80},        {"focus", 0, 720, false, true, 0},
-        {"stunning_shell", 0, 720, false, false, 0}, {"double_shoot", 0, 720, false, false, 80},
-        {"ignite_Shell", 0, 720, false, false, 80}, {"Dodge", 0, 720, false, false, 80},
-        {"explosive_shell", 0, 720, false, false, 80}, {"smoke", 0, 720, false, false, 80},
-        {"metal_courtain", 0, 720, false, false, 80}, {"better_durablity", 0, 720, false, false, 80},
-        {"metal_courtain", 2, 720, false, false, 0}, {"none", 0, 720, false, false, 0},
+        {"field_repair", 0, 300, false, false, 80},
+        {"field_repair", 0, 359, false, false, 80},
+        {"field_repair", 0, 360, false, false, 20},
+        {"field_repair", 0, 640, false, false, 20},
+        {"field_repair", 0, 648, false, false, 0},
+        {"field_repair", 0, 720, false, false, 0},
+        {"field_repair", 1, 100, false, false, 0},
+        {"precise_shoot", 0, 720, false, false, 80},
+        {"inspiration", 0, 720, false, false, 80},
+        {"inspiration", 0, 720, true, false, 0},
+        {"focus", 0, 720, false, false, 80},
+        {"focus", 0, 720, false, true, 0},
+        {"stunning_shell", 0, 720, false, false, 0},
+        {"double_shoot", 0, 720, false, false, 80},
+        {"ignite_Shell", 0, 720, false, false, 80},
+        {"Dodge", 0, 720, false, false, 80},
+        {"explosive_shell", 0, 720, false, false, 80},
+        {"smoke", 0, 720, false, false, 80},
+        {"metal_courtain", 0, 720, false, false, 80},
+        {"better_durablity", 0, 720, false, false, 80},
+        {"metal_courtain", 2, 720, false, false, 0},
+        {"none", 0, 720, false, false, 0},
         {"Smoke", 0, 720, false, false, 0},
     };
     TankScript& a = user();

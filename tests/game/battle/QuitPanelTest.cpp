@@ -89,8 +89,10 @@ class BackKeyBackend final : public engine::Backend {
 public:
     bool pending = false;
     void PollEvents(engine::Engine& e) override {
-        if (pending) e.input().PressKey(engine::Key::Escape);
-        else e.input().ReleaseKey(engine::Key::Escape);
+        if (pending)
+            e.input().PressKey(engine::Key::Escape);
+        else
+            e.input().ReleaseKey(engine::Key::Escape);
         pending = false;
     }
     void Render(engine::Engine&) override {}

@@ -26,10 +26,14 @@ protected:
 
     engine::Color ColorOf(Tone tone) const {
         switch (tone) {
-            case Tone::Red: return w.menu->redIcon;
-            case Tone::Yellow: return w.menu->yellowIcon;
-            case Tone::Orange: return w.menu->orangeIcon;
-            case Tone::Green: return w.menu->greenIcon;
+            case Tone::Red:
+                return w.menu->redIcon;
+            case Tone::Yellow:
+                return w.menu->yellowIcon;
+            case Tone::Orange:
+                return w.menu->orangeIcon;
+            case Tone::Green:
+                return w.menu->greenIcon;
         }
         return {};
     }
@@ -39,8 +43,7 @@ protected:
         EXPECT_EQ(fill->color, ColorOf(want.tone)) << what;
     }
     // Opens the menu on the target as a tap would, with the armour it has now.
-    void Open(const std::string& perk1 = "none", const std::string& perk2 = "none", uint8_t cd1 = 0,
-              uint8_t cd2 = 0) {
+    void Open(const std::string& perk1 = "none", const std::string& perk2 = "none", uint8_t cd1 = 0, uint8_t cd2 = 0) {
         w.menu->InializeMenu(target->Armor, target, perk1, perk2, cd1, cd2);
     }
 
@@ -75,18 +78,34 @@ TEST_F(ShootMenuGaugesTest, AimBandsFollowTheTrueHitChance) {
         {"70 turns yellow", 70, false, false, false, false, {0.6f, Tone::Yellow}, {0.3f, Tone::Red}},
         {"84 is still yellow", 84, false, false, false, false, {0.6f, Tone::Yellow}, {0.3f, Tone::Red}},
         {"85 turns green", 85, false, false, false, false, {1.0f, Tone::Green}, {0.3f, Tone::Red}},
-        {"the precise shot aims 35 worse: 104 gives 69", 104, false, false, false, false, {1.0f, Tone::Green},
+        {"the precise shot aims 35 worse: 104 gives 69",
+         104,
+         false,
+         false,
+         false,
+         false,
+         {1.0f, Tone::Green},
          {0.3f, Tone::Red}},
-        {"105 gives the precise shot 70", 105, false, false, false, false, {1.0f, Tone::Green},
-         {0.6f, Tone::Yellow}},
+        {"105 gives the precise shot 70", 105, false, false, false, false, {1.0f, Tone::Green}, {0.6f, Tone::Yellow}},
         {"119 gives it 84", 119, false, false, false, false, {1.0f, Tone::Green}, {0.6f, Tone::Yellow}},
         {"120 gives it 85", 120, false, false, false, false, {1.0f, Tone::Green}, {1.0f, Tone::Green}},
-        {"a stunned crew takes 15: 99 to 84", 99, false, true, false, false, {0.6f, Tone::Yellow},
-         {0.3f, Tone::Red}},
-        {"smoke on the target takes 30: 100 to 70", 100, false, false, false, true, {0.6f, Tone::Yellow},
+        {"a stunned crew takes 15: 99 to 84", 99, false, true, false, false, {0.6f, Tone::Yellow}, {0.3f, Tone::Red}},
+        {"smoke on the target takes 30: 100 to 70",
+         100,
+         false,
+         false,
+         false,
+         true,
+         {0.6f, Tone::Yellow},
          {0.3f, Tone::Red}},
         {"focus adds 25: 60 to 85", 60, false, false, true, false, {1.0f, Tone::Green}, {0.3f, Tone::Red}},
-        {"halved before the stun: 199 to 99 to 84", 199, true, true, false, false, {0.6f, Tone::Yellow},
+        {"halved before the stun: 199 to 99 to 84",
+         199,
+         true,
+         true,
+         false,
+         false,
+         {0.6f, Tone::Yellow},
          {0.3f, Tone::Red}},
     };
     for (const Case& c : cases) {
@@ -108,10 +127,8 @@ TEST_F(ShootMenuGaugesTest, PenetrationBandsCompareWithTheArmourTwentyEitherSide
     };
     const std::vector<Case> cases{
         {100, 120, {0.6f, Tone::Yellow}},  // 100 is not below 100
-        {100, 121, {0.3f, Tone::Red}},
-        {100, 80, {1.0f, Tone::Green}},
-        {100, 81, {0.6f, Tone::Yellow}},
-        {100, 119, {0.6f, Tone::Yellow}},
+        {100, 121, {0.3f, Tone::Red}},    {100, 80, {1.0f, Tone::Green}},
+        {100, 81, {0.6f, Tone::Yellow}},  {100, 119, {0.6f, Tone::Yellow}},
     };
     for (const Case& c : cases) {
         ready->Penetration = c.penetration;
@@ -206,14 +223,30 @@ TEST_F(ShootMenuGaugesTest, PerkButtonsShowTheirStateLabelBadgeAndGauges) {
     const std::vector<Case> cases{
         {"none", 0, false, false, "NO PERK", false, false},
         {"smoke", 2, false, false, "Smoke (2)", true, false},
-        {"precise_shoot", 0, false, true, "Precise Shot", true, true, {1.0f, Tone::Green}, orangeDmg,
+        {"precise_shoot",
+         0,
+         false,
+         true,
+         "Precise Shot",
+         true,
+         true,
+         {1.0f, Tone::Green},
+         orangeDmg,
          {1.0f, Tone::Green}},
         {"double_shoot", 0, false, true, "Double Shot", true, true, yellowAim, orangeDmg, greenPen},
         {"none", 0, false, false, "NO PERK", false, false},
         {"ignite_Shell", 0, false, true, "Ignite Shell", true, true, yellowAim, orangeDmg, greenPen},
         {"ignite_Shell", 3, false, false, "Ignite Shell (3)", true, false},
         {"stunning_shell", 0, false, true, "Stunning Shell", true, true, yellowAim, orangeDmg, greenPen},
-        {"explosive_shell", 0, false, true, "Explosive Shell", true, true, yellowAim, {1.0f, Tone::Red},
+        {"explosive_shell",
+         0,
+         false,
+         true,
+         "Explosive Shell",
+         true,
+         true,
+         yellowAim,
+         {1.0f, Tone::Red},
          {0.3f, Tone::Red}},
         {"field_repair", 0, false, false, "Field Repair (MAX HP)", true, false},
         {"field_repair", 0, true, true, "Field Repair", true, false},
@@ -267,10 +300,8 @@ TEST_F(ShootMenuGaugesTest, PerkDamageStepsAtTwoAndFourTimesFivePerHundred) {
     };
     const std::vector<Case> cases{
         {69, 750, {0.3f, Tone::Yellow}},  // a = 35
-        {70, 750, {0.6f, Tone::Orange}},
-        {139, 750, {0.6f, Tone::Orange}},
-        {140, 750, {1.0f, Tone::Red}},
-        {99, 1099, {0.3f, Tone::Yellow}},  // a = 50, not 54.95
+        {70, 750, {0.6f, Tone::Orange}},   {139, 750, {0.6f, Tone::Orange}},
+        {140, 750, {1.0f, Tone::Red}},     {99, 1099, {0.3f, Tone::Yellow}},  // a = 50, not 54.95
         {100, 1099, {0.6f, Tone::Orange}},
     };
     for (const Case& c : cases) {

@@ -12,9 +12,13 @@ namespace {
 
 using battle_test::ShootMenuWorld;
 
-bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& o) {
+    return o && o->activeInHierarchy();
+}
 
-bool MarkShown(const TankSelectionScript* t) { return t->tankSelectedImg->activeSelf(); }
+bool MarkShown(const TankSelectionScript* t) {
+    return t->tankSelectedImg->activeSelf();
+}
 
 void ExpectMenuAndTargetsHidden(const ShootMenuWorld& w, const std::string& what) {
     EXPECT_FALSE(w.MenuShown()) << what;
@@ -145,9 +149,8 @@ TEST(ShootMenuSelection, TheTutorialIsToldOnlyAtTheFirstOpening) {
     for (bool tutorial : {false, true}) {
         ShootMenuWorld w;
         TutorialOverlay* overlay = nullptr;
-        w.world.engine.Build([&] {
-            overlay = &w.world.engine.CreateGameObject("Tutorialino").AddComponent<TutorialOverlay>();
-        });
+        w.world.engine.Build(
+            [&] { overlay = &w.world.engine.CreateGameObject("Tutorialino").AddComponent<TutorialOverlay>(); });
         w.menu->tutorialino = overlay->gameObject();
         w.RunToPlayerTurn();
         w.world.store->Tutorial = tutorial;

@@ -13,9 +13,7 @@ using battle_test::kLow;
 
 class ShotRulesTest : public ::testing::Test {
 protected:
-    TankScript& MakeTank(const char* name) {
-        return engine.CreateGameObject(name).AddComponent<TankScript>();
-    }
+    TankScript& MakeTank(const char* name) { return engine.CreateGameObject(name).AddComponent<TankScript>(); }
     engine::Engine engine{testing_support::QuietOptions("shotrules")};
 };
 

@@ -204,10 +204,13 @@ struct StatusCase {
 
 TEST_F(TankScriptTest, StatusesLastTheirCountedTurnEnds) {
     const StatusCase cases[] = {
-        {"inspiration", [](TankScript& t) { t.SetInspirated(false); }, [](const TankScript& t) { return t.Inspirated; }, 2},
-        {"stun (argument ignored)", [](TankScript& t) { t.SetCrewStunned(false); }, [](const TankScript& t) { return t.CrewStunned; }, 2},
+        {"inspiration", [](TankScript& t) { t.SetInspirated(false); }, [](const TankScript& t) { return t.Inspirated; },
+         2},
+        {"stun (argument ignored)", [](TankScript& t) { t.SetCrewStunned(false); },
+         [](const TankScript& t) { return t.CrewStunned; }, 2},
         {"smoke", [](TankScript& t) { t.ThrowSmoke(); }, [](const TankScript& t) { return t.smokethrowed; }, 3},
-        {"better durability", [](TankScript& t) { t.SetBetterDurablity(); }, [](const TankScript& t) { return t.betterdurablity; }, 2},
+        {"better durability", [](TankScript& t) { t.SetBetterDurablity(); },
+         [](const TankScript& t) { return t.betterdurablity; }, 2},
         {"focus", [](TankScript& t) { t.SetFocused(); }, [](const TankScript& t) { return t.focus; }, 2},
     };
     for (const auto& c : cases) {

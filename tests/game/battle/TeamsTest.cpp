@@ -16,7 +16,8 @@ protected:
         world.store->actualelevel = level;
         world.store->SummerLevelStats.resize(30);
         for (int i = 0; i < 3; ++i) world.store->PlayerTanks.push_back(world.Record("p", 720, 20 + i, 65, 75, 1000));
-        for (int i = 0; i < enemies; ++i) world.store->EnemyTanks.push_back(world.Record("e", 720, 10 + i, 65, 75, 1000));
+        for (int i = 0; i < enemies; ++i)
+            world.store->EnemyTanks.push_back(world.Record("e", 720, 10 + i, 65, 75, 1000));
     }
     std::vector<int32_t> Damages(const std::vector<engine::Ref<TankScript>>& list) {
         std::vector<int32_t> out;

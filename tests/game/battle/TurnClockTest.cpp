@@ -134,7 +134,12 @@ Outcome PlayOut(uint64_t seed) {
     world.engine.RunFrames(1);
     world.gm->AutoPlay(true);
     int frames = 0;
-    world.RunUntil([&] { ++frames; return world.gm->GameEnded; }, 900);
+    world.RunUntil(
+        [&] {
+            ++frames;
+            return world.gm->GameEnded;
+        },
+        900);
     EXPECT_EQ(world.panel->timesOpened, world.gm->GameEnded ? 1 : 0);
     if (world.store->win) {
         EXPECT_TRUE(world.gm->AITanks.empty());

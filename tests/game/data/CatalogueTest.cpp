@@ -27,13 +27,12 @@ using nlohmann::json;
 
 // The preview keys of the shop: every catalogue tank must answer to one of them.
 constexpr std::array<const char*, 48> kPreviewKeys{
-    "t-34-57",     "t-50",      "t-34-76",       "t-34-85",      "kv-1",          "kv-2",          "kv-85",
-    "t-44",        "t-44-100",  "is",            "is-2",         "is-3",          "su-100",        "su-85",
-    "su-122",      "su-152",    "isu-152",       "dicker max",   "ferdinand",     "jagdpanther",   "jagdpanzer",
-    "leopard",     "nashorn",   "panther",       "panther ii",   "panzer iii",    "panzer ivf",    "panzer ivh",
-    "st.emil",     "stug",      "stuh",          "tiger",        "tiger ii",      "tigerp",        "m4 sherman",
-    "M4A3E2(76)",  "M4A3E2",    "M4A3E8",        "m6",           "m10 wolverine", "m18 hellcat",   "m24 chaffe",
-    "m26 pershing", "m36 jakcson", "super hellcat", "t14",         "t20",           "t29"};
+    "t-34-57",     "t-50",       "t-34-76",      "t-34-85",     "kv-1",          "kv-2",    "kv-85",   "t-44",
+    "t-44-100",    "is",         "is-2",         "is-3",        "su-100",        "su-85",   "su-122",  "su-152",
+    "isu-152",     "dicker max", "ferdinand",    "jagdpanther", "jagdpanzer",    "leopard", "nashorn", "panther",
+    "panther ii",  "panzer iii", "panzer ivf",   "panzer ivh",  "st.emil",       "stug",    "stuh",    "tiger",
+    "tiger ii",    "tigerp",     "m4 sherman",   "M4A3E2(76)",  "M4A3E2",        "M4A3E8",  "m6",      "m10 wolverine",
+    "m18 hellcat", "m24 chaffe", "m26 pershing", "m36 jakcson", "super hellcat", "t14",     "t20",     "t29"};
 
 // Chance that a shot of penetration p gets through armour a: the draw is uniform on [0.77 p, 1.33 p].
 double PenetrationChance(int p, int a) {
@@ -187,9 +186,9 @@ TEST(CatalogueContentTest, ShopListsEveryKindUnderItsNationWithTheStartingTanks)
     EXPECT_EQ(cat->shop.startingGERMANY, "Panzer III");
     EXPECT_EQ(cat->shop.startingUSA, "M24 Chaffe");
     // The first-run flow hands these out before any territory is held: they must never be tier-locked.
-    for (const auto& [name, nation] : {std::pair{cat->shop.startingUSSR, "USSR"},
-                                       std::pair{cat->shop.startingGERMANY, "GERMANY"},
-                                       std::pair{cat->shop.startingUSA, "USA"}}) {
+    for (const auto& [name, nation] :
+         {std::pair{cat->shop.startingUSSR, "USSR"}, std::pair{cat->shop.startingGERMANY, "GERMANY"},
+          std::pair{cat->shop.startingUSA, "USA"}}) {
         const TankKind* k = cat->FindKind(name);
         ASSERT_NE(k, nullptr) << name;
         EXPECT_EQ(k->tier, 1) << name;
@@ -206,8 +205,7 @@ TEST(PerkTableTest, PricesAndSaleValuesByExactIdentifier) {
         int32_t sale;
     };
     for (const Case& c : {Case{"better_armor", 2000, 1500}, Case{"metal_courtain", 35000, 35000},
-                          Case{"faster_reload", 1500, 1500}, Case{"none", 0, 0}, Case{"dodge", 0, 0},
-                          Case{"", 0, 0}}) {
+                          Case{"faster_reload", 1500, 1500}, Case{"none", 0, 0}, Case{"dodge", 0, 0}, Case{"", 0, 0}}) {
         EXPECT_EQ(PerkTable::BuyPrice(c.id), c.buy) << c.id;
         EXPECT_EQ(PerkTable::SaleValue(c.id), c.sale) << c.id;
     }
@@ -292,7 +290,10 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
          "tanks.json: entry \"T-50\" field \"passiveperk\": expected a passive perk identifier or \"none\""},
         {"tanks.json", [](json& d) { Kind(d, "T-50")["perk1"] = "focus", Kind(d, "T-50")["perk2"] = "focus"; },
          "tanks.json: entry \"T-50\" field \"perk2\": the same perk as perk1"},
-        {"tanks.json", [](json& d) { Kind(d, "T-50")["h_upgrade_cost"] = json::array({0, 1, 2, 3}); },
+        {"tanks.json",
+         [](json& d) {
+             Kind(d, "T-50")["h_upgrade_cost"] = json::array({0, 1, 2, 3});
+         },
          "tanks.json: entry \"T-50\" field \"h_upgrade_cost\": expected a list of 5 integers from 0 to 1000000"},
         {"tanks.json", [](json& d) { Kind(d, "T-50")["hull"] = ""; },
          "tanks.json: entry \"T-50\" field \"hull\": expected a non-empty text"},
@@ -320,7 +321,10 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
          "contracts.json: entry 2 field \"enemies[1].tank\": no tank in tanks.json is named \"Tigr\""},
         {"contracts.json", [](json& d) { d["contracts"][2]["enemies"][0]["perk1"] = "nitro"; },
          "contracts.json: entry 2 field \"enemies[0].perk1\": expected an active perk identifier or \"none\""},
-        {"contracts.json", [](json& d) { d["contracts"][2]["enemies"] = json::array({{{"tank", "T-50"}}}); },
+        {"contracts.json",
+         [](json& d) {
+             d["contracts"][2]["enemies"] = json::array({{{"tank", "T-50"}}});
+         },
          "contracts.json: entry 2 field \"enemies\": expected a list of 3 to 6 entries"},
         {"contracts.json", [](json& d) { d["contracts"][2]["enemies"][2] = "T-50"; },
          "contracts.json: entry 2 field \"enemies[2]\": expected an object"},
@@ -331,7 +335,9 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
         {"siege.json", [](json& d) { d["siege"][1]["tank"] = "Maus"; },
          "siege.json: entry 1 field \"tank\": no tank in tanks.json is named \"Maus\""},
         {"siege.json",
-         [](json& d) { d["siege"] = json::parse(R"([{"tank": "T-50", "Power": 10}, {"tank": "IS-3", "Power": 245}])"); },
+         [](json& d) {
+             d["siege"] = json::parse(R"([{"tank": "T-50", "Power": 10}, {"tank": "IS-3", "Power": 245}])");
+         },
          "siege.json: no enemy has a Power from 15 to 115 (the window at MaxPower 115)"},
         {"perks.json",
          [](json& d) {

@@ -134,7 +134,8 @@ TEST_F(StorageTest, StartBoundsTheStatsOfTheTemplateKinds) {
         if (k.premium) continue;
         lo.MaxHP = std::min(lo.MaxHP, k.stats.MaxHP), hi.MaxHP = std::max(hi.MaxHP, k.stats.MaxHP);
         lo.Damage = std::min(lo.Damage, k.stats.Damage), hi.Damage = std::max(hi.Damage, k.stats.Damage);
-        lo.Precision = std::min(lo.Precision, k.stats.Precision), hi.Precision = std::max(hi.Precision, k.stats.Precision);
+        lo.Precision = std::min(lo.Precision, k.stats.Precision),
+        hi.Precision = std::max(hi.Precision, k.stats.Precision);
         lo.Armor = std::min(lo.Armor, k.stats.Armor), hi.Armor = std::max(hi.Armor, k.stats.Armor);
         lo.Penetration = std::min(lo.Penetration, k.stats.Penetration);
         hi.Penetration = std::max(hi.Penetration, k.stats.Penetration);
@@ -305,10 +306,9 @@ TEST_F(StorageTest, JoinTemplatesMatchesNamesIgnoringCase) {
         const engine::Template* dead;
     };
     const Case cases[] = {
-        {"tIGER", true, &tigerUp, nullptr, &tigerDead},
-        {"t-50", false, &t50Up, &t50Down, nullptr},
-        {"T-50", true, nullptr, nullptr, nullptr},   // premium tanks look only in the premium list
-        {"Tiger", false, nullptr, nullptr, nullptr}, // and the others only in Prefabs
+        {"tIGER", true, &tigerUp, nullptr, &tigerDead}, {"t-50", false, &t50Up, &t50Down, nullptr},
+        {"T-50", true, nullptr, nullptr, nullptr},    // premium tanks look only in the premium list
+        {"Tiger", false, nullptr, nullptr, nullptr},  // and the others only in Prefabs
         {"Maus", false, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {

@@ -45,8 +45,8 @@ TEST(TankTest, DefaultRecordHasTheFixedStartingValues) {
                       t.aim_upgrade_level}) {
         EXPECT_EQ(level, 1);
     }
-    for (const auto& list : {t.h_upgrade_cost, t.d_upgrade_cost, t.p_upgrade_cost, t.a_upgrade_cost,
-                             t.r_upgrade_cost, t.aim_upgrade_cost}) {
+    for (const auto& list : {t.h_upgrade_cost, t.d_upgrade_cost, t.p_upgrade_cost, t.a_upgrade_cost, t.r_upgrade_cost,
+                             t.aim_upgrade_cost}) {
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->empty());
     }

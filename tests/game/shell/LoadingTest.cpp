@@ -143,8 +143,8 @@ TEST_F(LoadingTest, TargetsByPositionOrNameAndTheMenuForAnythingTheListLacks) {
          "Tutorial", "name: Tutorial delay: 0", false},
         {"position past the list", [](LoadingSellect& s) { s.F_SetIndex(7); }, "Menu", "index: 7 delay: 0", true},
         {"negative position", [](LoadingSellect& s) { s.F_SetIndex(-1); }, "Menu", "index: -1 delay: 0", true},
-        {"unknown name", [](LoadingSellect& s) { s.F_SetIndexFromString("Nowhere"); }, "Menu",
-         "name: Nowhere delay: 0", true},
+        {"unknown name", [](LoadingSellect& s) { s.F_SetIndexFromString("Nowhere"); }, "Menu", "name: Nowhere delay: 0",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,8 +153,8 @@ TEST_F(LoadingTest, TargetsByPositionOrNameAndTheMenuForAnythingTheListLacks) {
         ASSERT_EQ(active(), c.lands);
         EXPECT_EQ(Lines(engine::LogType::Log), std::vector<std::string>{c.line});
         // Once, and nothing else: the scene list must not be asked for the missing scene.
-        EXPECT_EQ(Lines(engine::LogType::Error), c.fellBack ? std::vector<std::string>{kMissing}
-                                                            : std::vector<std::string>{});
+        EXPECT_EQ(Lines(engine::LogType::Error),
+                  c.fellBack ? std::vector<std::string>{kMissing} : std::vector<std::string>{});
         ASSERT_TRUE(lastLook.seen);
         EXPECT_EQ(lastLook.errorText, c.fellBack ? kMissing : "");
         // Back to the menu for the next case.
@@ -170,8 +170,8 @@ TEST_F(LoadingTest, WaitsTheDelayAndStartsTheLoadNoEarlierThanTheFrameAfterStart
         int delay;
         int frames;
     };
-    for (const Case& c : {Case{0, 1 + 1 + kLoadFrames - 1}, Case{1, 1 + 4 + kLoadFrames - 1},
-                          Case{2, 1 + 8 + kLoadFrames - 1}}) {
+    for (const Case& c :
+         {Case{0, 1 + 1 + kLoadFrames - 1}, Case{1, 1 + 4 + kLoadFrames - 1}, Case{2, 1 + 8 + kLoadFrames - 1}}) {
         SCOPED_TRACE(c.delay);
         const int frames = Transition([&](LoadingSellect& s) {
             s.F_SetDelay(c.delay);

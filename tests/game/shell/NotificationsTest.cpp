@@ -32,8 +32,8 @@ struct World {
             auto& tap = root.AddComponent<engine::Button>();
             tap.tintLabel = false;  // the label wears the message's colour
             tap.AddListener([&opener] { opener._OpenInFullScreen(); });
-            holder.textObj = engine::Ref<engine::Label>(
-                root.engine().CreateGameObject("Text", &root).AddComponent<engine::Label>());
+            holder.textObj =
+                engine::Ref<engine::Label>(root.engine().CreateGameObject("Text", &root).AddComponent<engine::Label>());
         });
         engine.Build([&] {
             engine::GameObject& o = engine.CreateGameObject("Notifications");
@@ -95,10 +95,14 @@ TEST_F(NotificationsTest, QueuesOnlyRealMessagesAndForAtLeastFourSeconds) {
         float duration;
     };
     const Case cases[] = {
-        {"Please wait...", 3, true, 4},          {"Game saved to cloud", 2, true, 4},
-        {"Game loaded from cloud", 5, true, 5},  {"just over", 4.5f, true, 4.5f},
-        {"tiny", 0.01f, true, 4},                {"zero", 0, false, 0},
-        {"negative", -1, false, 0},              {"", 5, false, 0},
+        {"Please wait...", 3, true, 4},
+        {"Game saved to cloud", 2, true, 4},
+        {"Game loaded from cloud", 5, true, 5},
+        {"just over", 4.5f, true, 4.5f},
+        {"tiny", 0.01f, true, 4},
+        {"zero", 0, false, 0},
+        {"negative", -1, false, 0},
+        {"", 5, false, 0},
     };
     World w;
     for (const Case& c : cases) {
@@ -221,7 +225,9 @@ TEST_F(NotificationsTest, LogLinesBecomeNotificationsByTypeAndSwitch) {
                                       {"Error in: " + s, 20, Notifications::kRed}};
          }},
         {"error", true, false, engine::LogType::Error,
-         [](const std::string&) { return std::vector<Want>{{"Error: boom", 10, Notifications::kRed}}; }},
+         [](const std::string&) {
+             return std::vector<Want>{{"Error: boom", 10, Notifications::kRed}};
+         }},
         {"warning", true, true, engine::LogType::Warning,
          [](const std::string& s) {
              return std::vector<Want>{{"Warning msg: boom", 20, Notifications::kYellow},
