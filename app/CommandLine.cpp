@@ -45,7 +45,7 @@ std::string CommandLine::Usage() {
                "Usage: kestrava [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
                "  --headless      run without a window (screenshots still work)\n"
                "  --data-dir DIR  keep the profile in DIR instead of the user's data folder\n"
-               "  --seed N        seed the game's random numbers\n"
+               "  --seed N        replay the random numbers of a logged seed (default: a new seed each run)\n"
                "  --script FILE   play an automation script, then exit (1 when it fails)\n"
                "  --help          show this text\n\n") +
            engine::AutomationScript::Help();

@@ -6,25 +6,33 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "platform/AutomationRunner.h"
 #include "platform/AutomationScript.h"
+#include "render/Renderer.h"
 #include "render/SurfaceBackend.h"
+#include "render/TextureCache.h"
 #include "render/WindowBackend.h"
 #include "scenes/GameContent.h"
 #include "ui/UiAutomationHost.h"
 #include "ui/UiInput.h"
-#include "render/Renderer.h"
-#include "render/TextureCache.h"
 
 namespace {
+
+// Every run plays differently unless --seed fixes it; the seed is logged so any run can be replayed.
+uint64_t SeedFor(const CommandLine& commandLine) {
+    if (commandLine.seed) return *commandLine.seed;
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+}
 
 engine::EngineOptions OptionsFrom(const CommandLine& commandLine) {
     engine::EngineOptions options;
     options.dataDir = commandLine.dataDir;
-    if (commandLine.seed) options.seed = *commandLine.seed;
+    options.seed = SeedFor(commandLine);
     return options;
 }
 
@@ -40,6 +48,7 @@ int Run(const CommandLine& commandLine) {
     if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
 
     engine::Engine engine(OptionsFrom(commandLine));
+    engine.log().Info("seed " + std::to_string(engine.options().seed) + " (replay with --seed)");
     if (commandLine.headless) {
         engine.SetBackend(std::make_unique<engine::SurfaceBackend>(engine));
     } else {
