@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "core/Component.h"
+#include "core/GameObject.h"
+#include "core/Ref.h"
+
+class MainMenuScript;
+
+// The play menu: the hub from which the player enters contracts, siege, conquest, garage and shop.
+// Each button hides this panel after opening the next one, so one panel is in front at a time.
+class PlayMenuScript : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> main_menu;
+    engine::Ref<engine::GameObject> garage;
+    engine::Ref<engine::GameObject> shop;
+    engine::Ref<engine::GameObject> levels;
+    engine::Ref<engine::GameObject> siege;
+    engine::Ref<engine::GameObject> CQMap;
+    std::vector<engine::Ref<engine::GameObject>> CQUI;
+    engine::Ref<engine::GameObject> CQCamera;
+    engine::Ref<engine::GameObject> MAINCamera;
+    engine::Ref<engine::GameObject> backenv;
+    engine::Ref<engine::GameObject> tutorialObject;
+    engine::Ref<engine::GameObject> tutorialObjectSecond;
+    engine::Ref<engine::GameObject> cqtut;
+
+    // Shows the play menu; the contract, siege and garage back buttons and the back key call it.
+    void Initialize();
+    void BackButton();
+    // Contracts: opens the region menu.
+    void PlayButton();
+    void GarageButton();
+    void ShopButton();
+    void SiegeButton();
+    void CQButton();
+    void CloseCQ();
+};
