@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,9 +104,11 @@ TEST_F(ContractsTest, ALockedLevelCannotBePressedAnUnlockedOneOpensItsPreparatio
 
 TEST_F(ContractsTest, BackButtonsStepBackThroughGridRegionsAndPlayMenu) {
     // Both back buttons of the grid lead to the region menu.
-    for (void (ContractsMenuScript::*back)() : {&ContractsMenuScript::BackButton, &ContractsMenuScript::Back}) {
+    const std::function<void(ContractsMenuScript&)> backs[] = {[](ContractsMenuScript& g) { g.BackButton(); },
+                                                               [](ContractsMenuScript& g) { g.Back(); }};
+    for (const auto& back : backs) {
         OpenSummer();
-        (m.grid->*back)();
+        back(*m.grid);
         EXPECT_FALSE(MenusWorld::Shown(*m.grid));
         EXPECT_TRUE(MenusWorld::Shown(*m.regions));
     }
