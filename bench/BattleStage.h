@@ -18,8 +18,8 @@
 #include "render/SurfaceBackend.h"
 #include "render/TextureCache.h"
 #include "scenes/GameContent.h"
-#include "scenes/QuickBattle.h"
-#include "scenes/Services.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/shell/Services.h"
 
 namespace bench_support {
 

@@ -9,9 +9,9 @@
 #include "battle/GameManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
-#include "scenes/QuickBattle.h"
-#include "scenes/Services.h"
-#include "scenes/TankTemplates.h"
+#include "scenes/battle/TankTemplates.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/shell/Services.h"
 
 namespace tools {
 

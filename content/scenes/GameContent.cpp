@@ -5,10 +5,10 @@
 #include "audio/SoundSynth.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
-#include "scenes/BattleScene.h"
-#include "scenes/LoadingScene.h"
-#include "scenes/MenuScene.h"
-#include "scenes/TankTemplates.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/battle/TankTemplates.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/shell/LoadingScene.h"
 #include "shell/LoadingSellect.h"
 
 namespace content {

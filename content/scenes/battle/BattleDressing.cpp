@@ -1,4 +1,4 @@
-#include "scenes/BattleDressing.h"
+#include "scenes/battle/BattleDressing.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/Sprite.h"
-#include "scenes/BattleLayers.h"
+#include "scenes/battle/BattleLayers.h"
 
 namespace content {
 

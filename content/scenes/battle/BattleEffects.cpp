@@ -1,4 +1,4 @@
-#include "scenes/BattleEffects.h"
+#include "scenes/battle/BattleEffects.h"
 
 #include "art/SceneryArt.h"
 
@@ -11,8 +11,8 @@
 #include "physics/Rigidbody2D.h"
 #include "render/ParticleEmitter.h"
 #include "render/Sprite.h"
-#include "scenes/BattleLayers.h"
-#include "scenes/TankTemplates.h"
+#include "scenes/battle/BattleLayers.h"
+#include "scenes/battle/TankTemplates.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"

@@ -1,11 +1,11 @@
-#include "scenes/EndPanelView.h"
+#include "scenes/battle/EndPanelView.h"
 
 #include <string>
 
 #include "battle/EndBattlePanelOpening.h"
 #include "battle/EndBattlePanelScirpt.h"
 #include "core/Engine.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/InputBlocker.h"

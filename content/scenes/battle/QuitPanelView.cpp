@@ -1,9 +1,9 @@
-#include "scenes/QuitPanelView.h"
+#include "scenes/battle/QuitPanelView.h"
 
 #include "battle/EndBattlePanelOpening.h"
 #include "battle/QuitPanel.h"
 #include "core/Engine.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/InputBlocker.h"

@@ -1,4 +1,4 @@
-#include "scenes/ShotMenuView.h"
+#include "scenes/battle/ShotMenuView.h"
 
 #include <array>
 #include <string>
@@ -7,9 +7,9 @@
 #include "battle/TankSelectionScript.h"
 #include "core/Component.h"
 #include "core/Engine.h"
-#include "scenes/BattleLayers.h"
-#include "scenes/ShotMenuViewIcons.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/battle/BattleLayers.h"
+#include "scenes/battle/ShotMenuViewIcons.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"

@@ -1,4 +1,4 @@
-#include "scenes/ShotMenuViewIcons.h"
+#include "scenes/battle/ShotMenuViewIcons.h"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "scenes/TankHudIcons.h"
+#include "scenes/battle/TankHudIcons.h"
 
 #include <array>
 #include <string_view>
 
 #include "art/SvgTexture.h"
-#include "scenes/ShotMenuViewIcons.h"
+#include "scenes/battle/ShotMenuViewIcons.h"
 
 namespace content {
 

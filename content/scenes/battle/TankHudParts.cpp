@@ -1,4 +1,4 @@
-#include "scenes/TankHudParts.h"
+#include "scenes/battle/TankHudParts.h"
 
 #include <array>
 
@@ -6,10 +6,10 @@
 #include "battle/TankScript.h"
 #include "core/Engine.h"
 #include "render/Sprite.h"
-#include "scenes/BattleLayers.h"
-#include "scenes/ShotMenuView.h"
-#include "scenes/TankHudIcons.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/battle/BattleLayers.h"
+#include "scenes/battle/ShotMenuView.h"
+#include "scenes/battle/TankHudIcons.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"

@@ -1,4 +1,4 @@
-#include "scenes/TankTemplates.h"
+#include "scenes/battle/TankTemplates.h"
 
 #include <algorithm>
 
@@ -12,9 +12,9 @@
 #include "physics/Rigidbody2D.h"
 #include "render/ParticleEmitter.h"
 #include "render/Sprite.h"
-#include "scenes/BattleEffects.h"
-#include "scenes/BattleLayers.h"
-#include "scenes/TankHudParts.h"
+#include "scenes/battle/BattleEffects.h"
+#include "scenes/battle/BattleLayers.h"
+#include "scenes/battle/TankHudParts.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuScene.h"
+#include "scenes/menu/MenuScene.h"
 
 #include <functional>
 #include <string>
@@ -8,10 +8,10 @@
 #include "data/Catalogue.h"
 #include "platform/Device.h"
 #include "scenes/GameContent.h"
-#include "scenes/QuickBattle.h"
-#include "scenes/QuickBattleChooser.h"
-#include "scenes/Services.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/menu/QuickBattleChooser.h"
+#include "scenes/shell/Services.h"
+#include "scenes/shell/UiBuilder.h"
 #include "shell/LoadingSellect.h"
 #include "shell/MoneyText.h"
 #include "ui/Button.h"

@@ -1,4 +1,4 @@
-#include "scenes/QuickBattle.h"
+#include "scenes/menu/QuickBattle.h"
 
 #include <stdexcept>
 

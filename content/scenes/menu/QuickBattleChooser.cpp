@@ -1,4 +1,4 @@
-#include "scenes/QuickBattleChooser.h"
+#include "scenes/menu/QuickBattleChooser.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "scenes/AdService.h"
+#include "scenes/shell/AdService.h"
 
 #include <string>
 
 #include "core/Engine.h"
 #include "scenes/GameContent.h"
-#include "scenes/VideoOverlay.h"
+#include "scenes/shell/VideoOverlay.h"
 #include "shell/AdManager.h"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "scenes/LoadingScene.h"
+#include "scenes/shell/LoadingScene.h"
 
 #include "core/Color.h"
 #include "core/Engine.h"

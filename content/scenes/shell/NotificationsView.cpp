@@ -1,7 +1,7 @@
-#include "scenes/NotificationsView.h"
+#include "scenes/shell/NotificationsView.h"
 
 #include "core/Engine.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/shell/UiBuilder.h"
 #include "shell/NotificationFullScreen.h"
 #include "shell/NotificationFullScreenClose.h"
 #include "shell/NotificationHolder.h"

@@ -1,11 +1,11 @@
-#include "scenes/Services.h"
+#include "scenes/shell/Services.h"
 
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
-#include "scenes/AdService.h"
 #include "scenes/GameContent.h"
-#include "scenes/NotificationsView.h"
+#include "scenes/shell/AdService.h"
+#include "scenes/shell/NotificationsView.h"
 #include "shell/AudioManager.h"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "scenes/UiBuilder.h"
+#include "scenes/shell/UiBuilder.h"
 
 #include "core/Engine.h"
 #include "shell/AudioManager.h"

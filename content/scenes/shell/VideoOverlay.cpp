@@ -1,11 +1,11 @@
-#include "scenes/VideoOverlay.h"
+#include "scenes/shell/VideoOverlay.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/Engine.h"
 #include "platform/RewardedVideo.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/InputBlocker.h"

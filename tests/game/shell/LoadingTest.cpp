@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "scenes/LoadingScene.h"
+#include "scenes/shell/LoadingScene.h"
 #include "shell/LoadingScreen.h"
 #include "shell/LoadingSellect.h"
 #include "shell/Notifications.h"
