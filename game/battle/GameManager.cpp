@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/BattleEndPanel.h"
-#include "battle/SceneExit.h"
 #include "battle/ShotRules.h"
 #include "battle/TankScript.h"
 #include "battle/TankSelectionBase.h"
@@ -12,6 +11,7 @@
 #include "core/Template.h"
 #include "data/Money.h"
 #include "data/Storage.h"
+#include "shell/LoadingSellect.h"
 
 namespace {
 
@@ -238,5 +238,5 @@ void GameManager::EndGame(bool win) {
 
 void GameManager::BackButton() {
     if (Storage::instance) Storage::instance->EndBattle(false);
-    SceneExit::LoadMenu(gameObject());
+    LoadingSellect::Go(engine(), SceneId::Menu);
 }

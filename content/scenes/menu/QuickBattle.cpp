@@ -5,7 +5,6 @@
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
-#include "scenes/GameContent.h"
 #include "shell/LoadingSellect.h"
 
 namespace content {
@@ -49,10 +48,7 @@ void Start(engine::Engine& engine, int level) {
     Storage* storage = Storage::instance;
     if (!storage) return;
     QuickBattle::HandOff(*storage, level, QuickBattle::Team(*storage, engine, QuickBattle::StartingTeamNames()));
-    LoadingSellect::sceneIndex = kBattleScene;
-    LoadingSellect::loadFromName = false;
-    LoadingSellect::delay = 0;
-    engine.scenes().LoadScene(LoadingSellect::kLoadingScene);
+    LoadingSellect::Go(engine, SceneId::Battle, 0);
 }
 
 }  // namespace
