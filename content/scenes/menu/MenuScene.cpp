@@ -12,7 +12,6 @@
 #include "scenes/menu/QuickBattleChooser.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
-#include "shell/LoadingSellect.h"
 #include "shell/MoneyText.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -77,16 +76,6 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         AddArrows(ui, canvas, "Siege", 1320, [choice](int step) {
             if (choice) choice->StepSiege(step);
         });
-        // Asks for a scene that is not in the list: the loading scene falls back here with an error.
-        ui.Button(
-            canvas, "MissingScene", 192, 1488, 696, 144, "MISSING SCENE",
-            [&engine] {
-                LoadingSellect::sceneIndex = 7;
-                LoadingSellect::loadFromName = false;
-                LoadingSellect::delay = 0;
-                engine.scenes().LoadScene(LoadingSellect::kLoadingScene);
-            },
-            false);
         auto& version = ui.Text(canvas, "Version", 48, 1776, 984, 72, "", engine::UiStyle::kSmallSize);
         version.text = "version " + engine.device().version();
         version.color = engine::UiStyle::kDisabledText;
