@@ -228,11 +228,11 @@ void GameManager::EndGame(bool win) {
             if (!nextUnlocked) st->earned = Money::Add(st->earned, e2);
             st->win = true;
         }
-        if (endbattlepanel) endbattlepanel->Initializepanel("CONTRACT COMPLETED", kills, e1, e2);
+        if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::ContractCompleted, kills, e1, e2);
     } else if (difficulty < 0) {
-        if (endbattlepanel) endbattlepanel->Initializepanel("SIEGE ENDED", kills, e1, -1);
+        if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::SiegeEnded, kills, e1, -1);
     } else {
-        if (endbattlepanel) endbattlepanel->Initializepanel("CONTRACT FAILED", kills, e1, 0);
+        if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::ContractFailed, kills, e1, 0);
     }
 }
 

@@ -53,9 +53,8 @@ public:
     void LateUpdate() override {
         const EndBattlePanelScirpt* p = panel.get();
         if (!p) return;
-        const engine::Label* title = p->maintext.get();
-        if (title && title->text != outcome_) {
-            outcome_ = title->text;
+        if (p->outcome != outcome_) {
+            outcome_ = p->outcome;
             if (engine::Image* b = banner.get()) b->color = BannerColor(outcome_);
         }
         if (p->_double && !doubledShown_) {
@@ -69,13 +68,20 @@ public:
     }
 
 private:
-    static engine::Color BannerColor(const std::string& outcome) {
-        if (outcome == "CONTRACT COMPLETED") return UiStyle::kGood.WithAlpha(0.3f);
-        if (outcome == "CONTRACT FAILED") return UiStyle::kBad.WithAlpha(0.3f);
+    static engine::Color BannerColor(BattleOutcome outcome) {
+        switch (outcome) {
+            case BattleOutcome::ContractCompleted:
+                return UiStyle::kGood.WithAlpha(0.3f);
+            case BattleOutcome::ContractFailed:
+                return UiStyle::kBad.WithAlpha(0.3f);
+            case BattleOutcome::SiegeEnded:
+            case BattleOutcome::None:
+                break;
+        }
         return UiStyle::kPanelEdge.WithAlpha(0.9f);
     }
 
-    std::string outcome_;
+    BattleOutcome outcome_ = BattleOutcome::None;
     bool doubledShown_ = false;
 };
 
