@@ -5,39 +5,38 @@
 #include "battle/EndBattlePanelOpening.h"
 #include "battle/EndBattlePanelScirpt.h"
 #include "core/Engine.h"
+#include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Image.h"
-#include "ui/InputBlocker.h"
 #include "ui/Label.h"
-#include "ui/RectTransform.h"
+#include "ui/LayoutRect.h"
+#include "ui/Row.h"
 #include "ui/UiStyle.h"
 
 namespace content {
 
 namespace {
 
+using engine::LayoutRect;
 using engine::UiStyle;
 
-constexpr float kFrameX = 96, kFrameY = 336, kFrameW = 888, kFrameH = 1248;
-constexpr float kInset = 48, kInnerW = kFrameW - 2 * kInset;
-constexpr float kRowH = 96, kCaptionW = 456;
+constexpr float kFrameW = 888, kFrameH = 1248;
+constexpr float kBannerH = 120, kLineH = 96, kCaptionW = 456, kButtonH = 144;
 
 // One line of the statement: caption on the left, value on the right.
-engine::Label& Row(UiBuilder& ui, engine::GameObject& frame, const char* name, const char* caption, float y,
-                   engine::Color valueColor, int size = UiStyle::kBodySize) {
-    engine::GameObject& row = ui.Box(frame, name, kInset, y, kInnerW, kRowH);
-    auto& c = ui.Text(row, "Caption", 0, 0, kCaptionW, kRowH, caption, size, size > UiStyle::kBodySize);
+engine::Label& Line(UiBuilder& ui, engine::GameObject& frame, const char* name, const char* caption,
+                    engine::RectF strip, engine::Color valueColor, int size = UiStyle::kBodySize) {
+    engine::GameObject& line = ui.Box(frame, name, strip);
+    engine::Row parts(LayoutRect::Local(strip), 0);
+    auto& c = ui.Text(line, "Caption", parts.Take(kCaptionW), caption, size, size > UiStyle::kBodySize);
     c.alignment = engine::Label::Align::Left;
     c.color = size > UiStyle::kBodySize ? UiStyle::kText : UiStyle::kDisabledText;
-    auto& v = ui.Text(row, "Value", kCaptionW, 0, kInnerW - kCaptionW, kRowH, "", size, true);
+    auto& v = ui.Text(line, "Value", parts.Rest(), "", size, true);
     v.alignment = engine::Label::Align::Right;
     v.color = valueColor;
     return v;
-}
-
-void Separator(UiBuilder& ui, engine::GameObject& frame, const char* name, float y) {
-    ui.Fill(frame, name, kInset, y, kInnerW, 4, UiStyle::kPanelEdge);
 }
 
 // The panel's colours follow its state: the banner takes the outcome's colour, and once the
@@ -90,53 +89,56 @@ private:
 EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     UiBuilder ui(engine);
     engine::GameObject& canvas = ui.Canvas(kCanvasName, kSortingOrder);
+    const ModalPanel modal = ModalPanel::Build(ui, canvas, "EndPanel", {kFrameW, kFrameH});
+    auto& panel = modal.root.AddComponent<EndBattlePanelScirpt>();
+    engine::Ref<EndBattlePanelScirpt> ref(panel);
+    engine::GameObject& frame = modal.frame;
 
-    engine::GameObject& root = ui.Box(canvas, "EndPanel", 0, 0, 1080, 1920);
-    root.AddComponent<engine::InputBlocker>().dim = engine::Color::Black().WithAlpha(0.6f);
-    auto& panel = root.AddComponent<EndBattlePanelScirpt>();
+    // Top down: the outcome on its banner, the statement, the total under a rule, the offer to
+    // double; the continue button on the foot.
+    engine::Column column(modal.inner, 0);
+    const ModalPanel::Banner banner = modal.AddBanner(ui, column, kBannerH, "");
+    panel.maintext = banner.title;
+    column.Skip(48);
+    panel.enemiesdestroyed = Line(ui, frame, "Destroyed", "Enemies destroyed", column.Take(kLineH), UiStyle::kText);
+    panel.enemiesearnings =
+        Line(ui, frame, "DestroyEarnings", "Destroy earnings", column.Take(kLineH), UiStyle::kMoney);
+    panel.contractearnings = Line(ui, frame, "ContractReward", "Contract reward", column.Take(kLineH), UiStyle::kMoney);
+    panel.premiumbonus = Line(ui, frame, "Bonus", "Bonus", column.Take(kLineH), UiStyle::kGood);
+    column.Skip(24);
+    ui.Fill(frame, "Rule", column.Take(4), UiStyle::kPanelEdge);
+    column.Skip(24);
+    panel.totalearnings =
+        Line(ui, frame, "Total", "TOTAL", column.Take(kLineH), UiStyle::kMoney, UiStyle::kPanelTitleSize);
 
-    engine::GameObject& frame = ui.Panel(root, "Frame", kFrameX, kFrameY, kFrameW, kFrameH).gameObject();
-    // A band of the panel edge colour under the title holds the outcome like a banner.
-    engine::Image& banner = ui.Fill(frame, "Banner", 0, 48, kFrameW, 120, UiStyle::kPanelEdge.WithAlpha(0.6f));
-    panel.maintext = ui.Text(frame, "Title", kInset, 48, kInnerW, 120, "", UiStyle::kPanelTitleSize, true);
-
-    float y = 216;
-    panel.enemiesdestroyed = Row(ui, frame, "Destroyed", "Enemies destroyed", y, UiStyle::kText);
-    panel.enemiesearnings = Row(ui, frame, "DestroyEarnings", "Destroy earnings", y += kRowH, UiStyle::kMoney);
-    panel.contractearnings = Row(ui, frame, "ContractReward", "Contract reward", y += kRowH, UiStyle::kMoney);
-    panel.premiumbonus = Row(ui, frame, "Bonus", "Bonus", y += kRowH, UiStyle::kGood);
-    Separator(ui, frame, "Rule", y += kRowH + 24);
-    panel.totalearnings = Row(ui, frame, "Total", "TOTAL", y += 28, UiStyle::kMoney, UiStyle::kPanelTitleSize);
-
+    column.Skip(60);
     engine::Button& twice = ui.Button(
-        frame, "DoubleMoney", kInset, y += kRowH + 60, kInnerW, 144, kDoubleText,
-        [p = engine::Ref<EndBattlePanelScirpt>(panel)] {
-            if (EndBattlePanelScirpt* s = p.get()) s->DoubleMoney();
+        frame, "DoubleMoney", column.Take(kButtonH), kDoubleText,
+        [ref] {
+            if (EndBattlePanelScirpt* s = ref.get()) s->DoubleMoney();
         },
         false);
     twice.colors.text = UiStyle::kMoney;
     panel.doubleMoneyBtn = twice;
     panel.doubleMoneyBtnText = twice.label();
-    auto& hint = ui.Text(frame, "DoubleHint", kInset, y += 156, kInnerW, 48, kDoubleHint, UiStyle::kSmallSize);
+    column.Skip(12);
+    auto& hint = ui.Text(frame, "DoubleHint", column.Take(48), kDoubleHint, UiStyle::kSmallSize);
     hint.color = UiStyle::kDisabledText;
 
-    engine::Button& go = ui.Button(frame, "Continue", kInset, kFrameH - kInset - 144, kInnerW, 144, "CONTINUE",
-                                   [p = engine::Ref<EndBattlePanelScirpt>(panel)] {
-                                       if (EndBattlePanelScirpt* s = p.get()) s->BTG();
-                                   });
+    engine::Button& go = ui.Button(frame, "Continue", column.TakeBottom(kButtonH), "CONTINUE", [ref] {
+        if (EndBattlePanelScirpt* s = ref.get()) s->BTG();
+    });
     panel.BackButton = go;
 
-    auto& opening = root.AddComponent<EndBattlePanelOpening>();
-    opening.frame = frame.GetComponent<engine::RectTransform>();
-    opening.continueButton = go;
+    modal.SlideIn().continueButton = go;
 
-    auto& look = root.AddComponent<EndPanelLook>();
+    auto& look = modal.root.AddComponent<EndPanelLook>();
     look.panel = panel;
-    look.banner = banner;
+    look.banner = banner.band;
     look.doubleButton = twice;
     look.doubleHint = hint;
 
-    root.SetActive(false);
+    modal.root.SetActive(false);
     return panel;
 }
 

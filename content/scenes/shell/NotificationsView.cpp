@@ -1,15 +1,17 @@
 #include "scenes/shell/NotificationsView.h"
 
 #include "core/Engine.h"
+#include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/NotificationFullScreen.h"
 #include "shell/NotificationFullScreenClose.h"
 #include "shell/NotificationHolder.h"
 #include "shell/Notifications.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Image.h"
-#include "ui/InputBlocker.h"
 #include "ui/Label.h"
+#include "ui/LayoutRect.h"
 #include "ui/RectTransform.h"
 #include "ui/ScrollView.h"
 #include "ui/UiStyle.h"
@@ -19,13 +21,15 @@ namespace content {
 
 namespace {
 
+using engine::LayoutRect;
+
 constexpr const char* kNoticeTemplate = "notification";
 constexpr float kNoticeW = 984, kNoticeH = 120;
 
 // One notice: a dark rounded strip whose label keeps the message's colour; a tap opens it whole.
 void BuildNotice(engine::Engine& e, engine::GameObject& root) {
     UiBuilder ui(e);
-    root.AddComponent<engine::RectTransform>().SetRect(0, 0, kNoticeW, kNoticeH);
+    root.AddComponent<engine::RectTransform>().SetRect(LayoutRect::Sized(kNoticeW, kNoticeH));
     engine::UiStyle::MakeRounded(root.AddComponent<engine::Image>(), UiBuilder::kRaisedPanel);
     auto& button = root.AddComponent<engine::Button>();
     button.colors = engine::Button::Secondary();
@@ -35,7 +39,9 @@ void BuildNotice(engine::Engine& e, engine::GameObject& root) {
     button.AddListener([ref = engine::Ref<NotificationFullScreen>(open)] {
         if (NotificationFullScreen* o = ref.get()) o->_OpenInFullScreen();
     });
-    engine::Label& text = ui.Text(root, "Text", 24, 12, kNoticeW - 48, kNoticeH - 24, "", engine::UiStyle::kSmallSize);
+    engine::Label& text =
+        ui.Text(root, "Text", LayoutRect::Inset(LayoutRect::Sized(kNoticeW, kNoticeH), {24, 12, 24, 12}), "",
+                engine::UiStyle::kSmallSize);
     text.alignment = engine::Label::Align::Left;
     root.AddComponent<NotificationHolder>().textObj = text;
 }
@@ -43,40 +49,48 @@ void BuildNotice(engine::Engine& e, engine::GameObject& root) {
 // The whole text of a notice over a dimmed screen; its close button or the back key closes it.
 void BuildFullScreenView(engine::Engine& e, engine::GameObject& canvas) {
     UiBuilder ui(e);
-    engine::GameObject& view = ui.Box(canvas, "NotificationsFullScreen", 0, 0, 1080, 1920);
+    engine::GameObject& view = ui.Box(canvas, "NotificationsFullScreen", LayoutRect::Canvas());
     view.SetTag(NotificationFullScreen::kViewTag);
-    engine::GameObject& panel = ui.Box(view, "Panel", 0, 0, 1080, 1920);
-    panel.AddComponent<engine::InputBlocker>().dim = engine::Color::Hex(0x000000, 0.6f);
-    ui.Panel(panel, "Frame", 48, 240, 984, 1440);
-    ui.Text(panel, "Title", 96, 264, 888, 96, "Message", engine::UiStyle::kPanelTitleSize, true);
+    const ModalPanel modal = ModalPanel::Build(ui, view, "Panel", {984, 1440});
+    engine::GameObject& panel = modal.root;
 
-    engine::GameObject& scroll = ui.Box(panel, "Scroll View", 96, 384, 888, 1056);
-    engine::GameObject& viewport = ui.Box(scroll, "Viewport", 0, 0, 888, 1056);
+    // Over the frame, in the panel (where the notice finds its text): title, the scrolling
+    // message, the close button on the foot.
+    engine::Column column(LayoutRect::Inset(modal.frameRect, {48, 24, 48, 48}), 0);
+    ui.Text(panel, "Title", column.Take(96), "Message", engine::UiStyle::kPanelTitleSize, true);
+    column.Skip(24);
+    const engine::RectF message = column.Take(1056);
+    engine::GameObject& scroll = ui.Box(panel, "Scroll View", message);
+    engine::GameObject& viewport = ui.Box(scroll, "Viewport", LayoutRect::Local(message));
     viewport.AddComponent<engine::ScrollView>();
-    engine::GameObject& content = ui.Box(viewport, "Content", 0, 0, 888, 2400);
-    engine::Label& text = ui.Text(content, "Text", 0, 0, 888, 2400, "", engine::UiStyle::kBodySize);
+    const engine::RectF page = LayoutRect::Sized(message.w, 2400);
+    engine::GameObject& content = ui.Box(viewport, "Content", page);
+    engine::Label& text = ui.Text(content, "Text", page, "", engine::UiStyle::kBodySize);
     text.alignment = engine::Label::Align::TopLeft;
     text.shrinkToFit = false;
 
     auto& close = view.AddComponent<NotificationFullScreenClose>();
     close.Panel = panel;
-    ui.Button(panel, "Close", 288, 1488, 504, 144, "CLOSE", [ref = engine::Ref<NotificationFullScreenClose>(close)] {
-        if (NotificationFullScreenClose* c = ref.get()) c->_closeFS();
-    });
+    ui.Button(panel, "Close", LayoutRect::CentredAcross(column.TakeBottom(144), 504), "CLOSE",
+              [ref = engine::Ref<NotificationFullScreenClose>(close)] {
+                  if (NotificationFullScreenClose* c = ref.get()) c->_closeFS();
+              });
     panel.SetActive(false);
 }
 
 }  // namespace
 
-void BuildNotificationsView(engine::Engine& engine) {
+Notifications& NotificationsView::Build(engine::Engine& engine) {
     engine::Engine* e = &engine;
     if (!engine.templates().Has(kNoticeTemplate)) {
         engine.templates().Register(kNoticeTemplate, [e](engine::GameObject& root) { BuildNotice(*e, root); });
     }
     UiBuilder ui(engine);
     engine::GameObject& canvas = ui.Canvas("Notifications", 100);
-    engine::GameObject& list = ui.Box(canvas, "List", 48, 48, kNoticeW, 3 * kNoticeH + 48);
-    list.AddComponent<engine::VerticalLayout>();
+    // Room for three notices at the top of the screen.
+    engine::Column column(LayoutRect::Safe(), 0);
+    engine::GameObject& list = ui.Box(canvas, "List", column.Take(3 * kNoticeH + 2 * engine::UiStyle::kGrid));
+    list.AddComponent<engine::VerticalLayout>().spacing = engine::UiStyle::kGrid;
     BuildFullScreenView(engine, canvas);
 
     auto& notices = canvas.AddComponent<Notifications>();
@@ -84,6 +98,7 @@ void BuildNotificationsView(engine::Engine& engine) {
     notices.notifyAboutWarnings = false;
     notices.notificationPrefab = &engine.templates().Get(kNoticeTemplate);
     notices.notificationHolder = list;
+    return notices;
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+class Notifications;
+
 namespace engine {
 class Engine;
 }
@@ -8,6 +10,9 @@ namespace content {
 
 // The notice service with its list at the top of the screen, the notice template and the
 // full-screen view that shows a whole message. Call inside an Engine::Build.
-void BuildNotificationsView(engine::Engine& engine);
+class NotificationsView {
+public:
+    static Notifications& Build(engine::Engine& engine);
+};
 
 }  // namespace content

@@ -34,7 +34,7 @@ void BuildServices(engine::Engine& engine, const GameContent& content) {
         audio.clickSound = Clip(content, "click");
         audio.buySound = Clip(content, "buy");
 
-        BuildNotificationsView(engine);
+        NotificationsView::Build(engine);
         BuildAdService(engine);
     });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Color.h"
+#include "render/Renderer.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,8 @@ class Label;
 namespace content {
 
 // Small constructors for the widgets every scene lays out, in the game's look.
-// Positions are canvas units relative to the parent's top-left corner.
+// Rects are canvas units relative to the parent's top-left corner, as the column, row and grid
+// helpers hand them out.
 class UiBuilder {
 public:
     static constexpr engine::Color kRaisedPanel = engine::Color::Hex(0x28322B, 0.96f);
@@ -25,15 +27,34 @@ public:
     // A full-screen canvas root; higher orders draw (and take taps) above lower ones.
     engine::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
     // An empty laid-out object.
-    engine::GameObject& Box(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h);
-    engine::Image& Fill(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                        engine::Color color);
-    engine::Image& Panel(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h);
-    engine::Label& Text(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+    engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::RectF rect);
+    engine::Image& Fill(engine::GameObject& parent, const std::string& name, engine::RectF rect, engine::Color color);
+    engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::RectF rect);
+    engine::Label& Text(engine::GameObject& parent, const std::string& name, engine::RectF rect,
                         const std::string& text, int size, bool bold = false);
     // A rounded button with its label child "Text"; primary is the green call to action.
-    engine::Button& Button(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+    engine::Button& Button(engine::GameObject& parent, const std::string& name, engine::RectF rect,
                            const std::string& text, std::function<void()> onClick, bool primary = true);
+
+    // The same at x, y with size w x h.
+    engine::GameObject& Box(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+        return Box(parent, name, {x, y, w, h});
+    }
+    engine::Image& Fill(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                        engine::Color color) {
+        return Fill(parent, name, {x, y, w, h}, color);
+    }
+    engine::Image& Panel(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+        return Panel(parent, name, {x, y, w, h});
+    }
+    engine::Label& Text(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                        const std::string& text, int size, bool bold = false) {
+        return Text(parent, name, {x, y, w, h}, text, size, bold);
+    }
+    engine::Button& Button(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                           const std::string& text, std::function<void()> onClick, bool primary = true) {
+        return Button(parent, name, {x, y, w, h}, text, std::move(onClick), primary);
+    }
 
 private:
     engine::Engine& engine_;
