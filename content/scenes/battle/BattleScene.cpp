@@ -5,9 +5,11 @@
 #include "battle/EndBattlePanelScirpt.h"
 #include "battle/GameManager.h"
 #include "battle/QuitPanel.h"
+#include "battle/ShootMenuScript.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "scenes/GameContent.h"
+#include "scenes/battle/BattleButtonsView.h"
 #include "scenes/battle/BattleDressing.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/EndPanelView.h"
@@ -15,8 +17,6 @@
 #include "scenes/battle/ShotMenuView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/LoadingSellect.h"
-#include "ui/Button.h"
-#include "ui/UiStyle.h"
 
 namespace content {
 
@@ -42,34 +42,15 @@ Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x,
     return p;
 }
 
+// The screen over the field: the corner buttons and the shot menu, and the quit question on its
+// own canvas.
 void BuildScreenUi(engine::Engine& e, GameManager& director) {
     UiBuilder ui(e);
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
-    // The back button asks first: a contract is settled as it stands, a siege ends as lost.
-    engine::Ref<QuitPanel> quit(QuitPanelView::Build(e));
+    QuitPanel& quit = QuitPanelView::Build(e);
     canvas.AddComponent<BattleBackKey>().quitPanel = quit;
-
-    engine::Button& back = ui.Button(
-        canvas, "Back", 48, 48, 216, 120, "BACK",
-        [quit] {
-            if (QuitPanel* q = quit.get()) q->InitalizeQuit();
-        },
-        false);
-    (void)back;
-
-    engine::Button& autoplay = ui.Button(canvas, "AutoPlay", 816, 48, 216, 120, "AUTO", nullptr, false);
-    auto& toggle = autoplay.gameObject().AddComponent<AutoPlayButton>();
-    autoplay.colors.normal = toggle.off;
-    autoplay.AddListener(
-        [toggle = engine::Ref<AutoPlayButton>(toggle), button = engine::Ref<engine::Button>(autoplay)] {
-            AutoPlayButton* t = toggle.get();
-            if (!t) return;
-            t->Press();
-            if (engine::Button* b = button.get()) b->colors.normal = t->shownColor;
-        });
-    director.autoplaybutt = autoplay.gameObject();
-
-    director.shootpanel = BuildShotMenuView(e, canvas);
+    director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit).gameObject();
+    director.shootpanel = ShotMenuView::Build(e, canvas).panel;
 }
 
 }  // namespace

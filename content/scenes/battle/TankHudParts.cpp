@@ -7,19 +7,23 @@
 #include "core/Engine.h"
 #include "render/Sprite.h"
 #include "scenes/battle/BattleLayers.h"
-#include "scenes/battle/ShotMenuView.h"
 #include "scenes/battle/TankHudIcons.h"
+#include "scenes/battle/TargetButtonView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/Column.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/LayoutRect.h"
 #include "ui/RectTransform.h"
 #include "ui/UiStyle.h"
 
 namespace content {
 
 namespace {
+
+using engine::LayoutRect;
 
 constexpr float kHudW = 240;
 constexpr float kBarH = 40, kReloadH = 12, kIcon = 48, kGap = 6;
@@ -52,7 +56,7 @@ engine::GameObject& WorldCanvas(engine::Engine& e, engine::GameObject& parent, c
 
 engine::GameObject& Icon(UiBuilder& ui, engine::GameObject& row, const char* name,
                          const TankHudIcons::Picture& picture) {
-    engine::GameObject& o = ui.Box(row, name, 0, 0, kIcon, kIcon);
+    engine::GameObject& o = ui.Box(row, name, LayoutRect::Sized(kIcon, kIcon));
     auto& image = o.AddComponent<engine::Image>();
     image.generated = picture;
     image.raycastTarget = false;
@@ -62,7 +66,7 @@ engine::GameObject& Icon(UiBuilder& ui, engine::GameObject& row, const char* nam
 
 // The timer over a damage icon: a dark sweep that shrinks as the repair nears its end.
 void Timer(UiBuilder& ui, engine::GameObject& icon, const char* name) {
-    auto& timer = ui.Fill(icon, name, 0, 0, kIcon, kIcon, engine::Color::Hex(0x000000, 0.5f));
+    auto& timer = ui.Fill(icon, name, LayoutRect::Sized(kIcon, kIcon), engine::Color::Hex(0x000000, 0.5f));
     timer.generated = TankHudIcons::Disc();
     timer.fillMethod = engine::Image::FillMethod::Radial360;
     timer.fillAmount = 0;
@@ -84,31 +88,34 @@ void BuildTankHudParts(engine::Engine& e, engine::GameObject& tank, bool player)
     UiBuilder ui(e);
     // In the tank's own frame "ahead", toward the other side, is -y for both sides.
     engine::GameObject& hud = WorldCanvas(e, tank, "Hud", -kHudOffset, {kHudW, kHudH}, 0);
-    // The health bar is nearest the tank, the icons farthest.
-    const float barY = player ? kHudH - kBarH : 0;
-    const float reloadY = player ? kIcon + kGap : kBarH + kGap;
-    const float iconsY = player ? 0 : kHudH - kIcon;
+    // The health bar is nearest the tank, the icons farthest: the player's HUD is above its tank,
+    // so it stacks from the foot.
+    engine::Column column(LayoutRect::Sized(kHudW, kHudH), kGap);
+    auto next = [&](float height) { return player ? column.TakeBottom(height) : column.Take(height); };
+    const engine::RectF barRect = next(kBarH);
+    const engine::RectF reloadRect = next(kReloadH);
+    const engine::RectF iconsRect = next(kIcon);
 
-    engine::GameObject& bar = ui.Box(hud, "HealthBar", 0, barY, kHudW, kBarH);
+    engine::GameObject& bar = ui.Box(hud, "HealthBar", barRect);
     auto& track = bar.AddComponent<engine::Image>();
     engine::UiStyle::MakeRounded(track, engine::UiStyle::kPanel, 10);
-    auto& fill =
-        ui.Fill(bar, "HPFill", 4, 4, kHudW - 8, kBarH - 8, player ? engine::UiStyle::kGood : engine::UiStyle::kBad);
+    auto& fill = ui.Fill(bar, "HPFill", LayoutRect::Inset(LayoutRect::Local(barRect), 4),
+                         player ? engine::UiStyle::kGood : engine::UiStyle::kBad);
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
-    auto& text = ui.Text(bar, "HPText", 0, 0, kHudW, kBarH, "", 28, true);
+    auto& text = ui.Text(bar, "HPText", LayoutRect::Local(barRect), "", 28, true);
     auto& health = bar.AddComponent<HealthBar>();
     health.hpBarImg = fill;
     health.hpText = text;
     health.tank = tank.GetComponent<TankScript>();
 
-    auto& reloadTrack = ui.Fill(hud, "ReloadTrack", 0, reloadY, kHudW, kReloadH, engine::UiStyle::kPanel);
+    auto& reloadTrack = ui.Fill(hud, "ReloadTrack", reloadRect, engine::UiStyle::kPanel);
     reloadTrack.raycastTarget = false;
-    auto& reload = ui.Fill(hud, "RTDisplay", 2, reloadY + 2, kHudW - 4, kReloadH - 4, engine::UiStyle::kMoney);
+    auto& reload = ui.Fill(hud, "RTDisplay", LayoutRect::Inset(reloadRect, 2), engine::UiStyle::kMoney);
     reload.fillMethod = engine::Image::FillMethod::Horizontal;
     reload.raycastTarget = false;
 
     // Critical hits first, then statuses; the tank's view packs the shown ones into a centred row.
-    engine::GameObject& row = ui.Box(hud, "Icons", 0, iconsY, kHudW, kIcon);
+    engine::GameObject& row = ui.Box(hud, "Icons", iconsRect);
     for (size_t i = 0; i < kDamageIcons.size(); ++i) {
         engine::GameObject& icon = Icon(ui, row, kDamageIcons[i], TankHudIcons::Damage(kDamageIcons[i]));
         Timer(ui, icon, kDamageTimers[i]);
@@ -117,7 +124,7 @@ void BuildTankHudParts(engine::Engine& e, engine::GameObject& tank, bool player)
 
     if (auto* tankReady = tank.transform().Find("tankReady")) ReadyRing(e, tankReady->gameObject());
 
-    if (!player) BuildTargetButton(e, tank);
+    if (!player) TargetButtonView::Build(e, tank);
 }
 
 }  // namespace content
