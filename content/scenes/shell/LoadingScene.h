@@ -7,8 +7,7 @@ class LoadingScreen;
 
 namespace content {
 
-// Fills the active scene with the loading screen: dark background, title, progress bar and the
-// line that says why a load fell back to the menu. Register it under LoadingSellect::kLoadingScene.
+// Fills the active scene with the loading screen (SceneId::Loading, reached by its name).
 LoadingScreen& BuildLoadingScene(engine::Engine& engine);
 
 }  // namespace content

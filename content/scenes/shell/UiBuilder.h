@@ -36,26 +36,6 @@ public:
     engine::Button& Button(engine::GameObject& parent, const std::string& name, engine::RectF rect,
                            const std::string& text, std::function<void()> onClick, bool primary = true);
 
-    // The same at x, y with size w x h.
-    engine::GameObject& Box(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
-        return Box(parent, name, {x, y, w, h});
-    }
-    engine::Image& Fill(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                        engine::Color color) {
-        return Fill(parent, name, {x, y, w, h}, color);
-    }
-    engine::Image& Panel(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
-        return Panel(parent, name, {x, y, w, h});
-    }
-    engine::Label& Text(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                        const std::string& text, int size, bool bold = false) {
-        return Text(parent, name, {x, y, w, h}, text, size, bold);
-    }
-    engine::Button& Button(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                           const std::string& text, std::function<void()> onClick, bool primary = true) {
-        return Button(parent, name, {x, y, w, h}, text, std::move(onClick), primary);
-    }
-
 private:
     engine::Engine& engine_;
 };

@@ -7,10 +7,13 @@
 #include "platform/RewardedVideo.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Image.h"
 #include "ui/InputBlocker.h"
 #include "ui/Label.h"
+#include "ui/LayoutRect.h"
 #include "ui/RectTransform.h"
+#include "ui/Row.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -18,12 +21,14 @@ namespace content {
 namespace {
 
 using engine::Color;
+using engine::LayoutRect;
 using engine::UiStyle;
 
-// The film's frame on the canvas and the tank's size inside it.
-constexpr float kFilmX = 48, kFilmY = 420, kFilmW = 984, kFilmH = 738;
+// The film across the safe width, and the tank's size inside it. Inside the film, its pieces are
+// drawn at their own places.
+constexpr float kFilmW = 984, kFilmH = 738;
 constexpr float kGroundH = 230;
-constexpr float kProgressY = 1380, kProgressH = 28;
+constexpr float kProgressH = 28;
 constexpr float kTankW = 300, kTankH = 150;
 // The gun, and where it sits on the tank when facing right or left (tank's own units).
 constexpr float kBarrelW = 180, kBarrelRightX = 200, kBarrelLeftX = 100 - kBarrelW;
@@ -53,9 +58,9 @@ PingPong Bounce(float distance, float length) {
     return p < length ? PingPong{p, true} : PingPong{2 * length - p, false};
 }
 
-engine::Image& Rounded(UiBuilder& ui, engine::GameObject& parent, const char* name, float x, float y, float w, float h,
-                       Color color, int radius) {
-    engine::Image& image = ui.Fill(parent, name, x, y, w, h, color);
+engine::Image& Rounded(UiBuilder& ui, engine::GameObject& parent, const char* name, engine::RectF rect, Color color,
+                       int radius) {
+    engine::Image& image = ui.Fill(parent, name, rect, color);
     UiStyle::MakeRounded(image, color, radius);
     image.raycastTarget = false;
     return image;
@@ -87,65 +92,74 @@ VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
         engine.DontDestroyOnLoad(&canvas);
         overlay = &canvas.AddComponent<VideoOverlay>();
 
-        engine::GameObject& screen = ui.Box(canvas, "Video", 0, 0, 1080, 1920);
+        engine::GameObject& screen = ui.Box(canvas, "Video", LayoutRect::Canvas());
         // Opaque: a video hides the game beneath it completely.
         screen.AddComponent<engine::InputBlocker>().dim = Color::Hex(0x0B0E0C);
         overlay->screen = screen;
 
-        engine::Label& title = ui.Text(screen, "Title", 48, 300, 984, 72, "SPONSORED VIDEO", UiStyle::kSmallSize, true);
+        // Top down: the label, the film in its frame, the sponsor's lines, the bar and the
+        // countdown with what closing does now, the close button.
+        engine::Column column(LayoutRect::Safe(), 0);
+        column.Skip(252);
+        engine::Label& title = ui.Text(screen, "Title", column.Take(72), "SPONSORED VIDEO", UiStyle::kSmallSize, true);
         title.color = UiStyle::kDisabledText;
 
         // The film: sky, sun, clouds, hills, ground with a road, and the tank on it.
-        Rounded(ui, screen, "Frame", kFilmX - 12, kFilmY - 12, kFilmW + 24, kFilmH + 24, UiStyle::kPanelEdge, 24);
-        engine::Image& sky = ui.Fill(screen, "Film", kFilmX, kFilmY, kFilmW, kFilmH, kSky);
+        column.Skip(48);
+        const engine::RectF filmRect = column.Take(kFilmH);
+        Rounded(ui, screen, "Frame", LayoutRect::Inset(filmRect, -12), UiStyle::kPanelEdge, 24);
+        engine::Image& sky = ui.Fill(screen, "Film", filmRect, kSky);
         sky.raycastTarget = false;
         engine::GameObject& film = sky.gameObject();
-        Rounded(ui, film, "Sun", 760, 70, 130, 130, UiStyle::kMoney, 64);
-        overlay->cloudFar = Part(Rounded(ui, film, "CloudFar", 120, 90, 220, 64, Color::Hex(0xB2C2C5), 30));
-        overlay->cloudNear = Part(Rounded(ui, film, "CloudNear", 480, 170, 280, 78, Color::Hex(0xE1E3DC), 38));
-        Rounded(ui, film, "HillLeft", 0, kFilmH - kGroundH - 120, 520, 260, kHills, 120);
-        Rounded(ui, film, "HillRight", 400, kFilmH - kGroundH - 90, kFilmW - 400, 220, kHills, 100);
-        ui.Fill(film, "Ground", 0, kFilmH - kGroundH, kFilmW, kGroundH, kGround).raycastTarget = false;
-        ui.Fill(film, "Road", 0, kFilmH - 120, kFilmW, 56, kRoad).raycastTarget = false;
+        Rounded(ui, film, "Sun", {760, 70, 130, 130}, UiStyle::kMoney, 64);
+        overlay->cloudFar = Part(Rounded(ui, film, "CloudFar", {120, 90, 220, 64}, Color::Hex(0xB2C2C5), 30));
+        overlay->cloudNear = Part(Rounded(ui, film, "CloudNear", {480, 170, 280, 78}, Color::Hex(0xE1E3DC), 38));
+        Rounded(ui, film, "HillLeft", {0, kFilmH - kGroundH - 120, 520, 260}, kHills, 120);
+        Rounded(ui, film, "HillRight", {400, kFilmH - kGroundH - 90, kFilmW - 400, 220}, kHills, 100);
+        ui.Fill(film, "Ground", {0, kFilmH - kGroundH, kFilmW, kGroundH}, kGround).raycastTarget = false;
+        ui.Fill(film, "Road", {0, kFilmH - 120, kFilmW, 56}, kRoad).raycastTarget = false;
 
-        engine::GameObject& tank = ui.Box(film, "Tank", kTankMinX, kFilmH - 120 - kTankH + 40, kTankW, kTankH);
+        engine::GameObject& tank = ui.Box(film, "Tank", {kTankMinX, kFilmH - 120 - kTankH + 40, kTankW, kTankH});
         overlay->tank = tank.GetComponent<engine::RectTransform>();
-        overlay->barrel = Part(Rounded(ui, tank, "Barrel", kBarrelRightX, 28, kBarrelW, 22, kTracks, 8));
+        overlay->barrel = Part(Rounded(ui, tank, "Barrel", {kBarrelRightX, 28, kBarrelW, 22}, kTracks, 8));
         overlay->muzzleFlash =
-            Part(Rounded(ui, tank, "Flash", kBarrelRightX + kBarrelW - 8, 14, kFlashW, 50, UiStyle::kDamage, 24));
-        Rounded(ui, tank, "Tracks", 0, 96, kTankW, 46, kTracks, 20);
-        for (int i = 0; i < 5; ++i) {
-            Rounded(ui, tank, "Wheel", 22 + 54.f * static_cast<float>(i), 104, 32, 32, Color::Hex(0x4A524B), 16);
-        }
-        Rounded(ui, tank, "Hull", 10, 52, kTankW - 20, 60, kHull, 16);
-        Rounded(ui, tank, "Turret", 90, 10, 130, 64, kTurret, 24);
-        engine::Label& star = ui.Text(tank, "Star", 125, 14, 60, 56, "\u2605", UiStyle::kBodySize);
+            Part(Rounded(ui, tank, "Flash", {kBarrelRightX + kBarrelW - 8, 14, kFlashW, 50}, UiStyle::kDamage, 24));
+        Rounded(ui, tank, "Tracks", {0, 96, kTankW, 46}, kTracks, 20);
+        engine::Row wheels({22, 104, kTankW - 44, 32}, 22);
+        for (int i = 0; i < 5; ++i) Rounded(ui, tank, "Wheel", wheels.Take(32), Color::Hex(0x4A524B), 16);
+        Rounded(ui, tank, "Hull", {10, 52, kTankW - 20, 60}, kHull, 16);
+        Rounded(ui, tank, "Turret", {90, 10, 130, 64}, kTurret, 24);
+        engine::Label& star = ui.Text(tank, "Star", {125, 14, 60, 56}, "\u2605", UiStyle::kBodySize);
         star.color = UiStyle::kText;
 
-        engine::GameObject& badge = ui.Box(film, "TestBadge", 24, 24, 200, 56);
-        Rounded(ui, badge, "Back", 0, 0, 200, 56, Color::Hex(0x1E2420, 0.8f), 16);
-        engine::Label& badgeText = ui.Text(badge, "Text", 0, 0, 200, 56, "TEST AD", UiStyle::kSmallSize, true);
+        const engine::RectF badgeRect{24, 24, 200, 56};
+        engine::GameObject& badge = ui.Box(film, "TestBadge", badgeRect);
+        Rounded(ui, badge, "Back", LayoutRect::Local(badgeRect), Color::Hex(0x1E2420, 0.8f), 16);
+        engine::Label& badgeText =
+            ui.Text(badge, "Text", LayoutRect::Local(badgeRect), "TEST AD", UiStyle::kSmallSize, true);
         badgeText.color = UiStyle::kMoney;
         overlay->testBadge = badge;
 
-        engine::Label& name =
-            ui.Text(screen, "Caption", 48, kFilmY + kFilmH + 36, 984, 80, "KESTRAVA", UiStyle::kPanelTitleSize, true);
+        column.Skip(36);
+        engine::Label& name = ui.Text(screen, "Caption", column.Take(80), "KESTRAVA", UiStyle::kPanelTitleSize, true);
         name.color = UiStyle::kText;
-        ui.Text(screen, "Tagline", 48, kFilmY + kFilmH + 116, 984, 56, "Lead your crew. Hold the line.",
-                UiStyle::kBodySize);
+        ui.Text(screen, "Tagline", column.Take(56), "Lead your crew. Hold the line.", UiStyle::kBodySize);
 
         // Watched so far, then the countdown in words.
-        Rounded(ui, screen, "ProgressBack", kFilmX, kProgressY, kProgressWidth, kProgressH, UiStyle::kPanelEdge, 12);
+        column.Skip(50);
+        const engine::RectF bar = column.Take(kProgressH);
+        Rounded(ui, screen, "ProgressBack", bar, UiStyle::kPanelEdge, 12);
         // Grown to the part watched rather than fill-clipped, so both rounded ends always show.
-        overlay->progress =
-            Rounded(ui, screen, "Progress", kFilmX, kProgressY, kProgressH, kProgressH, UiStyle::kGood, 12);
+        overlay->progress = Rounded(ui, screen, "Progress", {bar.x, bar.y, kProgressH, kProgressH}, UiStyle::kGood, 12);
+        column.Skip(20);
         overlay->countdown =
-            ui.Text(screen, "Countdown", 48, 1428, 984, 72, CountdownText(5, false), UiStyle::kBodySize, true);
-        overlay->hint = ui.Text(screen, "Hint", 48, 1500, 984, 48, HintText(false), UiStyle::kSmallSize);
+            ui.Text(screen, "Countdown", column.Take(72), CountdownText(5, false), UiStyle::kBodySize, true);
+        overlay->hint = ui.Text(screen, "Hint", column.Take(48), HintText(false), UiStyle::kSmallSize);
         overlay->hint->color = UiStyle::kDisabledText;
 
+        column.Skip(36);
         engine::Button& close = ui.Button(
-            screen, "Close", 288, 1584, 504, 144, "CLOSE",
+            screen, "Close", LayoutRect::CentredAcross(column.Take(144), 504), "CLOSE",
             [ref = engine::Ref<VideoOverlay>(*overlay)] {
                 if (VideoOverlay* o = ref.get()) o->CloseVideo();
             },
@@ -184,8 +198,7 @@ void VideoOverlay::LateUpdate() {
     if (engine::Label* h = hint.get()) h->text = HintText(earned);
     if (engine::Image* bar = progress.get()) {
         const float watched = v->watchSeconds > 0 ? 1.f - v->secondsLeft() / v->watchSeconds : 1.f;
-        bar->rectTransform().SetRect(kFilmX, kProgressY, std::max(kProgressH, std::round(kProgressWidth * watched)),
-                                     kProgressH);
+        bar->rectTransform().sizeDelta.x = std::max(kProgressH, std::round(kProgressWidth * watched));
     }
     // Once the reward is in, closing is the thing to do.
     if (engine::Button* b = closeButton.get())
