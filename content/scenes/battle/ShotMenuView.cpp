@@ -47,7 +47,6 @@ engine::Grid Choices(engine::RectF panel) {
 engine::RectF PanelRect() {
     return {LayoutRect::Safe().x, kPanelY, LayoutRect::Safe().w, kPanelH};
 }
-const engine::Vec2 kButton = Choices(PanelRect()).cellSize();
 
 // Where a choice's parts go, in the button's own frame: its name over its three gauges, and on a
 // perk button (kept in from the button's sides) the perk's badge to their left. text is the
@@ -58,7 +57,8 @@ struct ChoiceLayout {
 
 ChoiceLayout LayoutChoice(bool perk, bool badge) {
     ChoiceLayout l;
-    const engine::RectF button = LayoutRect::Sized(kButton.x, kButton.y);
+    const engine::Vec2 size = Choices(PanelRect()).cellSize();
+    const engine::RectF button = LayoutRect::Sized(size.x, size.y);
     engine::Row row(perk ? LayoutRect::Inset(button, {kInset, 0, kInset, 0}) : button, kInset);
     if (badge) l.badge = LayoutRect::Centred(row.Take(kBadge), kBadge, kBadge);
     l.text = row.Rest();
