@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Template.h"
 #include "data/Money.h"
+#include "data/PerkTable.h"
 #include "data/Storage.h"
 
 // The team side of the director: spawning, siege draws, destruction and reserves.
@@ -53,9 +54,9 @@ void GameManager::WriteStats(TankScript& t, const Tank& record) {
     t.Precision = record.Precision;
     t.Armor = record.Armor;
     t.ReloadTime = record.ReloadTime;
-    t.perk1 = record.perk1;
-    t.perk2 = record.perk2;
-    t.passiveperk = record.passiveperk;
+    t.perk1 = PerkTable::Parse(record.perk1);
+    t.perk2 = PerkTable::Parse(record.perk2);
+    t.passiveperk = PerkTable::Parse(record.passiveperk);
     t.DeadPrefab = record.dead;
 }
 
@@ -139,19 +140,21 @@ std::shared_ptr<Tank> GameManager::DrawTank() {
         return nullptr;
     }
     const auto& active = st->ActivePerks;
-    auto drawActive = [&] {
-        return active[static_cast<size_t>(random.Range(0, static_cast<int>(active.size())))].name;
+    auto drawActive = [&]() -> const Perk& {
+        return active[static_cast<size_t>(random.Range(0, static_cast<int>(active.size())))];
     };
     if (random.Range(0, 100) >= 51 && !active.empty()) {
-        copy->perk1 = drawActive();
-        const bool another =
-            std::any_of(active.begin(), active.end(), [&](const Perk& p) { return p.name != copy->perk1; });
+        const Perk& first = drawActive();
+        copy->perk1 = first.name;
+        const PerkId firstId = PerkTable::Parse(first.name);
+        const bool another = std::any_of(active.begin(), active.end(),
+                                         [&](const Perk& p) { return PerkTable::Parse(p.name) != firstId; });
         if (random.Range(0, 100) >= 81 && another) {
-            std::string second;
+            const Perk* second = nullptr;
             do {
-                second = drawActive();
-            } while (second == copy->perk1);
-            copy->perk2 = second;
+                second = &drawActive();
+            } while (PerkTable::Parse(second->name) == firstId);
+            copy->perk2 = second->name;
         }
     }
     const auto& passive = st->PassivePerks;

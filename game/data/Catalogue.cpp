@@ -68,7 +68,10 @@ std::vector<int32_t> Ints(const json& list) {
 
 void CheckPerkPair(std::string_view file, std::string_view entry, const std::string& prefix, const std::string& perk1,
                    const std::string& perk2) {
-    if (perk2 != PerkTable::None && perk2 == perk1) Fail(file, entry, prefix + "perk2", "the same perk as perk1");
+    const PerkId second = PerkTable::Parse(perk2);
+    if (second != PerkId::None && second == PerkTable::Parse(perk1)) {
+        Fail(file, entry, prefix + "perk2", "the same perk as perk1");
+    }
 }
 
 void ReadKinds(Catalogue& cat, const json& doc) {
@@ -203,10 +206,12 @@ void ReadPerkList(std::vector<Perk>& out, const json& list, PerkTable::Kind kind
     for (const json& e : list) {
         Perk p{e.at("name").get<std::string>(), e.at("icon").get<std::string>()};
         const std::string id = Quoted(p.name);
+        // The schema let through only names of this kind of perk.
+        const PerkId perk = PerkTable::Parse(p.name);
         for (const Perk& earlier : out) {
-            if (earlier.name == p.name) Fail(file, id, "name", "already listed");
+            if (PerkTable::Parse(earlier.name) == perk) Fail(file, id, "name", "already listed");
         }
-        const PerkTable::Entry* fixed = PerkTable::Find(p.name);
+        const PerkTable::Entry* fixed = PerkTable::Find(perk);
         if (e.at("price").get<int32_t>() != fixed->buyPrice) {
             Fail(file, id, "price", "expected " + std::to_string(fixed->buyPrice));
         }
@@ -217,8 +222,9 @@ void ReadPerkList(std::vector<Perk>& out, const json& list, PerkTable::Kind kind
     }
     for (const auto& fixed : PerkTable::entries) {
         if (fixed.kind != kind) continue;
-        bool listed = std::any_of(out.begin(), out.end(), [&](const Perk& p) { return p.name == fixed.id; });
-        if (!listed) Fail(file, "", listName, Quoted(fixed.id) + " is missing");
+        bool listed =
+            std::any_of(out.begin(), out.end(), [&](const Perk& p) { return PerkTable::Parse(p.name) == fixed.id; });
+        if (!listed) Fail(file, "", listName, Quoted(fixed.name) + " is missing");
     }
 }
 

@@ -20,7 +20,7 @@ std::vector<std::string_view> PerkChoices(PerkTable::Kind kind, bool withNone) {
     std::vector<std::string_view> out;
     if (withNone) out.push_back(PerkTable::None);
     for (const auto& e : PerkTable::entries) {
-        if (e.kind == kind) out.push_back(e.id);
+        if (e.kind == kind) out.push_back(e.name);
     }
     return out;
 }

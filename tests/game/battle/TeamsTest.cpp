@@ -4,6 +4,7 @@
 
 #include "BattleWorld.h"
 #include "DrawScript.h"
+#include "support/PerkIdPrint.h"
 
 namespace {
 
@@ -94,6 +95,32 @@ TEST_F(TeamsTest, DestroyedReadyTankEndsItsTurnAndItsShellCannotEndTheNext) {
     world.gm->TimeRunning = false;
     world.engine.RunFor(1.5f);
     EXPECT_EQ(world.gm->ReadyTank.get(), &next);
+}
+
+TEST_F(TeamsTest, SpawnedTanksTakeTheirRecordsPerksByExactName) {
+    world.store->actualelevel = 1;
+    // Slot order: the last record spawns first.
+    world.store->PlayerTanks.push_back(world.Record("p", 720, 20, 65, 75, 1000, 75, "dodge", "Ignite_shell", "None"));
+    world.store->PlayerTanks.push_back(world.Record("p", 720, 21, 65, 75, 1000, 75, "none", "focus", "better_aim"));
+    world.store->PlayerTanks.push_back(
+        world.Record("p", 720, 22, 65, 75, 1000, 75, "Dodge", "ignite_Shell", "Better_hull_construction"));
+    for (int i = 0; i < 3; ++i) world.store->EnemyTanks.push_back(world.Record("e", 720, 10, 65, 75, 1000));
+    world.Start();
+    ASSERT_EQ(world.gm->PlayerTanks.size(), 3u);
+    struct Want {
+        PerkId perk1, perk2, passive;
+    };
+    const Want want[] = {{PerkId::Dodge, PerkId::IgniteShell, PerkId::BetterHullConstruction},
+                         {PerkId::None, PerkId::Focus, PerkId::BetterAim},
+                         {PerkId::None, PerkId::None, PerkId::None}};  // near misses are empty slots
+    for (size_t i = 0; i < 3; ++i) {
+        const TankScript& t = world.Player(i);
+        EXPECT_EQ(t.perk1, want[i].perk1) << i;
+        EXPECT_EQ(t.perk2, want[i].perk2) << i;
+        EXPECT_EQ(t.passiveperk, want[i].passive) << i;
+    }
+    EXPECT_EQ(world.Player(0).perk2cooldown, 4) << "ignite shell starts on its full cooldown";
+    EXPECT_EQ(world.Player(0).MaxHP, 792) << "the hull perk applied";
 }
 
 Tank& Pool(BattleWorld& world, std::vector<int32_t> powers) {

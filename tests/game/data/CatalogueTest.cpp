@@ -173,7 +173,7 @@ TEST(CatalogueContentTest, PerkListsHoldExactlyTheFixedIdentifiers) {
     EXPECT_EQ(cat->passivePerks.size(), 6u);
     std::set<std::string> fixedActive, fixedPassive;
     for (const auto& e : PerkTable::entries) {
-        (e.kind == PerkTable::Kind::Active ? fixedActive : fixedPassive).insert(std::string(e.id));
+        (e.kind == PerkTable::Kind::Active ? fixedActive : fixedPassive).insert(std::string(e.name));
     }
     EXPECT_EQ(active, fixedActive);
     EXPECT_EQ(passive, fixedPassive);
@@ -206,12 +206,12 @@ TEST(PerkTableTest, PricesAndSaleValuesByExactIdentifier) {
     };
     for (const Case& c : {Case{"better_armor", 2000, 1500}, Case{"metal_courtain", 35000, 35000},
                           Case{"faster_reload", 1500, 1500}, Case{"none", 0, 0}, Case{"dodge", 0, 0}, Case{"", 0, 0}}) {
-        EXPECT_EQ(PerkTable::BuyPrice(c.id), c.buy) << c.id;
-        EXPECT_EQ(PerkTable::SaleValue(c.id), c.sale) << c.id;
+        EXPECT_EQ(PerkTable::BuyPrice(PerkTable::Parse(c.id)), c.buy) << c.id;
+        EXPECT_EQ(PerkTable::SaleValue(PerkTable::Parse(c.id)), c.sale) << c.id;
     }
-    EXPECT_TRUE(PerkTable::IsActive("Dodge"));
-    EXPECT_FALSE(PerkTable::IsPassive("Dodge"));
-    EXPECT_TRUE(PerkTable::IsPassive("Better_hull_construction"));
+    EXPECT_TRUE(PerkTable::IsActive(PerkTable::Parse("Dodge")));
+    EXPECT_FALSE(PerkTable::IsPassive(PerkTable::Parse("Dodge")));
+    EXPECT_TRUE(PerkTable::IsPassive(PerkTable::Parse("Better_hull_construction")));
 }
 
 // --- Broken files: each names the file, the entry and the field.
