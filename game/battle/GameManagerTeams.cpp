@@ -7,6 +7,7 @@
 #include "core/Template.h"
 #include "data/Money.h"
 #include "data/PerkTable.h"
+#include "data/StatTable.h"
 #include "data/Storage.h"
 
 // The team side of the director: spawning, siege draws, destruction and reserves.
@@ -19,14 +20,7 @@ TemplateStats GameManager::TemplateDefaults(const engine::Template* t) {
     holder.SetActive(false);
     engine::GameObject& copy = engine().Instantiate(*t, &holder);
     TemplateStats s;
-    if (const TankScript* ts = copy.GetComponent<TankScript>()) {
-        s.MaxHP = ts->MaxHP;
-        s.Damage = ts->Damage;
-        s.Precision = ts->Precision;
-        s.Armor = ts->Armor;
-        s.ReloadTime = ts->ReloadTime;
-        s.Penetration = ts->Penetration;
-    }
+    if (const TankScript* ts = copy.GetComponent<TankScript>()) StatTable::CopySpelled(*ts, s);
     engine().Destroy(&holder);
     defaultsCache_[t] = s;
     return s;
@@ -37,23 +31,12 @@ std::shared_ptr<Tank> GameManager::TutorialRecord(const TankList& pool) {
     const auto& pick = pool[static_cast<size_t>(engine().random().Range(0, static_cast<int>(pool.size())))];
     if (!pick) return nullptr;
     auto copy = std::make_shared<Tank>(*pick);
-    const TemplateStats s = TemplateDefaults(copy->prefabUP);
-    copy->Health = s.MaxHP;
-    copy->Damage = s.Damage;
-    copy->Precision = s.Precision;
-    copy->Armor = s.Armor;
-    copy->ReloadTime = s.ReloadTime;
-    copy->Penetration = s.Penetration;
+    StatTable::ToRecord(TemplateDefaults(copy->prefabUP), *copy);
     return copy;
 }
 
 void GameManager::WriteStats(TankScript& t, const Tank& record) {
-    t.MaxHP = record.Health;
-    t.Penetration = record.Penetration;
-    t.Damage = record.Damage;
-    t.Precision = record.Precision;
-    t.Armor = record.Armor;
-    t.ReloadTime = record.ReloadTime;
+    StatTable::FromRecord(record, t);
     t.perk1 = PerkTable::Parse(record.perk1);
     t.perk2 = PerkTable::Parse(record.perk2);
     t.passiveperk = PerkTable::Parse(record.passiveperk);
