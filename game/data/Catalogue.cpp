@@ -92,9 +92,9 @@ void ReadKinds(Catalogue& cat, const json& doc) {
         });
         k.Price = e.at("Price").get<int32_t>();
         k.RewardForDestroy = e.at("RewardForDestroy").get<int32_t>();
-        k.perk1 = TextOr(e, "perk1", "none");
-        k.perk2 = TextOr(e, "perk2", "none");
-        k.passiveperk = TextOr(e, "passiveperk", "none");
+        k.perk1 = TextOr(e, "perk1", std::string(PerkTable::None));
+        k.perk2 = TextOr(e, "perk2", std::string(PerkTable::None));
+        k.passiveperk = TextOr(e, "passiveperk", std::string(PerkTable::None));
         CheckPerkPair(file, id, "", k.perk1, k.perk2);
         StatTable::ForEachTrack([&](const auto& stat) { k.*stat.kindCosts = Ints(e.at(std::string(stat.costKey))); });
         k.hull = e.at("hull").get<std::string>();
@@ -143,9 +143,9 @@ CatalogueEnemy ReadEnemy(Catalogue& cat, const json& e, std::string_view entry, 
     CatalogueEnemy enemy;
     enemy.tank = e.at("tank").get<std::string>();
     RequireKind(cat, file, entry, prefix + "tank", enemy.tank);
-    enemy.perk1 = TextOr(e, "perk1", "none");
-    enemy.perk2 = TextOr(e, "perk2", "none");
-    enemy.passiveperk = TextOr(e, "passiveperk", "none");
+    enemy.perk1 = TextOr(e, "perk1", std::string(PerkTable::None));
+    enemy.perk2 = TextOr(e, "perk2", std::string(PerkTable::None));
+    enemy.passiveperk = TextOr(e, "passiveperk", std::string(PerkTable::None));
     CheckPerkPair(file, entry, prefix, enemy.perk1, enemy.perk2);
     return enemy;
 }
