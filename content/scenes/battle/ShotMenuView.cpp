@@ -6,6 +6,7 @@
 #include "battle/ShootMenuScript.h"
 #include "core/Component.h"
 #include "core/Engine.h"
+#include "data/PerkId.h"
 #include "scenes/battle/ShotMenuViewIcons.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
@@ -221,19 +222,19 @@ ShootMenuScript& ShotMenuView::Build(engine::Engine& e, engine::GameObject& canv
     menu.orangeIcon = engine::UiStyle::kDamage;
     menu.greenIcon = engine::UiStyle::kGood;
 
-    const std::array<std::pair<ShootMenuPicture*, const char*>, 12> icons{{
-        {&menu.fieldRepairIcon, "field_repair"},
-        {&menu.preciseShootIcon, "precise_shoot"},
-        {&menu.inspirationIcon, "inspiration"},
-        {&menu.doubleShootIcon, "double_shoot"},
-        {&menu.igniteShellIcon, "ignite_Shell"},
-        {&menu.dodgeIcon, "Dodge"},
-        {&menu.explosiveShellIcon, "explosive_shell"},
-        {&menu.stunningShellIcon, "stunning_shell"},
-        {&menu.smokeIcon, "smoke"},
-        {&menu.metalCourtainIcon, "metal_courtain"},
-        {&menu.betterDurabilityIcon, "better_durablity"},
-        {&menu.focusIcon, "focus"},
+    const std::array<std::pair<ShootMenuPicture*, PerkId>, 12> icons{{
+        {&menu.fieldRepairIcon, PerkId::FieldRepair},
+        {&menu.preciseShootIcon, PerkId::PreciseShoot},
+        {&menu.inspirationIcon, PerkId::Inspiration},
+        {&menu.doubleShootIcon, PerkId::DoubleShoot},
+        {&menu.igniteShellIcon, PerkId::IgniteShell},
+        {&menu.dodgeIcon, PerkId::Dodge},
+        {&menu.explosiveShellIcon, PerkId::ExplosiveShell},
+        {&menu.stunningShellIcon, PerkId::StunningShell},
+        {&menu.smokeIcon, PerkId::Smoke},
+        {&menu.metalCourtainIcon, PerkId::MetalCourtain},
+        {&menu.betterDurabilityIcon, PerkId::BetterDurablity},
+        {&menu.focusIcon, PerkId::Focus},
     }};
     for (const auto& [field, id] : icons) *field = ShotMenuViewIcons::Perk(id);
 
