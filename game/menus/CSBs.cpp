@@ -1,5 +1,7 @@
 #include "menus/CSBs.h"
 
+#include "data/PerkId.h"
+#include "data/PerkTable.h"
 #include "data/Storage.h"
 #include "menus/ConquestTankChooser.h"
 #include "menus/TankCHoosePanel.h"
@@ -53,11 +55,12 @@ void CSBs::AssingTank(std::shared_ptr<Tank> _tank, bool battleassigned) {
 
     // The passive icon shows the first matching catalogue perk; an empty slot shows nothing.
     SetAlpha(passive.get(), 0);
-    if (Storage::instance && passive) {
+    const PerkId passiveId = PerkTable::Parse(tank->passiveperk);
+    if (Storage::instance && passive && passiveId != PerkId::None) {
         for (const Perk& p : Storage::instance->PassivePerks) {
-            if (p.name != tank->passiveperk) continue;
+            if (PerkTable::Parse(p.name) != passiveId) continue;
             SetAlpha(passive.get(), 1);
-            ShowIcon(*passive, p.icon);
+            ShowIcon(*passive, p);
             break;
         }
     }
@@ -70,28 +73,29 @@ void CSBs::AssingTank(std::shared_ptr<Tank> _tank, bool battleassigned) {
 void CSBs::SetSprite(engine::Image* image, const std::string& perkname) {
     if (!image) return;
     image->color.a = 1;
-    // "none", or a name the catalogue does not know, is an empty slot.
+    // "none", or a name that is no perk, is an empty slot.
+    const PerkId id = PerkTable::Parse(perkname);
     const Perk* found = nullptr;
-    if (Storage::instance) {
+    if (Storage::instance && id != PerkId::None) {
         for (const Perk& p : Storage::instance->ActivePerks) {
-            if (p.name == perkname) found = &p;  // with several matches the last one wins
+            if (PerkTable::Parse(p.name) == id) found = &p;  // with several matches the last one wins
         }
     }
     if (!found) {
         image->color.a = 0;
         return;
     }
-    ShowIcon(*image, found->icon);
+    ShowIcon(*image, *found);
 }
 
-void CSBs::ShowIcon(engine::Image& image, const std::string& icon) {
+void CSBs::ShowIcon(engine::Image& image, const Perk& perk) {
     if (perkArt) {
         image.sprite.clear();
-        image.generated = perkArt(icon);
+        image.generated = perkArt(perk);
         return;
     }
     image.generated = nullptr;
-    image.sprite = icon;
+    image.sprite = perk.icon;
 }
 
 void CSBs::AssingToBattle() {

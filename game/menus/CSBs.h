@@ -5,6 +5,7 @@
 
 #include "core/Component.h"
 #include "core/Ref.h"
+#include "data/Perk.h"
 #include "data/Tank.h"
 
 class ConquestTankChooser;
@@ -37,8 +38,8 @@ public:
     engine::Ref<engine::Image> passive;
     engine::Ref<engine::Image> active1;
     engine::Ref<engine::Image> active2;
-    // How a perk's icon name is drawn (scene data); without it the name is the image's sprite.
-    std::function<Art(const std::string& icon)> perkArt;
+    // How a catalogue perk's icon is drawn (scene data); without it the icon name is the image's sprite.
+    std::function<Art(const Perk& perk)> perkArt;
 
     // Blank and unusable: no name, no icons.
     void Reset();
@@ -50,6 +51,6 @@ public:
 
 private:
     void SetSprite(engine::Image* image, const std::string& perkname);
-    void ShowIcon(engine::Image& image, const std::string& icon);
+    void ShowIcon(engine::Image& image, const Perk& perk);
     void SetUsable(bool usable);
 };

@@ -61,12 +61,5 @@ void TeamPreparation::ShowSlots() {
 }
 
 void TeamPreparation::LoadBattle() {
-    LoadingSellect::loadFromName = false;
-    LoadingSellect::sceneIndex = kBattleScene;
-    LoadingSellect::delay = 0;
-    if (LoadingSellect* loader = LS.get()) {
-        loader->F_LoadScene();
-        return;
-    }
-    engine().scenes().LoadScene(LoadingSellect::kLoadingScene);
+    LoadingSellect::Go(engine(), SceneId::Battle, 0);
 }

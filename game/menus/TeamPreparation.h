@@ -7,7 +7,6 @@
 #include "core/Ref.h"
 #include "data/Tank.h"
 
-class LoadingSellect;
 class PSBS;
 class TankCHoosePanel;
 
@@ -21,15 +20,12 @@ class Button;
 class TeamPreparation : public engine::Component {
 public:
     static constexpr int kSlots = 3;
-    // The battle scene's place in the scene list.
-    static constexpr int kBattleScene = 2;
 
     engine::Ref<TankCHoosePanel> choosetankobj;
     // The player's team, slot 0 to 2: owned records themselves (not copies) or placeholders.
     TankList Assingned_to_battle = Placeholders();
     // The slot buttons, in slot order.
     std::vector<engine::Ref<PSBS>> buttons;
-    engine::Ref<LoadingSellect> LS;
     engine::Ref<engine::Button> playbutton;
 
     static std::shared_ptr<Tank> Placeholder() { return std::make_shared<Tank>(); }

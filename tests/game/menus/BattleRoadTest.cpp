@@ -4,7 +4,7 @@
 #include <string>
 
 #include "MenusWorld.h"
-#include "scenes/LoadingScene.h"
+#include "scenes/shell/LoadingScene.h"
 
 namespace {
 

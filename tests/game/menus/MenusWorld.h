@@ -161,7 +161,6 @@ private:
     void BuildTeam(TeamPreparation& panel, TankCHoosePanel& chooser) {
         engine::GameObject& o = panel.gameObject();
         panel.choosetankobj = &chooser;
-        panel.LS = &o.AddComponent<LoadingSellect>();
         for (int i = 0; i < 3; ++i) {
             engine::Button& b = MakeButton(o, "Slot" + std::to_string(i));
             auto& slot = b.gameObject().AddComponent<PSBS>();

@@ -250,8 +250,8 @@ TEST_F(PreparationTest, PerkIconsShowTheCataloguePicturesOfTheTanksPerks) {
     // The scene may draw the icons itself: it is asked by icon name.
     std::vector<std::string> asked;
     CSBs& drawn = MenusWorld::At(*m.prepChooser, 0);
-    drawn.perkArt = [&asked](const std::string& icon) -> CSBs::Art {
-        asked.push_back(icon);
+    drawn.perkArt = [&asked](const Perk& perk) -> CSBs::Art {
+        asked.push_back(perk.icon);
         return [](engine::Renderer&) -> engine::Texture* { return nullptr; };
     };
     drawn.AssingTank(owned[1], false);
@@ -351,7 +351,7 @@ TEST_F(PreparationTest, PlayHandsTheTeamTheEnemiesAndTheLevelToTheBattleScene) {
     }
     EXPECT_EQ(m.store.actualelevel, 7);
     EXPECT_FALSE(LoadingSellect::loadFromName);
-    EXPECT_EQ(LoadingSellect::sceneIndex, TeamPreparation::kBattleScene);
+    EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Battle));
     EXPECT_EQ(LoadingSellect::delay, 0);
 
     m.engine.RunFrames(1);

@@ -98,7 +98,7 @@ TEST_F(SiegeTest, PlayHandsTheTeamAndTheDifficultyButNoEnemies) {
     EXPECT_EQ(m.store.actualelevel, SiegePrepareScene::kMedium);
     EXPECT_EQ(m.store.EnemyTanks, leftover);
     EXPECT_FALSE(LoadingSellect::loadFromName);
-    EXPECT_EQ(LoadingSellect::sceneIndex, TeamPreparation::kBattleScene);
+    EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Battle));
     EXPECT_EQ(LoadingSellect::delay, 0);
     m.engine.RunFrames(1);
     EXPECT_EQ(m.engine.scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
