@@ -87,6 +87,9 @@ int Run(const CommandLine& commandLine) {
         last = now;
         engine.RunFrame(dt);
     }
+    // A script that ends (or says quit) ends the run as closing the window does: the quit
+    // hooks run, and the profile is saved.
+    if (!engine.quitRequested()) engine.Quit();
     if (runner && runner->failed()) {
         std::cerr << "kestrava: " << runner->failure() << "\n";
         return 1;

@@ -1,6 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "RenderFixtures.h"
 #include "render/SdlEventTranslator.h"
 #include "render/Sprite.h"
@@ -148,6 +152,53 @@ TEST_F(EventTranslation, KeysWheelAndQuit) {
     quit.type = SDL_QUIT;
     Send(quit);
     EXPECT_TRUE(e.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// Hears the application's pause and quit hooks.
+class LifeProbe : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(EventTranslation, BackgroundMinimiseAndTerminationReachTheHooksOnce) {
+    LifeProbe* probe = nullptr;
+    e.Build([&] { probe = &e.CreateGameObject("probe").AddComponent<LifeProbe>(); });
+    e.RunFrame(0.01f);
+    auto app = [](Uint32 type) {
+        SDL_Event ev{};
+        ev.type = type;
+        return ev;
+    };
+    auto window = [](Uint8 what) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = what;
+        return ev;
+    };
+    // A phone says it is going and then that it has gone: one pause.
+    Send(app(SDL_APP_WILLENTERBACKGROUND));
+    Send(app(SDL_APP_DIDENTERBACKGROUND));
+    Send(app(SDL_APP_WILLENTERFOREGROUND));
+    Send(app(SDL_APP_DIDENTERFOREGROUND));
+    // A desktop window minimised and restored; losing focus is no pause.
+    Send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(window(SDL_WINDOWEVENT_MINIMIZED));
+    Send(window(SDL_WINDOWEVENT_RESTORED));
+    Send(window(SDL_WINDOWEVENT_RESTORED));  // also sent when a maximised window is restored
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
+
+    // The system ends the app without a quit event.
+    Send(app(SDL_APP_TERMINATING));
+    Send(app(SDL_QUIT));
+    EXPECT_TRUE(e.quitRequested());
+    EXPECT_EQ(probe->heard.back(), "quit");
+    EXPECT_EQ(std::count(probe->heard.begin(), probe->heard.end(), "quit"), 1);
 }
 
 }  // namespace
