@@ -40,7 +40,7 @@ public:
         engine_->SetBackend(std::move(owned));
         // After the backend, which picks SDL's dummy sound driver.
         audio_ = std::make_unique<engine::AudioSystem>(engine_->log());
-        backend_->renderer().textures().SetRoot(content::ContentFolder());
+        backend_->renderer()->textures().SetRoot(content::ContentFolder());
         content_.Register(*engine_);
         content::BuildServices(*engine_, content_);
         engine_->RunFrame(0);

@@ -26,11 +26,11 @@ public:
     void Render(Engine& engine) override;
 
     // Draws the current frame and saves it as PNG; empty on success, else what went wrong.
-    std::string Screenshot(const std::filesystem::path& png);
+    std::string Screenshot(const std::filesystem::path& png) override;
     // Draws the current frame into the surface now.
     void DrawNow();
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer* renderer() override { return renderer_.get(); }
     SDL_Surface* surface() { return surface_; }
     bool drawEveryFrame;
     int framesDrawn() const { return framesDrawn_; }

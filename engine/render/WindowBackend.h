@@ -28,9 +28,9 @@ public:
     void Render(Engine& engine) override;
 
     // Draws the current frame and saves the canvas part of the window as PNG; empty on success.
-    std::string Screenshot(const std::filesystem::path& png);
+    std::string Screenshot(const std::filesystem::path& png) override;
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer* renderer() override { return renderer_.get(); }
     SDL_Window* window() { return window_; }
     void ToggleFullscreen();
 

@@ -103,7 +103,7 @@ protected:
         return PixelAt(backend_->surface(), x, y);
     }
     Rgba Read(int x, int y) { return PixelAt(backend_->surface(), x, y); }
-    engine::TextureCache& textures() { return backend_->renderer().textures(); }
+    engine::TextureCache& textures() { return backend_->renderer()->textures(); }
     // A plain white generated texture under a key, as game art drawn by code would be.
     std::string WhiteKey() {
         textures().Generated("test/white", 8, 8, [](SDL_Surface* s) {
