@@ -48,7 +48,7 @@ int Run(const CommandLine& commandLine) {
         engine.SetBackend(std::make_unique<engine::WindowBackend>(engine));
     }
     // After the backend, so a headless run has picked SDL's dummy sound driver.
-    engine::AudioSystem audio(engine.log());
+    engine.SetAudio(std::make_unique<engine::AudioSystem>(engine.log()));
 
     const content::GameContent gameContent = content::LoadGameContent();
     gameContent.Register(engine);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 
 class Catalogue;
 

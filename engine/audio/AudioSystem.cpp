@@ -13,15 +13,9 @@
 namespace engine {
 
 namespace {
-AudioSystem* gCurrent = nullptr;
-// SDL_mixer is one per process: only one system may hold it.
-bool gDeviceTaken = false;
-
-float Audible(float volume) {
-    return volume > 0 ? std::min(volume, 1.f) : 0.f;
-}  // NaN reads as 0
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(Audible(volume) * MIX_MAX_VOLUME));
+// For a volume already made audible (0..1).
+int MixerVolume(float audible) {
+    return static_cast<int>(std::lround(audible * MIX_MAX_VOLUME));
 }
 }  // namespace
 
@@ -84,9 +78,9 @@ struct AudioSystem::Impl {
 };
 
 AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_unique<Impl>(log)) {
-    if (!gCurrent) gCurrent = this;
     auto silent = [&](const std::string& why) { log.Warning("No audio device, sound is off: " + why); };
-    if (gDeviceTaken) {
+    // SDL_mixer is one per process: only one system may hold it.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         silent("the device is in use by another audio system");
         return;
     }
@@ -107,7 +101,6 @@ AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_uni
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    gDeviceTaken = true;
     impl_->device = true;
     impl_->channels = Mix_AllocateChannels(std::max(settings.mixChannels, 1));
     impl_->channelVoice.assign(static_cast<size_t>(impl_->channels), 0);
@@ -116,7 +109,6 @@ AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_uni
 }
 
 AudioSystem::~AudioSystem() {
-    if (gCurrent == this) gCurrent = nullptr;
     if (!impl_->device) return;
     Mix_HaltChannel(-1);
     for (auto& [key, cached] : impl_->chunks) {
@@ -124,11 +116,6 @@ AudioSystem::~AudioSystem() {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    gDeviceTaken = false;
-}
-
-AudioSystem* AudioSystem::current() {
-    return gCurrent;
 }
 
 bool AudioSystem::hasDevice() const {
@@ -141,9 +128,7 @@ int AudioSystem::playingCount() const {
     return impl_->device ? Mix_Playing(-1) : 0;
 }
 
-AudioSystem::Voice AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
-    if (clip.empty()) return {};
-    clipStarted.Invoke(clip, Audible(volume));
+Audio::Voice AudioSystem::Start(const AudioClip& clip, float volume, bool loop) {
     if (!impl_->device) return {};
     Mix_Chunk* chunk = impl_->ChunkFor(clip.data_);
     if (!chunk) return {};
@@ -169,7 +154,7 @@ float AudioSystem::GetVolume(Voice voice) const {
 }
 
 void AudioSystem::SetVolume(Voice voice, float volume) {
-    if (impl_->Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+    if (impl_->Owns(voice)) Mix_Volume(voice.channel, MixerVolume(Audible(volume)));
 }
 
 void AudioSystem::Stop(Voice voice) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/SilentAudio.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineOptions options)
     prefs_ = std::make_unique<Prefs>(log_, options_.dataDir / Prefs::kFileName);
     device_ = std::make_unique<Device>(log_);
     input_ = std::make_unique<Input>();
+    audio_ = std::make_unique<SilentAudio>();
 }
 
 Engine::~Engine() {
@@ -41,6 +43,11 @@ Engine::~Engine() {
     DestroySceneObjects(scenes_->GetActiveScene());
     DestroySceneObjects(scenes_->keptScene());
     FlushDestroys();
+}
+
+void Engine::SetAudio(std::unique_ptr<Audio> audio) {
+    if (!audio) audio = std::make_unique<SilentAudio>();
+    audio_ = std::move(audio);
 }
 
 GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Audio.h"
 #include "core/Backend.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -50,6 +51,11 @@ public:
     Prefs& prefs() { return *prefs_; }
     Device& device() { return *device_; }
     Input& input() { return *input_; }
+    // Silent until the app hands over a sound device (SetAudio).
+    Audio& audio() { return *audio_; }
+    // Replaces the sound output; null puts a silent one back. Voices and clipStarted listeners of
+    // the old output go with it.
+    void SetAudio(std::unique_ptr<Audio> audio);
     const EngineOptions& options() const { return options_; }
 
     void SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
@@ -149,6 +155,7 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<Backend> backend_;
 
     int buildDepth_ = 0;

@@ -1,4 +1,4 @@
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 
 #include <SDL.h>
 
