@@ -43,6 +43,7 @@ Engine::~Engine() {
     DestroySceneObjects(scenes_->GetActiveScene());
     DestroySceneObjects(scenes_->keptScene());
     FlushDestroys();
+    services_.Clear();
 }
 
 void Engine::SetAudio(std::unique_ptr<Audio> audio) {
@@ -332,6 +333,7 @@ void Engine::DestroySceneObjects(Scene& scene) {
         }
     }
     FlushDestroys();
+    services_.Clear();
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) {

@@ -10,13 +10,6 @@
 
 namespace engine {
 
-FontLibrary& FontLibrary::Shared() {
-    static FontLibrary library;
-    return library;
-}
-
-FontLibrary::FontLibrary() = default;
-
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (ttfReady_) TTF_Quit();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Engine.h"
 #include "render/Texture.h"
 #include "ui/FontLibrary.h"
 #include "ui/UiDrawContext.h"
@@ -76,7 +77,7 @@ std::string Label::plainText() const {
 }
 
 TextLayout::Measure Label::MeasureAt(int size, float scale) const {
-    TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(size, scale));
+    TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(size, scale));
     return [font, scale](std::string_view s) { return static_cast<float>(TextWidth(font, s)) / scale; };
 }
 
@@ -98,7 +99,7 @@ const Label::Shape& Label::Shaped(float scale) const {
     s.markup = TextMarkup::Parse(text);
     int size = std::max(1, fontSize);
     while (true) {
-        TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(size, scale));
+        TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(size, scale));
         const float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) / scale;
         s.layout = TextLayout::Build(s.markup.plain, box.w, wrap, lineHeight, MeasureAt(size, scale));
         s.size = size;
@@ -172,7 +173,7 @@ void Label::Draw(UiDrawContext& ctx) {
                       raster_.lg == want.lg && raster_.lb == want.lb && raster_.scale == want.scale &&
                       raster_.alignment == want.alignment && raster_.boxW == want.boxW && raster_.boxH == want.boxH;
     if (!same) {
-        TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(s.size, scale));
+        TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(s.size, scale));
         const auto& lines = s.layout.lines;
         const float blockY = BlockY(s.layout.height(), box.h);
         float left = box.w, right = 0;
