@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/SdlPtr.h"
 
 namespace engine {
+
+void ChunkDeleter::operator()(Mix_Chunk* c) const noexcept {
+    Mix_FreeChunk(c);
+}
 
 namespace {
 // For a volume already made audible (0..1).
@@ -29,7 +34,7 @@ struct AudioSystem::Impl {
     std::vector<Mix_Chunk*> channelChunk;
     struct Cached {
         std::weak_ptr<const AudioClip::Data> clip;
-        Mix_Chunk* chunk = nullptr;
+        ChunkPtr chunk;  // null for a clip that could not be decoded
     };
     std::unordered_map<const AudioClip::Data*, Cached> chunks;
 
@@ -48,8 +53,7 @@ struct AudioSystem::Impl {
     // Chunks of clips nobody holds any more go, unless they are still sounding.
     void Sweep() {
         for (auto it = chunks.begin(); it != chunks.end();) {
-            if (it->second.clip.expired() && !ChunkPlaying(it->second.chunk)) {
-                if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+            if (it->second.clip.expired() && !ChunkPlaying(it->second.chunk.get())) {
                 it = chunks.erase(it);
             } else {
                 ++it;
@@ -58,9 +62,9 @@ struct AudioSystem::Impl {
     }
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip::Data>& clip) {
         auto it = chunks.find(clip.get());
-        if (it != chunks.end() && it->second.clip.lock() == clip) return it->second.chunk;
+        if (it != chunks.end() && it->second.clip.lock() == clip) return it->second.chunk.get();
         Sweep();
-        Mix_Chunk* chunk = nullptr;
+        ChunkPtr chunk;
         std::vector<uint8_t> wav;
         const std::vector<uint8_t>* bytes = &clip->encoded;
         if (bytes->empty()) {
@@ -69,11 +73,12 @@ struct AudioSystem::Impl {
         }
         // The mixer converts to the device's format while loading.
         if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
-            chunk = Mix_LoadWAV_RW(rw, 1);
+            chunk.reset(Mix_LoadWAV_RW(rw, 1));
         }
         if (!chunk) log.Warning("Sound '" + clip->name + "' could not be decoded: " + Mix_GetError());
-        chunks[clip.get()] = Cached{clip, chunk};  // a failed clip is not tried again
-        return chunk;
+        Mix_Chunk* raw = chunk.get();
+        chunks[clip.get()] = Cached{clip, std::move(chunk)};  // a failed clip is not tried again
+        return raw;
     }
 };
 
@@ -111,9 +116,7 @@ AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_uni
 AudioSystem::~AudioSystem() {
     if (!impl_->device) return;
     Mix_HaltChannel(-1);
-    for (auto& [key, cached] : impl_->chunks) {
-        if (cached.chunk) Mix_FreeChunk(cached.chunk);
-    }
+    impl_->chunks.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

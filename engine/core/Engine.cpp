@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/SdlPtr.h"
 #include "core/SilentAudio.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/Device.h"
@@ -15,10 +16,7 @@ namespace engine {
 namespace {
 std::filesystem::path DefaultDataDir() {
     std::filesystem::path dir;
-    if (char* p = SDL_GetPrefPath("Kestrava", "Kestrava")) {
-        dir = p;
-        SDL_free(p);
-    }
+    if (const SdlStringPtr p{SDL_GetPrefPath("Kestrava", "Kestrava")}) dir = p.get();
     return dir.empty() ? std::filesystem::path(".") : dir;
 }
 }  // namespace
@@ -333,7 +331,6 @@ void Engine::DestroySceneObjects(Scene& scene) {
         }
     }
     FlushDestroys();
-    services_.Clear();
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) {

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/Backend.h"
+#include "core/SdlPtr.h"
 #include "render/SdlContext.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -31,16 +29,16 @@ public:
     void DrawNow();
 
     Renderer* renderer() override { return renderer_.get(); }
-    SDL_Surface* surface() { return surface_; }
+    SDL_Surface* surface() { return surface_.get(); }
     bool drawEveryFrame;
     int framesDrawn() const { return framesDrawn_; }
 
 private:
     Engine& engine_;
     SdlContext sdl_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    SurfacePtr surface_;
+    RendererPtr sdlRenderer_;
+    std::unique_ptr<Renderer> renderer_;  // its textures go before their SDL renderer
     int framesDrawn_ = 0;
 };
 

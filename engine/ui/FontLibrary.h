@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font;  // NOLINT: SDL_ttf's own spelling
+#include "core/SdlPtr.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ public:
     static std::filesystem::path FontFile(bool bold);
 
 private:
-    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<std::pair<bool, int>, FontPtr> fonts_;
     // SDL_ttf counts its users: each library starts it once and stops it after closing its fonts.
     bool ttfReady_ = false;
 };

@@ -25,13 +25,12 @@ TEST_F(ScreenshotTest, SavesTheCurrentFrameAsA1080By1920Png) {
     const auto dir = testing_support::FreshDataDir("shots");
     const auto file = dir / "sub" / "frame.png";
     ASSERT_EQ(backend_->Screenshot(file), "");
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const engine::SurfacePtr loaded{IMG_Load(file.c_str())};
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 1080);
     EXPECT_EQ(loaded->h, 1920);
-    EXPECT_TRUE(Near(render_test::PixelAt(loaded, 540, 960), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(render_test::PixelAt(loaded, 10, 10), render_test::kBackground));
-    SDL_FreeSurface(loaded);
+    EXPECT_TRUE(Near(render_test::PixelAt(loaded.get(), 540, 960), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(render_test::PixelAt(loaded.get(), 10, 10), render_test::kBackground));
     std::filesystem::remove_all(dir);
 }
 
