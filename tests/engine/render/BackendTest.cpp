@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RenderFixtures.h"
+#include "platform/AutomationRunner.h"
 #include "render/SdlEventTranslator.h"
 #include "render/Sprite.h"
 
@@ -28,13 +29,12 @@ TEST_F(ScreenshotTest, SavesTheCurrentFrameAsA1080By1920Png) {
     const auto dir = testing_support::FreshDataDir("shots");
     const auto file = dir / "sub" / "frame.png";
     ASSERT_EQ(backend_->Screenshot(file), "");
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const engine::SurfacePtr loaded{IMG_Load(file.c_str())};
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 1080);
     EXPECT_EQ(loaded->h, 1920);
-    EXPECT_TRUE(Near(render_test::PixelAt(loaded, 540, 960), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(render_test::PixelAt(loaded, 10, 10), render_test::kBackground));
-    SDL_FreeSurface(loaded);
+    EXPECT_TRUE(Near(render_test::PixelAt(loaded.get(), 540, 960), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(render_test::PixelAt(loaded.get(), 10, 10), render_test::kBackground));
     std::filesystem::remove_all(dir);
 }
 
@@ -48,6 +48,47 @@ TEST_F(ScreenshotTest, DrawsEveryFrameWhenAsked) {
     backend_->drawEveryFrame = true;
     engine_.RunFrames(3);
     EXPECT_EQ(backend_->framesDrawn(), 3);
+}
+
+// A host that does nothing: the runner below is only there to be wrapped, never stepped.
+class IdleHost : public engine::AutomationHost {
+public:
+    std::string Tap(const std::string&) override { return {}; }
+    std::optional<std::string> LabelText(const std::string&) override { return std::nullopt; }
+    bool IsShown(const std::string&) override { return false; }
+    std::string Screenshot(const std::string&) override { return {}; }
+};
+
+// The app asks whichever backend runs for its renderer and its screenshots, never for its kind.
+TEST_F(ScreenshotTest, AnyBackendNamesItsRendererAndTakesScreenshots) {
+    const auto dir = testing_support::FreshDataDir("any-backend");
+    IdleHost host;
+    engine::AutomationRunner runner(engine_, host, engine::AutomationScript::Parse("quit\n"));
+    engine::Renderer* drawing = backend_->renderer();
+    ASSERT_NE(drawing, nullptr);
+
+    engine::NullBackend none;
+    engine::AutomationBackend wrapped(engine_.ReleaseBackend(), runner);
+    struct Case {
+        const char* name;
+        engine::Backend& backend;
+        engine::Renderer* renderer;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"nothing", none, nullptr, false},
+        {"surface under a script", wrapped, drawing, true},
+        {"surface", wrapped.inner(), drawing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.backend.renderer(), c.renderer);
+        const auto file = dir / (std::string(c.name) + ".png");
+        const std::string error = c.backend.Screenshot(file);
+        EXPECT_EQ(error.empty(), c.draws) << error;
+        EXPECT_EQ(std::filesystem::exists(file), c.draws);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 struct KeyCase {
