@@ -56,7 +56,7 @@ class Stage {
 public:
     Stage() : surface_("menu-panels"), content_(content::LoadGameContent()) {
         engine::Engine& e = engine();
-        surface_.backend().renderer().textures().SetRoot(content::ContentFolder());
+        surface_.backend().renderer()->textures().SetRoot(content::ContentFolder());
         content_.Register(e);
         content::BuildServices(e, content_);
         e.RunFrame(0);  // the store starts

@@ -36,9 +36,11 @@ void TankCHoosePanel::InitializePanel(uint8_t _tanknumba) {
             auto next = std::find_if(tanks.begin(), tanks.end(), [](const TankChoose& c) { return !c.Assingned; });
             if (next == tanks.end()) continue;  // the button stays blank
             next->Assingned = true;
-            // Every slot counts, the one being chosen too: the team never holds a tank twice.
-            const bool inTeam = owner && owner->InTeam(next->tank.get());
-            button->AssingTank(next->tank, inTeam);
+            // Every slot counts, the one being chosen too: the team never holds a tank twice. A tank
+            // with no battle template (a kind the catalogue lost) would only leave its slot empty.
+            const bool unusable =
+                (owner && owner->InTeam(next->tank.get())) || TeamPreparation::IsPlaceholder(next->tank);
+            button->AssingTank(next->tank, unusable);
         }
     }
 }

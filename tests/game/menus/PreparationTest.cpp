@@ -157,6 +157,17 @@ TEST_F(PreparationTest, TheTeamNeverHoldsTheSameTankTwice) {
     EXPECT_TRUE(Pickable(4));
 }
 
+TEST_F(PreparationTest, AGarageTankWithoutBattleTemplateShowsButCannotBePicked) {
+    TankList owned = m.Own(3);
+    owned[1]->prefabUP = nullptr;  // a kind the catalogue no longer has, kept from the profile
+    OpenLevel(1);
+    m.prep->InitializeChoosePanel1();
+    EXPECT_EQ(MenusWorld::At(*m.prepChooser, 1).tank_name_text->text, "Tank 2");
+    EXPECT_TRUE(Pickable(0));
+    EXPECT_FALSE(Pickable(1));
+    EXPECT_TRUE(Pickable(2));
+}
+
 TEST_F(PreparationTest, ReopeningOffersTheSameTanksInTheSamePlaces) {
     m.Own(7);
     OpenLevel(1);
