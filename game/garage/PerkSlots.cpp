@@ -46,3 +46,7 @@ void PerkSlots::FitPassive(Tank& tank, PerkId perk) {
 void PerkSlots::RemovePassive(Tank& tank) {
     Write(tank.passiveperk, PerkId::None);
 }
+
+void PerkSlots::Clear(Tank& tank) {
+    for (std::string* slot : {&tank.perk1, &tank.perk2, &tank.passiveperk}) Write(*slot, PerkId::None);
+}

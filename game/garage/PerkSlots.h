@@ -20,4 +20,6 @@ public:
     static void RemoveActive(Tank& tank, PerkId perk);
     static void FitPassive(Tank& tank, PerkId perk);
     static void RemovePassive(Tank& tank);
+    // All three slots empty.
+    static void Clear(Tank& tank);
 };
