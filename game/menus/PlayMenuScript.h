@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "core/Component.h"
@@ -24,15 +25,25 @@ public:
     engine::Ref<engine::GameObject> tutorialObject;
     engine::Ref<engine::GameObject> tutorialObjectSecond;
     engine::Ref<engine::GameObject> cqtut;
+    // Writes the profile (conquest map included, cloud copy when signed in); set by the scene.
+    std::function<void(bool conq, bool gsave)> saveGame;
 
-    // Shows the play menu; the contract, siege and garage back buttons and the back key call it.
+    // Shows the play menu (and the first-run panels while the tutorial runs); the contract, siege
+    // and garage back buttons and the back key call it.
     void Initialize();
+    // Back to the main menu; the background scenery stays hidden.
     void BackButton();
     // Contracts: opens the region menu.
     void PlayButton();
     void GarageButton();
     void ShopButton();
     void SiegeButton();
+    // Enters conquest; the last page of the mode explanation calls it too.
     void CQButton();
+    // Leaves conquest and saves; the back key calls it too.
     void CloseCQ();
+
+private:
+    // Shows the panel and hides the play menu; a button with no panel behind it does nothing.
+    void Open(const engine::Ref<engine::GameObject>& panel);
 };

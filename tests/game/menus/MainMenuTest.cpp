@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MenuWorld.h"
+#include "platform/Device.h"
+
+namespace {
+
+using menus_test::MenuWorld;
+using Panels = std::vector<std::string>;
+
+class MainMenuTest : public MenuWorld {
+protected:
+    std::string VersionLine() { return std::string("Version: ") + engine.device().version(); }
+};
+
+struct StartCase {
+    const char* name;
+    bool battleSettled;
+    Panels shown;
+    size_t saves;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainMenuStartTest : public MainMenuTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MainMenuStartTest, TheSceneOpensOnTheMainMenuUntilABattleHasBeenSettled) {
+    const StartCase& c = GetParam();
+    store->Tutorial = false;
+    store->BFB = c.battleSettled;
+    StartMenuScene();
+    EXPECT_EQ(ShownPanels(), c.shown);
+    ASSERT_EQ(saves.size(), c.saves);
+    for (const Save& s : saves) {
+        EXPECT_TRUE(s.conq) << "the conquest map goes into the cloud copy";
+        EXPECT_TRUE(s.gsave) << "a cloud copy is written when signed in";
+    }
+    EXPECT_FALSE(engine.device().version().empty());
+    EXPECT_EQ(version->text, VersionLine());
+
+    engine.RunFrames(3);
+    EXPECT_EQ(saves.size(), c.saves) << "the save belongs to the start, not to every frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MainMenuStartTest,
+                         ::testing::Values(StartCase{"FirstStartOfTheRun", false, {"MainMenu", "Background"}, 0},
+                                           StartCase{"BackFromABattle", true, {"PlayMenu"}, 1}),
+                         [](const ::testing::TestParamInfo<StartCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(MainMenuTest, TheSceneStartedAfterABattleOpensTheFirstRunPanelsWhileTheTutorialRuns) {
+    store->BFB = true;
+    store->Tutorial = true;
+    StartMenuScene();
+    EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu", "NationChoice"}));
+    EXPECT_EQ(saves.size(), 1u);
+}
+
+TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndLeaveTheSceneryHidden) {
+    store->Tutorial = false;
+    StartMenuScene();
+    mainMenu->PlayButton();
+    EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"})) << "the scenery hides behind the play menu";
+    playMenu->BackButton();
+    EXPECT_EQ(ShownPanels(), (Panels{"MainMenu"})) << "only the back key shows the scenery again";
+    mainMenu->PlayButton();
+    EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"}));
+    EXPECT_TRUE(saves.empty()) << "moving between the menus saves nothing";
+}
+
+TEST_F(MainMenuTest, ModeButtonsOpenTheirPanelAndButtonsWithNothingBehindThemKeepThePlayMenu) {
+    struct Case {
+        const char* name;
+        void (PlayMenuScript::*button)();
+        Panels shown;
+    };
+    const Case cases[] = {
+        {"contracts", &PlayMenuScript::PlayButton, {"Contracts"}}, {"siege", &PlayMenuScript::SiegeButton, {"Siege"}},
+        {"garage", &PlayMenuScript::GarageButton, {"PlayMenu"}},   {"shop", &PlayMenuScript::ShopButton, {"PlayMenu"}},
+        {"conquest", &PlayMenuScript::CQButton, {"PlayMenu"}},
+    };
+    store->Tutorial = false;
+    StartMenuScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        contracts->SetActive(false);
+        siege->SetActive(false);
+        mainMenu->PlayButton();
+        (playMenu->*c.button)();
+        EXPECT_EQ(ShownPanels(), c.shown);
+    }
+}
+
+TEST_F(MainMenuTest, EnteringAndLeavingConquestEndsOnThePlayMenuWithTheMenuCameraAndASave) {
+    store->Tutorial = false;
+    StartMenuScene();
+    AddConquest();
+    mainMenu->PlayButton();
+
+    playMenu->CQButton();
+    EXPECT_FALSE(Shown(playMenu));
+    EXPECT_TRUE(Shown(conquestUi[0]));
+    EXPECT_FALSE(Shown(conquestUi[1])) << "only the first interface object opens with the map";
+    EXPECT_TRUE(Shown(conquestCamera));
+    EXPECT_FALSE(Shown(menuCamera));
+
+    conquestUi[1]->SetActive(true);
+    playMenu->CloseCQ();
+    EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"}));
+    for (engine::GameObject* o : conquestUi) EXPECT_FALSE(Shown(o)) << o->name();
+    EXPECT_TRUE(Shown(menuCamera));
+    EXPECT_FALSE(Shown(conquestCamera));
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_TRUE(saves[0].conq && saves[0].gsave);
+}
+
+}  // namespace
