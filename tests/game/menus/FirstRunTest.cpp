@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,23 +53,23 @@ TEST_F(FirstRunTest, ThePlayMenuShowsTheNationChoiceEveryTimeUntilTheFlowEnds) {
 
 TEST_F(FirstRunTest, TheNationButtonPressedLastIsTheOneGreyed) {
     struct Click {
-        void (TutorialPlayMenu::*button)();
+        std::function<void()> press;
         const char* country;
         std::string_view text;
         std::vector<bool> interactable;  // Germany, USSR, USA
     };
     // The texts as the players of the game have always read them, slips included.
-    const Click germanyClick{&TutorialPlayMenu::GermanyClick,
+    const Click germanyClick{[this] { nations->GermanyClick(); },
                              "GERMANY",
                              "You'll get three panzer III tanks, universal tank, which have moderate damage, and "
                              "medium-long reload time",
                              {false, true, true}};
-    const Click ussrClick{&TutorialPlayMenu::USSRClick,
+    const Click ussrClick{[this] { nations->USSRClick(); },
                           "USSR",
                           "You will get three T-50 tanks, thanks to their fast reload, you can take out the enemy "
                           "before he can take a shot, but the disanvetage of the t-50 is low damage",
                           {true, false, true}};
-    const Click usaClick{&TutorialPlayMenu::USAClick,
+    const Click usaClick{[this] { nations->USAClick(); },
                          "USA",
                          "You will get three chaffe tanks, it has long reload time, but it has better damage than "
                          "tanks from USSR and Germany. ",
@@ -77,7 +78,7 @@ TEST_F(FirstRunTest, TheNationButtonPressedLastIsTheOneGreyed) {
     // Twice the same nation, then the mark moves to each other nation in turn.
     for (const Click* c : {&ussrClick, &ussrClick, &usaClick, &germanyClick, &ussrClick}) {
         SCOPED_TRACE(c->country);
-        (nations->*c->button)();
+        c->press();
         EXPECT_EQ(NationButtonsInteractable(), c->interactable);
         EXPECT_EQ(nations->Country, c->country);
         EXPECT_EQ(countryName->text, c->country);
@@ -88,17 +89,17 @@ TEST_F(FirstRunTest, TheNationButtonPressedLastIsTheOneGreyed) {
 
 TEST_F(FirstRunTest, ChoosingANationGivesThreeOwnCopiesOfItsStartingTankThenThePremiumStarters) {
     struct Case {
-        void (TutorialPlayMenu::*button)();
+        std::function<void()> press;
         const char* kind;
     };
-    const Case cases[] = {{&TutorialPlayMenu::USSRClick, "T-50"},
-                          {&TutorialPlayMenu::GermanyClick, "Panzer III"},
-                          {&TutorialPlayMenu::USAClick, "M24 Chaffe"}};
+    const Case cases[] = {{[this] { nations->USSRClick(); }, "T-50"},
+                          {[this] { nations->GermanyClick(); }, "Panzer III"},
+                          {[this] { nations->USAClick(); }, "M24 Chaffe"}};
     OpenPlayMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         store->PlayerOwnedTanks = OwnedBefore();
-        (nations->*c.button)();
+        c.press();
         nations->ChooseCountry();
 
         const TankList& owned = store->PlayerOwnedTanks;

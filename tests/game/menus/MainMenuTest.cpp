@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -78,13 +79,15 @@ TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndLeaveTheSceneryHidden) 
 TEST_F(MainMenuTest, ModeButtonsOpenTheirPanelAndButtonsWithNothingBehindThemKeepThePlayMenu) {
     struct Case {
         const char* name;
-        void (PlayMenuScript::*button)();
+        std::function<void()> press;
         Panels shown;
     };
     const Case cases[] = {
-        {"contracts", &PlayMenuScript::PlayButton, {"Contracts"}}, {"siege", &PlayMenuScript::SiegeButton, {"Siege"}},
-        {"garage", &PlayMenuScript::GarageButton, {"PlayMenu"}},   {"shop", &PlayMenuScript::ShopButton, {"PlayMenu"}},
-        {"conquest", &PlayMenuScript::CQButton, {"PlayMenu"}},
+        {"contracts", [this] { playMenu->PlayButton(); }, {"Contracts"}},
+        {"siege", [this] { playMenu->SiegeButton(); }, {"Siege"}},
+        {"garage", [this] { playMenu->GarageButton(); }, {"PlayMenu"}},
+        {"shop", [this] { playMenu->ShopButton(); }, {"PlayMenu"}},
+        {"conquest", [this] { playMenu->CQButton(); }, {"PlayMenu"}},
     };
     store->Tutorial = false;
     StartMenuScene();
@@ -93,7 +96,7 @@ TEST_F(MainMenuTest, ModeButtonsOpenTheirPanelAndButtonsWithNothingBehindThemKee
         contracts->SetActive(false);
         siege->SetActive(false);
         mainMenu->PlayButton();
-        (playMenu->*c.button)();
+        c.press();
         EXPECT_EQ(ShownPanels(), c.shown);
     }
 }
