@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "MenuWorld.h"
+#include "PlayMenuWorld.h"
 
 namespace {
 
-using menus_test::MenuWorld;
+using play_menu_test::PlayMenuWorld;
 using Panels = std::vector<std::string>;
 
-class BackKeyTest : public MenuWorld {
+class BackKeyTest : public PlayMenuWorld {
 protected:
     void SetUp() override {
-        MenuWorld::SetUp();
+        PlayMenuWorld::SetUp();
         store->Tutorial = false;
         StartMenuScene();
     }

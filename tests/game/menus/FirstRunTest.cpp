@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "MenuWorld.h"
+#include "PlayMenuWorld.h"
 #include "data/Catalogue.h"
 
 namespace {
 
-using menus_test::MenuWorld;
+using play_menu_test::PlayMenuWorld;
 using Panels = std::vector<std::string>;
 
-class FirstRunTest : public MenuWorld {
+class FirstRunTest : public PlayMenuWorld {
 protected:
     // A fresh profile: the tutorial has not run, the play menu opens from the main menu.
     void OpenPlayMenu() {

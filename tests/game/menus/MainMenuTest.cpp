@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "MenuWorld.h"
+#include "PlayMenuWorld.h"
 #include "platform/Device.h"
 
 namespace {
 
-using menus_test::MenuWorld;
+using play_menu_test::PlayMenuWorld;
 using Panels = std::vector<std::string>;
 
-class MainMenuTest : public MenuWorld {
+class MainMenuTest : public PlayMenuWorld {
 protected:
     std::string VersionLine() { return std::string("Version: ") + engine.device().version(); }
 };

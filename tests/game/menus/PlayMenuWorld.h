@@ -22,7 +22,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 
-namespace menus_test {
+namespace play_menu_test {
 
 // Feeds a test's keys at the point of the frame where the platform's events arrive.
 class KeyFeed final : public engine::Backend {
@@ -41,13 +41,13 @@ public:
 // play menus, the first-run panels inside the play menu, stand-ins for the contract and siege
 // panels, the main menu's credits and account panels, the background scenery and the back key.
 // A store with the authored catalogue lives above them.
-class MenuWorld : public ::testing::Test {
+class PlayMenuWorld : public ::testing::Test {
 protected:
     struct Save {
         bool conq, gsave;
     };
 
-    MenuWorld() {
+    PlayMenuWorld() {
         auto backend = std::make_unique<KeyFeed>();
         keys = backend.get();
         engine.SetBackend(std::move(backend));
@@ -232,4 +232,4 @@ private:
     }
 };
 
-}  // namespace menus_test
+}  // namespace play_menu_test
