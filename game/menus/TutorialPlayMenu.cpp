@@ -110,10 +110,8 @@ void TutorialPlayMenu::StartTutorialScene() {
         Assingned_to_battle[i] = storage->PlayerOwnedTanks[i];
     }
     storage->PlayerTanks = Assingned_to_battle;
-    if (LoadingSellect* loader = LS.get()) {
-        loader->F_SetIndex(kTutorialScene);
-        loader->F_LoadScene();
-    }
+    // The delay is not written: the last one written stands.
+    LoadingSellect::Go(engine(), SceneId::TutorialBattle);
 }
 
 void TutorialPlayMenu::CancelTutorial() {

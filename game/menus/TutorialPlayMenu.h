@@ -8,8 +8,6 @@
 #include "core/Ref.h"
 #include "data/Tank.h"
 
-class LoadingSellect;
-
 namespace engine {
 class Button;
 class Label;
@@ -32,7 +30,6 @@ public:
         "So, we recommend you play the tutorial, to get a clue of how things work here, but if you want to discover "
         "it on your own you can do that too! If you want to play the tutorial, tap anywhere on the screen, otherwise "
         "press the cancel tutorial button.";
-    static constexpr int kTutorialScene = 3;
 
     engine::Ref<engine::Label> main;
     engine::Ref<engine::Label> description;
@@ -45,7 +42,6 @@ public:
     std::string Country;
     // The tutorial battle team.
     TankList Assingned_to_battle;
-    engine::Ref<LoadingSellect> LS;
     // The starting tank records of the USSR, Germany and the USA.
     std::shared_ptr<Tank> T50;
     std::shared_ptr<Tank> panzerIII;

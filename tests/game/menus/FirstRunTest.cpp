@@ -148,6 +148,7 @@ TEST_F(FirstRunTest, TappingTheSecondStageHandsTheStartingTanksToTheTutorialBatt
     nations->USAClick();
     nations->ChooseCountry();
     const TankList owned = store->PlayerOwnedTanks;
+    LoadingSellect::delay = 2;
     nations->StartTutorialScene();
 
     ASSERT_EQ(store->PlayerTanks.size(), 3u);
@@ -157,6 +158,7 @@ TEST_F(FirstRunTest, TappingTheSecondStageHandsTheStartingTanksToTheTutorialBatt
     EXPECT_TRUE(store->Tutorial) << "the tutorial battle reads it";
     EXPECT_EQ(LoadingSellect::sceneIndex, 3);
     EXPECT_FALSE(LoadingSellect::loadFromName);
+    EXPECT_EQ(LoadingSellect::delay, 2) << "the delay is left as it was";
     engine.RunFrames(1);
     EXPECT_EQ(engine.scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
 }

@@ -82,7 +82,6 @@ protected:
             playMenu = &Object("PlayMenu", nullptr, false).AddComponent<PlayMenuScript>();
             contracts = &Object("Contracts", nullptr, false);
             siege = &Object("Siege", nullptr, false);
-            loader = &Object("Loader").AddComponent<LoadingSellect>();
             BuildNationChoice();
             BuildModeExplanation();
             backKey = &Object("BackKey").AddComponent<AndroidMenuManager>();
@@ -163,7 +162,6 @@ protected:
     PlayMenuScript* playMenu = nullptr;
     engine::GameObject* contracts = nullptr;
     engine::GameObject* siege = nullptr;
-    LoadingSellect* loader = nullptr;
     AndroidMenuManager* backKey = nullptr;
 
     TutorialPlayMenu* nations = nullptr;
@@ -218,7 +216,6 @@ private:
         nations->USSR = ussr;
         nations->USA = usa;
         nations->ChooseButon = choose;
-        nations->LS = loader;
         nations->secondstage = secondStage;
     }
     void BuildModeExplanation() {
