@@ -19,9 +19,11 @@ engine::AudioClip Clip(const GameContent& content, const char* key) {
 
 }  // namespace
 
-void BuildServices(engine::Engine& engine, const GameContent& content) {
+Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
+    Storage* made = nullptr;
     engine.Build([&] {
         auto& storage = engine.CreateGameObject("Storage").AddComponent<Storage>();
+        made = &storage;
         storage.LoadCatalogue(content.catalogue, engine.templates());
 
         engine::GameObject& sound = engine.CreateGameObject("AudioManager");
@@ -37,6 +39,7 @@ void BuildServices(engine::Engine& engine, const GameContent& content) {
         NotificationsView::Build(engine);
         BuildAdService(engine);
     });
+    return *made;
 }
 
 }  // namespace content
