@@ -10,7 +10,8 @@ void MainMenuScript::Start() {
     if (Storage::instance && Storage::instance->BFB) {
         if (PlayMenuScript* menu = pms.get()) menu->Initialize();
         gameObject().SetActive(false);
-        if (saveGame) saveGame(true, true);
+        // The conquest map goes into the cloud copy, which is written when signed in.
+        Storage::instance->SaveGame(true, true);
     }
     if (engine::Label* line = version.get()) line->text = kVersionPrefix + engine().device().version();
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "core/Component.h"
 #include "core/GameObject.h"
 #include "core/Ref.h"
@@ -22,8 +20,6 @@ public:
     // The play menu opened after a battle.
     engine::Ref<PlayMenuScript> pms;
     engine::Ref<engine::Label> version;
-    // Writes the profile (conquest map included, cloud copy when signed in); set by the scene.
-    std::function<void(bool conq, bool gsave)> saveGame;
 
     // After a battle: the play menu in front and one save; in every case the version line.
     void Start() override;

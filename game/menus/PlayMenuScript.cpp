@@ -72,5 +72,5 @@ void PlayMenuScript::CloseCQ() {
     for (const auto& element : CQUI) Show(element, false);
     Show(MAINCamera, true);
     Show(CQCamera, false);
-    if (saveGame) saveGame(true, true);
+    if (Storage::instance) Storage::instance->SaveGame(true, true);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "core/Component.h"
@@ -25,8 +24,6 @@ public:
     engine::Ref<engine::GameObject> tutorialObject;
     engine::Ref<engine::GameObject> tutorialObjectSecond;
     engine::Ref<engine::GameObject> cqtut;
-    // Writes the profile (conquest map included, cloud copy when signed in); set by the scene.
-    std::function<void(bool conq, bool gsave)> saveGame;
 
     // Shows the play menu (and the first-run panels while the tutorial runs); the contract, siege
     // and garage back buttons and the back key call it.

@@ -116,7 +116,7 @@ TEST_F(BackKeyTest, LeftControlAndMAddFiveThousandEachTime) {
     Frame([](engine::Input& in) { in.PressKey(engine::Key::M); });
     Frame([](engine::Input& in) { in.PressKey(engine::Key::LeftControl); });
     EXPECT_EQ(store->PlayerMoney, 1200 + 15000) << "only the frame M goes down counts";
-    EXPECT_TRUE(saves.empty()) << "nothing is saved at that moment";
+    EXPECT_FALSE(ProfileWritten()) << "nothing is saved at that moment";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct StartCase {
     const char* name;
     bool battleSettled;
     Panels shown;
-    size_t saves;
+    bool saved;
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) {
@@ -37,21 +37,20 @@ TEST_P(MainMenuStartTest, TheSceneOpensOnTheMainMenuUntilABattleHasBeenSettled) 
     store->BFB = c.battleSettled;
     StartMenuScene();
     EXPECT_EQ(ShownPanels(), c.shown);
-    ASSERT_EQ(saves.size(), c.saves);
-    for (const Save& s : saves) {
-        EXPECT_TRUE(s.conq) << "the conquest map goes into the cloud copy";
-        EXPECT_TRUE(s.gsave) << "a cloud copy is written when signed in";
-    }
+    EXPECT_EQ(ProfileWritten(), c.saved);
+    EXPECT_EQ(CloudCopies(), c.saved ? 1 : 0) << "signed in, the save asks for one cloud copy";
     EXPECT_FALSE(engine.device().version().empty());
     EXPECT_EQ(version->text, VersionLine());
 
+    ForgetWrites();
     engine.RunFrames(3);
-    EXPECT_EQ(saves.size(), c.saves) << "the save belongs to the start, not to every frame";
+    EXPECT_FALSE(ProfileWritten()) << "the save belongs to the start, not to every frame";
+    EXPECT_EQ(CloudCopies(), c.saved ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MainMenuStartTest,
-                         ::testing::Values(StartCase{"FirstStartOfTheRun", false, {"MainMenu", "Background"}, 0},
-                                           StartCase{"BackFromABattle", true, {"PlayMenu"}, 1}),
+                         ::testing::Values(StartCase{"FirstStartOfTheRun", false, {"MainMenu", "Background"}, false},
+                                           StartCase{"BackFromABattle", true, {"PlayMenu"}, true}),
                          [](const ::testing::TestParamInfo<StartCase>& param) {
                              return std::string(param.param.name);
                          });
@@ -61,7 +60,7 @@ TEST_F(MainMenuTest, TheSceneStartedAfterABattleOpensTheFirstRunPanelsWhileTheTu
     store->Tutorial = true;
     StartMenuScene();
     EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu", "NationChoice"}));
-    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_TRUE(ProfileWritten());
 }
 
 TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndLeaveTheSceneryHidden) {
@@ -73,7 +72,8 @@ TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndLeaveTheSceneryHidden) 
     EXPECT_EQ(ShownPanels(), (Panels{"MainMenu"})) << "only the back key shows the scenery again";
     mainMenu->PlayButton();
     EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"}));
-    EXPECT_TRUE(saves.empty()) << "moving between the menus saves nothing";
+    EXPECT_FALSE(ProfileWritten()) << "moving between the menus saves nothing";
+    EXPECT_EQ(CloudCopies(), 0);
 }
 
 TEST_F(MainMenuTest, ModeButtonsOpenTheirPanelAndButtonsWithNothingBehindThemKeepThePlayMenu) {
@@ -120,8 +120,8 @@ TEST_F(MainMenuTest, EnteringAndLeavingConquestEndsOnThePlayMenuWithTheMenuCamer
     for (engine::GameObject* o : conquestUi) EXPECT_FALSE(Shown(o)) << o->name();
     EXPECT_TRUE(Shown(menuCamera));
     EXPECT_FALSE(Shown(conquestCamera));
-    ASSERT_EQ(saves.size(), 1u);
-    EXPECT_TRUE(saves[0].conq && saves[0].gsave);
+    EXPECT_TRUE(ProfileWritten());
+    EXPECT_EQ(CloudCopies(), 1);
 }
 
 }  // namespace

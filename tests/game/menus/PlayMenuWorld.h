@@ -9,6 +9,8 @@
 
 #include "core/Backend.h"
 #include "core/Engine.h"
+#include "data/CloudSaveService.h"
+#include "data/CloudText.h"
 #include "data/Storage.h"
 #include "game/data/ContentPaths.h"
 #include "menus/MainMenuScript.h"
@@ -16,6 +18,7 @@
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
 #include "platform/Input.h"
+#include "platform/Prefs.h"
 #include "shell/AndroidMenuManager.h"
 #include "shell/LoadingSellect.h"
 #include "support/TestEngine.h"
@@ -23,6 +26,17 @@
 #include "ui/Label.h"
 
 namespace play_menu_test {
+
+// A signed-in account that counts the cloud copies written to it.
+class CountingCloud final : public CloudSaveService {
+public:
+    int writes = 0;
+    bool IsUserLoggedIn() const override { return true; }
+    void LogInToGooglePlayServices() override {}
+    void OpenSave(bool saving) override {
+        if (saving) ++writes;
+    }
+};
 
 // Feeds a test's keys at the point of the frame where the platform's events arrive.
 class KeyFeed final : public engine::Backend {
@@ -43,10 +57,6 @@ public:
 // A store with the authored catalogue lives above them.
 class PlayMenuWorld : public ::testing::Test {
 protected:
-    struct Save {
-        bool conq, gsave;
-    };
-
     PlayMenuWorld() {
         auto backend = std::make_unique<KeyFeed>();
         keys = backend.get();
@@ -62,11 +72,21 @@ protected:
         LoadingSellect::loadFromName = false;
         LoadingSellect::delay = 0;
         engine.Build([&] {
-            store = &engine.CreateGameObject("Storage").AddComponent<Storage>();
+            engine::GameObject& o = engine.CreateGameObject("Storage");
+            store = &o.AddComponent<Storage>();
             store->LoadCatalogue(data_test::RealCatalogue(), engine.templates());
+            cloud = &o.AddComponent<CountingCloud>();
+            store->cloudSave = cloud;
         });
         engine.RunFrames(1);
     }
+
+    // Whether the profile has been written since the start or the last ForgetWrites.
+    bool ProfileWritten() { return engine.prefs().GetInt("money", kForgotten) == store->PlayerMoney; }
+    void ForgetWrites() { engine.prefs().SetInt("money", kForgotten); }
+    // Cloud copies asked for: written, or refused for want of the conquest map, which the cloud
+    // copy must carry and which this world does not have.
+    int CloudCopies() const { return cloud->writes + refusedCopies; }
 
     // The panels of a menu scene that starts now, after the profile has started (a battle may
     // have been settled meanwhile); one frame lets them start.
@@ -86,18 +106,15 @@ protected:
             BuildModeExplanation();
             backKey = &Object("BackKey").AddComponent<AndroidMenuManager>();
         });
-        auto save = [this](bool conq, bool gsave) { saves.push_back({conq, gsave}); };
         mainMenu->PlayButoonScene = playMenu->gameObject();
         mainMenu->pms = playMenu;
         mainMenu->version = version;
-        mainMenu->saveGame = save;
         playMenu->main_menu = mainMenu->gameObject();
         playMenu->levels = contracts;
         playMenu->siege = siege;
         playMenu->backenv = background;
         playMenu->tutorialObject = nations->gameObject();
         playMenu->tutorialObjectSecond = explanation->gameObject();
-        playMenu->saveGame = save;
         backKey->Mmenu = mainMenu->gameObject();
         backKey->Credits = credits;
         backKey->AccPanel = account;
@@ -149,9 +166,16 @@ protected:
     }
     static bool Interactable(const engine::Button* b) { return b->interactable; }
 
+    static constexpr int32_t kForgotten = -424242;
+
     engine::Engine engine{testing_support::QuietOptions("menus")};
     KeyFeed* keys = nullptr;
     Storage* store = nullptr;
+    CountingCloud* cloud = nullptr;
+    int refusedCopies = 0;
+    engine::Connection refusals = engine.log().Subscribe([this](const engine::LogEntry& e) {
+        if (e.type == engine::LogType::Error && e.text.starts_with(CloudText::kValidationFailed)) ++refusedCopies;
+    });
 
     engine::GameObject* background = nullptr;
     MainMenuScript* mainMenu = nullptr;
@@ -182,8 +206,6 @@ protected:
     std::vector<engine::GameObject*> conquestUi;
     engine::GameObject* conquestCamera = nullptr;
     engine::GameObject* menuCamera = nullptr;
-
-    std::vector<Save> saves;
 
 private:
     engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr, bool shown = true) {
