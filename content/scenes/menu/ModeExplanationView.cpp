@@ -19,7 +19,7 @@ namespace {
 using engine::LayoutRect;
 using engine::UiStyle;
 
-constexpr engine::Vec2 kFrame{936, 1392};
+constexpr engine::Vec2 kFrame{936, 1296};
 constexpr float kPicture = 288;
 
 }  // namespace
