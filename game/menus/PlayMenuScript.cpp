@@ -1,7 +1,9 @@
 #include "menus/PlayMenuScript.h"
 
 #include "data/Storage.h"
+#include "menus/ContractsMainMenu.h"
 #include "menus/MainMenuScript.h"
+#include "menus/SiegePrepareScene.h"
 #include "menus/TutorialPlayMenu2.h"
 
 namespace {
@@ -37,6 +39,11 @@ void PlayMenuScript::BackButton() {
 }
 
 void PlayMenuScript::PlayButton() {
+    if (auto* regions = levels ? levels->GetComponent<ContractsMainMenu>() : nullptr) {
+        regions->Initalize();
+        gameObject().SetActive(false);
+        return;
+    }
     Open(levels);
 }
 
@@ -49,6 +56,11 @@ void PlayMenuScript::ShopButton() {
 }
 
 void PlayMenuScript::SiegeButton() {
+    if (auto* panel = siege ? siege->GetComponent<SiegePrepareScene>() : nullptr) {
+        panel->Initialize();
+        gameObject().SetActive(false);
+        return;
+    }
     Open(siege);
 }
 

@@ -41,6 +41,7 @@ public:
     void CloseCQ();
 
 private:
-    // Shows the panel and hides the play menu; a button with no panel behind it does nothing.
+    // For a panel without a script of its own to open it: shows it and hides the play menu; a
+    // button with no panel behind it does nothing.
     void Open(const engine::Ref<engine::GameObject>& panel);
 };

@@ -3,7 +3,12 @@
 #include "core/Engine.h"
 #include "data/Money.h"
 #include "data/Storage.h"
+#include "menus/ContractsMainMenu.h"
+#include "menus/ContractsMenuScript.h"
 #include "menus/PlayMenuScript.h"
+#include "menus/PreparingSceneScript.h"
+#include "menus/SiegePrepareScene.h"
+#include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
 
 namespace {
@@ -18,6 +23,25 @@ void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
     if (engine::GameObject* o = panel.get()) o->SetActive(shown);
 }
 
+// The panel's script when the panel is shown.
+template <class Script>
+Script* ShownScript(const engine::Ref<engine::GameObject>& panel) {
+    return Shown(panel) ? panel->GetComponent<Script>() : nullptr;
+}
+
+// A preparation panel closes its chooser first, then itself.
+template <class Panel>
+bool CloseChooserOrPanel(const engine::Ref<engine::GameObject>& panel, const engine::Ref<engine::GameObject>& chooser) {
+    Panel* script = ShownScript<Panel>(panel);
+    if (!script) return false;
+    if (auto* open = ShownScript<TankCHoosePanel>(chooser)) {
+        open->Close();
+    } else {
+        script->BackButton();
+    }
+    return true;
+}
+
 }  // namespace
 
 void AndroidMenuManager::Update() {
@@ -28,8 +52,8 @@ void AndroidMenuManager::Update() {
 
     if (!input.GetKeyDown(engine::Key::Escape)) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
-    if (MainMenuBack()) return;
-    PlayMenuBack();
+    if (MainMenuBack() || PlayMenuBack() || ContractsBack()) return;
+    PreparationBack();
 }
 
 bool AndroidMenuManager::MainMenuBack() {
@@ -53,4 +77,21 @@ bool AndroidMenuManager::PlayMenuBack() {
     if (auto* menu = PlayMenu->GetComponent<PlayMenuScript>()) menu->BackButton();
     Show(BackgroundEnv, true);
     return true;
+}
+
+bool AndroidMenuManager::ContractsBack() {
+    if (auto* grid = ShownScript<ContractsMenuScript>(ContractsMenu)) {
+        grid->BackButton();
+        return true;
+    }
+    if (auto* regions = ShownScript<ContractsMainMenu>(ContractsMenuMain)) {
+        regions->BackButton();
+        return true;
+    }
+    return false;
+}
+
+bool AndroidMenuManager::PreparationBack() {
+    return CloseChooserOrPanel<PreparingSceneScript>(PrepareScene, PrepareScene_tcpanel) ||
+           CloseChooserOrPanel<::SiegePrepareScene>(SiegePrepareScene, SiegePrepareScene_tcpanel);
 }

@@ -21,6 +21,14 @@ public:
     engine::Ref<engine::GameObject> ConfirmSave;
     engine::Ref<engine::GameObject> BackgroundEnv;
     engine::Ref<engine::GameObject> PlayMenu;
+    // The contract level grid and region menu.
+    engine::Ref<engine::GameObject> ContractsMenu;
+    engine::Ref<engine::GameObject> ContractsMenuMain;
+    // The contract and siege preparation panels, each with its owned-tank chooser.
+    engine::Ref<engine::GameObject> PrepareScene;
+    engine::Ref<engine::GameObject> PrepareScene_tcpanel;
+    engine::Ref<engine::GameObject> SiegePrepareScene;
+    engine::Ref<engine::GameObject> SiegePrepareScene_tcpanel;
     engine::Ref<ConquestManager> CQM;
 
     void Update() override;
@@ -29,4 +37,6 @@ private:
     // True when it acted on a panel (or found the main menu in front).
     bool MainMenuBack();
     bool PlayMenuBack();
+    bool ContractsBack();
+    bool PreparationBack();
 };

@@ -64,6 +64,29 @@ TEST_F(BackKeyTest, EachPressClosesTheInnermostOpenPanelTheWayItsBackButtonDoes)
              mainMenu->PlayButton();
          },
          {{"MainMenu", "Background"}}},
+        {"level grid, then the region menu, then the play menu",
+         [this] {
+             mainMenu->PlayButton();
+             playMenu->PlayButton();
+             regions->Contracts1Button();
+         },
+         {{"Regions"}, {"PlayMenu"}, {"MainMenu", "Background"}}},
+        {"contract preparation with its chooser open closes only the chooser",
+         [this] {
+             mainMenu->PlayButton();
+             playMenu->PlayButton();
+             regions->Contracts1Button();
+             grid->InitializePreparingScene(1000, {}, 1);
+             prepareChooser->gameObject().SetActive(true);
+         },
+         {{"Prepare"}, {"Regions"}, {"PlayMenu"}}},
+        {"siege preparation with its chooser open closes only the chooser",
+         [this] {
+             mainMenu->PlayButton();
+             playMenu->SiegeButton();
+             siegeChooser->gameObject().SetActive(true);
+         },
+         {{"Siege"}, {"PlayMenu"}, {"MainMenu", "Background"}}},
         {"nothing open: nothing happens",
          [this] {
              mainMenu->gameObject().SetActive(false);
@@ -74,8 +97,10 @@ TEST_F(BackKeyTest, EachPressClosesTheInnermostOpenPanelTheWayItsBackButtonDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Back to the scene as it opened: the main menu over the scenery.
-        for (engine::GameObject* o : {credits, account, confirmSave, &playMenu->gameObject(), &nations->gameObject(),
-                                      &explanation->gameObject(), contracts, siege}) {
+        for (engine::GameObject* o :
+             {credits, account, confirmSave, &playMenu->gameObject(), &nations->gameObject(),
+              &explanation->gameObject(), &regions->gameObject(), &grid->gameObject(), &prepare->gameObject(),
+              &prepareChooser->gameObject(), &siegePanel->gameObject(), &siegeChooser->gameObject()}) {
             o->SetActive(false);
         }
         mainMenu->gameObject().SetActive(true);

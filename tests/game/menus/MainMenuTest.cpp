@@ -83,7 +83,7 @@ TEST_F(MainMenuTest, ModeButtonsOpenTheirPanelAndButtonsWithNothingBehindThemKee
         Panels shown;
     };
     const Case cases[] = {
-        {"contracts", [this] { playMenu->PlayButton(); }, {"Contracts"}},
+        {"contracts", [this] { playMenu->PlayButton(); }, {"Regions"}},
         {"siege", [this] { playMenu->SiegeButton(); }, {"Siege"}},
         {"garage", [this] { playMenu->GarageButton(); }, {"PlayMenu"}},
         {"shop", [this] { playMenu->ShopButton(); }, {"PlayMenu"}},
@@ -93,8 +93,8 @@ TEST_F(MainMenuTest, ModeButtonsOpenTheirPanelAndButtonsWithNothingBehindThemKee
     StartMenuScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        contracts->SetActive(false);
-        siege->SetActive(false);
+        regions->gameObject().SetActive(false);
+        siegePanel->gameObject().SetActive(false);
         mainMenu->PlayButton();
         c.press();
         EXPECT_EQ(ShownPanels(), c.shown);

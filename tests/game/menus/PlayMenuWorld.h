@@ -13,8 +13,13 @@
 #include "data/CloudText.h"
 #include "data/Storage.h"
 #include "game/data/ContentPaths.h"
+#include "menus/ContractsMainMenu.h"
+#include "menus/ContractsMenuScript.h"
 #include "menus/MainMenuScript.h"
 #include "menus/PlayMenuScript.h"
+#include "menus/PreparingSceneScript.h"
+#include "menus/SiegePrepareScene.h"
+#include "menus/TankCHoosePanel.h"
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
 #include "platform/Input.h"
@@ -52,9 +57,10 @@ public:
 };
 
 // The menu scene's panels wired the way the scene wires them, without their looks: the main and
-// play menus, the first-run panels inside the play menu, stand-ins for the contract and siege
-// panels, the main menu's credits and account panels, the background scenery and the back key.
-// A store with the authored catalogue lives above them.
+// play menus, the first-run panels inside the play menu, the contract region menu, level grid and
+// preparation panel, the siege panel, each panel with its owned-tank chooser, the main menu's
+// credits and account panels, the background scenery and the back key. A store with the authored
+// catalogue lives above them.
 class PlayMenuWorld : public ::testing::Test {
 protected:
     PlayMenuWorld() {
@@ -100,8 +106,7 @@ protected:
             confirmSave = &Object("ConfirmSave", account, false);
 
             playMenu = &Object("PlayMenu", nullptr, false).AddComponent<PlayMenuScript>();
-            contracts = &Object("Contracts", nullptr, false);
-            siege = &Object("Siege", nullptr, false);
+            BuildGameModes();
             BuildNationChoice();
             BuildModeExplanation();
             backKey = &Object("BackKey").AddComponent<AndroidMenuManager>();
@@ -110,8 +115,10 @@ protected:
         mainMenu->pms = playMenu;
         mainMenu->version = version;
         playMenu->main_menu = mainMenu->gameObject();
-        playMenu->levels = contracts;
-        playMenu->siege = siege;
+        playMenu->levels = regions->gameObject();
+        playMenu->siege = siegePanel->gameObject();
+        regions->playmenu = playMenu;
+        siegePanel->PMS = playMenu;
         playMenu->backenv = background;
         playMenu->tutorialObject = nations->gameObject();
         playMenu->tutorialObjectSecond = explanation->gameObject();
@@ -121,6 +128,12 @@ protected:
         backKey->ConfirmSave = confirmSave;
         backKey->BackgroundEnv = background;
         backKey->PlayMenu = playMenu->gameObject();
+        backKey->ContractsMenu = grid->gameObject();
+        backKey->ContractsMenuMain = regions->gameObject();
+        backKey->PrepareScene = prepare->gameObject();
+        backKey->PrepareScene_tcpanel = prepareChooser->gameObject();
+        backKey->SiegePrepareScene = siegePanel->gameObject();
+        backKey->SiegePrepareScene_tcpanel = siegeChooser->gameObject();
         engine.RunFrames(1);
     }
 
@@ -159,7 +172,9 @@ protected:
         std::vector<std::string> out;
         for (const engine::GameObject* o :
              {&mainMenu->gameObject(), credits, account, confirmSave, &playMenu->gameObject(), &nations->gameObject(),
-              secondStage, &explanation->gameObject(), contracts, siege, background}) {
+              secondStage, &explanation->gameObject(), &regions->gameObject(), &grid->gameObject(),
+              &prepare->gameObject(), &prepareChooser->gameObject(), &siegePanel->gameObject(),
+              &siegeChooser->gameObject(), background}) {
             if (Shown(o)) out.push_back(o->name());
         }
         return out;
@@ -184,8 +199,12 @@ protected:
     engine::GameObject* account = nullptr;
     engine::GameObject* confirmSave = nullptr;
     PlayMenuScript* playMenu = nullptr;
-    engine::GameObject* contracts = nullptr;
-    engine::GameObject* siege = nullptr;
+    ContractsMainMenu* regions = nullptr;
+    ContractsMenuScript* grid = nullptr;
+    PreparingSceneScript* prepare = nullptr;
+    TankCHoosePanel* prepareChooser = nullptr;
+    SiegePrepareScene* siegePanel = nullptr;
+    TankCHoosePanel* siegeChooser = nullptr;
     AndroidMenuManager* backKey = nullptr;
 
     TutorialPlayMenu* nations = nullptr;
@@ -218,6 +237,23 @@ private:
     }
     engine::Button& Button(const std::string& name, engine::GameObject& parent) {
         return Object(name, &parent).AddComponent<engine::Button>();
+    }
+    // Linked the way the scene links them: region menu -> level grid -> preparation panel.
+    void BuildGameModes() {
+        regions = &Object("Regions", nullptr, false).AddComponent<ContractsMainMenu>();
+        grid = &Object("LevelGrid", nullptr, false).AddComponent<ContractsMenuScript>();
+        prepare = &Object("Prepare", nullptr, false).AddComponent<PreparingSceneScript>();
+        prepareChooser = &Object("PrepareChooser", nullptr, false).AddComponent<TankCHoosePanel>();
+        siegePanel = &Object("Siege", nullptr, false).AddComponent<SiegePrepareScene>();
+        siegeChooser = &Object("SiegeChooser", nullptr, false).AddComponent<TankCHoosePanel>();
+        regions->contracts_select = grid;
+        grid->contractsmenu = regions;
+        grid->prepareScene = prepare;
+        prepare->CMM = regions;
+        prepare->choosetankobj = prepareChooser;
+        prepareChooser->preparingscene = prepare;
+        siegePanel->choosetankobj = siegeChooser;
+        siegeChooser->SPS = siegePanel;
     }
     void BuildNationChoice() {
         engine::GameObject& panel = Object("NationChoice", &playMenu->gameObject(), false);
