@@ -67,10 +67,9 @@ public:
 
     bool OverlayShown() const { return script->gameObject().activeSelf(); }
     float TimeScale() { return world.engine.time().timeScale(); }
-    void Tap() {
-        script->Close();
-        world.engine.RunFrames(1);
-    }
+    // A tap on the overlay; the frame is left to the caller, since closing the last phase leaves
+    // the scene at the end of it.
+    void Tap() { script->Close(); }
 
     // The pieces shown now, as a string of their names, for readable failures.
     std::string PiecesShown() const {
