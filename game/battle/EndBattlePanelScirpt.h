@@ -53,6 +53,7 @@ public:
     // target below 100 still gets there.
     static int32_t CountUpStep(int32_t target);
 
+    using BattleEndPanel::Initializepanel;
     // _earnings2 -1 means no contract reward.
     void Initializepanel(const std::string& _text, int _enemiesd, int _earnings1, int _earnings2) override;
     // The double-earnings button: asks the rewarded-video service for a video.

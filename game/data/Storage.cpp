@@ -72,8 +72,8 @@ void Storage::Awake() {
 void Storage::Start() {
     engine().device().SetKeepScreenAwake(true);
 
-    hpmin = armormin = dmgmin = precmin = penmin = 99999;
-    reloadmin = 99999.f;
+    // Above any stat a kind has, so the first kind sets every minimum.
+    StatTable::ForEach([&](const auto& stat) { this->*stat.boundMin = 99999; });
     for (const PrefabTank& p : Prefabs) {
         const TankKind* kind = catalogue ? catalogue->FindKind(p.tank) : nullptr;
         if (kind) SetMaxMIn(kind->stats);

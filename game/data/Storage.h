@@ -11,6 +11,8 @@
 #include "data/Perk.h"
 #include "data/PrefabTank.h"
 #include "data/SiegeEnemy.h"
+#include "data/StatBounds.h"
+#include "data/StatTable.h"
 #include "data/Tank.h"
 
 class Catalogue;
@@ -21,9 +23,10 @@ class Image;
 class TemplateRegistry;
 }  // namespace engine
 
-// The player's profile for the whole run, the catalogue lists and the battle hand-off.
-// The first store made wins; a copy made when the menu scene loads again removes itself.
-class Storage : public engine::Component {
+// The player's profile for the whole run, the catalogue lists, the battle hand-off and the stat
+// bounds (hpmax, hpmin, ... from StatBounds). The first store made wins; a copy made when the
+// menu scene loads again removes itself.
+class Storage : public engine::Component, public StatBounds {
 public:
     static inline Storage* instance = nullptr;
 
@@ -63,14 +66,6 @@ public:
     engine::Ref<ConquestManager> CQMNG;
     ConquestLink conquestLink;
 
-    // Bounds of each stat over the kinds of Prefabs; read by the shop's fill bars.
-    int32_t hpmax = 0, hpmin = 0;
-    int32_t dmgmax = 0, dmgmin = 0;
-    int32_t precmax = 0, precmin = 0;
-    int32_t penmax = 0, penmin = 0;
-    int32_t armormax = 0, armormin = 0;
-    float reloadmax = 0, reloadmin = 0;
-
     bool playerLoggedToGoogleInLastSession = false;
 
     // The loaded catalogue the lists were filled from; the kinds' template stats come from it.
@@ -90,12 +85,8 @@ public:
     // Widens the stat bounds with one kind's template stats (a TankScript or TemplateStats).
     template <class Stats>
     void SetMaxMIn(const Stats& t) {
-        Widen(t.MaxHP, hpmax, hpmin);
-        Widen(t.Damage, dmgmax, dmgmin);
-        Widen(t.Precision, precmax, precmin);
-        Widen(t.Penetration, penmax, penmin);
-        Widen(t.Armor, armormax, armormin);
-        Widen(t.ReloadTime, reloadmax, reloadmin);
+        StatTable::ForEach<Stats>(
+            [&](const auto& stat) { Widen(t.*stat.spelled, this->*stat.boundMax, this->*stat.boundMin); });
     }
 
     // Re-attaches the store to the menu scene loaded now: finds its conquest map owner and loads it.

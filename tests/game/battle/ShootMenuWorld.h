@@ -7,8 +7,10 @@
 #include "BattleWorld.h"
 #include "battle/ShootMenuScript.h"
 #include "battle/TankSelectionScript.h"
-#include "scenes/ShotMenuView.h"
-#include "scenes/UiBuilder.h"
+#include "data/PerkTable.h"
+#include "scenes/battle/ShotMenuView.h"
+#include "scenes/battle/TargetButtonView.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -23,10 +25,13 @@ public:
     ShootMenuScript* menu = nullptr;
     std::vector<TankSelectionScript*> targets;  // one per computer tank, in the director's order
 
-    explicit ShootMenuWorld(std::string perk1 = "none", std::string perk2 = "none") {
+    // The player's tanks carry the two perks on their records, as the director reads them.
+    explicit ShootMenuWorld(PerkId perk1 = PerkId::None, PerkId perk2 = PerkId::None) {
         world.store->actualelevel = 1;
         for (float reload : {9.f, 8.f, 1.f}) {
-            world.store->PlayerTanks.push_back(world.Record("p", 720, 90, 65, 75, reload, 75, perk1, perk2));
+            world.store->PlayerTanks.push_back(world.Record("p", 720, 90, 65, 75, reload, 75,
+                                                            std::string(PerkTable::Name(perk1)),
+                                                            std::string(PerkTable::Name(perk2))));
         }
         for (int i = 0; i < 3; ++i) {
             world.store->EnemyTanks.push_back(world.Record("e", 720, 90, 65, 75, 1000));
@@ -34,12 +39,12 @@ public:
         world.Build();
         world.engine.Build([&] {
             engine::GameObject& canvas = content::UiBuilder(world.engine).Canvas("Canvas", 10);
-            world.gm->shootpanel = content::BuildShotMenuView(world.engine, canvas);
+            world.gm->shootpanel = content::ShotMenuView::Build(world.engine, canvas).panel;
         });
         menu = ShootMenuScript::instance;
         world.engine.RunFrames(2);
         world.engine.Build([&] {
-            for (auto& enemy : world.gm->AITanks) content::BuildTargetButton(world.engine, enemy->gameObject());
+            for (auto& enemy : world.gm->AITanks) content::TargetButtonView::Build(world.engine, enemy->gameObject());
         });
         world.engine.RunFrames(1);
         for (auto& enemy : world.gm->AITanks) {
