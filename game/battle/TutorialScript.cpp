@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "battle/GameManager.h"
-#include "battle/SceneExit.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "shell/LoadingSellect.h"
 #include "ui/Label.h"
 
 namespace {
@@ -112,8 +111,7 @@ void TutorialScript::Close() {
             st->garagetut = true;
         }
         engine().time().SetTimeScale(1);
-        GameManager* director = GameManager::instance;
-        SceneExit::LoadMenu(director ? director->gameObject() : gameObject());
+        LoadingSellect::Go(engine(), SceneId::Menu);
         return;
     }
     engine().time().SetTimeScale(1);

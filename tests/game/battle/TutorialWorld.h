@@ -93,7 +93,7 @@ public:
     // The player taps a computer tank: the shot menu opens.
     void OpenShotMenu() {
         TankScript& target = world.Enemy(0);
-        menu->InializeMenu(target.Armor, target, "none", "none", 0, 0);
+        menu->InializeMenu(target.Armor, target, PerkId::None, PerkId::None, 0, 0);
     }
     void KillEnemy() { Kill(world.Enemy(0)); }
     void KillPlayer() { Kill(world.Player(0)); }
