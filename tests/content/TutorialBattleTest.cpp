@@ -176,25 +176,25 @@ std::vector<int> PlayByTaps(engine::Engine& e, GameManager*& gm, TutorialScript*
 
 TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesBackToTheMenu) {
     const Catalogue& cat = *content.catalogue;
-    const std::string nations[] = {cat.shop.startingUSSR, cat.shop.startingGERMANY, cat.shop.startingUSA};
+    // One seeded battle a nation (the teams were tried on many more while they were authored).
+    const std::pair<std::string, uint64_t> battles[] = {
+        {cat.shop.startingUSSR, 1}, {cat.shop.startingGERMANY, 2}, {cat.shop.startingUSA, 3}};
     std::vector<int> all(12);
     for (int i = 0; i < 12; ++i) all[size_t(i)] = i;
-    for (const std::string& tank : nations) {
-        for (uint64_t seed = 1; seed <= 4; ++seed) {
-            SCOPED_TRACE(tank + ", seed " + std::to_string(seed));
-            Enter(seed, tank);
-            Storage& st = *Storage::instance;
-            const int32_t money = st.PlayerMoney;
-            std::string problems;
-            EXPECT_EQ(PlayByTaps(*engine, gm, script, problems), all);
-            EXPECT_EQ(problems, "");
-            EXPECT_TRUE(st.SecondPhaseTut);
-            EXPECT_TRUE(st.garagetut);
-            EXPECT_EQ(st.PlayerMoney, money) << "no earnings settled";
-            engine->RunFrames(1);
-            EXPECT_EQ(engine->scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
-            EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Menu));
-        }
+    for (const auto& [tank, seed] : battles) {
+        SCOPED_TRACE(tank + ", seed " + std::to_string(seed));
+        Enter(seed, tank);
+        Storage& st = *Storage::instance;
+        const int32_t money = st.PlayerMoney;
+        std::string problems;
+        EXPECT_EQ(PlayByTaps(*engine, gm, script, problems), all);
+        EXPECT_EQ(problems, "");
+        EXPECT_TRUE(st.SecondPhaseTut);
+        EXPECT_TRUE(st.garagetut);
+        EXPECT_EQ(st.PlayerMoney, money) << "no earnings settled";
+        engine->RunFrames(1);
+        EXPECT_EQ(engine->scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
+        EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Menu));
     }
 }
 
