@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 #include "core/Color.h"
 #include "core/Component.h"
 #include "core/Event.h"

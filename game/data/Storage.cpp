@@ -71,6 +71,7 @@ void Storage::Awake() {
 
 void Storage::Start() {
     engine().device().SetKeepScreenAwake(true);
+    ConnectCloud();
 
     // Above any stat a kind has, so the first kind sets every minimum.
     StatTable::ForEach([&](const auto& stat) { this->*stat.boundMin = 99999; });
@@ -142,7 +143,7 @@ void Storage::AddStarterPremiumTanks() {
     }
 }
 
-void Storage::JoinTemplates(Tank& tank) const {
+bool Storage::JoinTemplates(Tank& tank) const {
     if (tank.IsPremium) {
         for (const auto& p : PremiumTanks) {
             if (p && Names::SameIgnoringCase(p->name, tank.name)) {
@@ -150,10 +151,10 @@ void Storage::JoinTemplates(Tank& tank) const {
                 tank.prefabDown = p->prefabDown;
                 tank.model = p->model;
                 tank.dead = p->dead;
-                return;
+                return true;
             }
         }
-        return;
+        return false;
     }
     for (const PrefabTank& p : Prefabs) {
         if (Names::SameIgnoringCase(p.tank, tank.name)) {
@@ -161,9 +162,8 @@ void Storage::JoinTemplates(Tank& tank) const {
             tank.prefabDown = p.PDN;
             tank.model = p.PM;
             tank.dead = p.PD;
-            return;
+            return true;
         }
     }
+    return false;
 }
-
-void Storage::LoadProfile() {}

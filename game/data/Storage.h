@@ -2,14 +2,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/Ref.h"
+#include "data/CloudSaveService.h"
 #include "data/ConquestLink.h"
 #include "data/Contract.h"
 #include "data/Perk.h"
 #include "data/PrefabTank.h"
+#include "data/ShellLink.h"
 #include "data/SiegeEnemy.h"
 #include "data/StatBounds.h"
 #include "data/StatTable.h"
@@ -17,6 +21,7 @@
 
 class Catalogue;
 class ConquestManager;
+class ConquestTerritories;
 
 namespace engine {
 class Image;
@@ -65,6 +70,10 @@ public:
 
     engine::Ref<ConquestManager> CQMNG;
     ConquestLink conquestLink;
+    // The account's cloud slot; set by the scene before the store starts. Empty: no account.
+    engine::Ref<CloudSaveService> cloudSave;
+    // The sound switch and the notices.
+    ShellLink shellLink;
 
     bool playerLoggedToGoogleInLastSession = false;
 
@@ -102,14 +111,54 @@ public:
     void AddStarterPremiumTanks();
 
     // Gives a tank rebuilt from saved text the templates of its catalogue entry, by name
-    // ignoring case; premium tanks look in PremiumTanks, others in Prefabs. No match leaves them empty.
-    void JoinTemplates(Tank& tank) const;
+    // ignoring case; premium tanks look in PremiumTanks, others in Prefabs. No match leaves them
+    // empty and gives false.
+    bool JoinTemplates(Tank& tank) const;
 
-    // Reads the profile from the preferences store. The save format is not wired in yet, so the
-    // profile starts fresh in memory.
+    // Saving and loading the profile (StorageSave.cpp, StorageLoad.cpp).
+
+    // Reads the profile from the preferences store: sign-in flag, money, mute, tutorial,
+    // contracts, then the garage up to its first empty slot. Bad stored values are repaired
+    // with a warning naming the key.
     void LoadProfile();
+    // Writes the profile's keys (WriteProfileKeys), puts the preferences file on disk, and when
+    // gsave is set and the account is signed in uploads the cloud text, with the conquest map
+    // when conq is set. Refused (with a warning) before the profile was loaded, which would
+    // write an empty garage over the saved one.
+    void SaveGame(bool conq, bool gsave);
+    // The profile's keys into the preferences store, in their order; nothing reaches disk.
+    void WriteProfileKeys();
+    // The tank text of owned tank _i, or "none" past the garage.
+    std::string SerializeTank(int32_t _i) const;
+    // Appends the tank of a tank text to the garage; "none" adds nothing, and so does a text
+    // that does not parse (with an error naming the part).
+    void Deseraializetank(const std::string& tanko);
+    // Builds the cloud text, checks it and hands it to the account's cloud slot.
+    void SaveGameToGoogleCloud(bool cqssave);
+    // Asks the cloud slot for its text; _LoadGameFromGoogleCloud applies it when it arrives.
+    void LoadGameFromGoogleCloud();
+    // Applies the cloud slot's dataReaded, checked whole first: a bad text changes nothing.
+    void _LoadGameFromGoogleCloud();
+
+    // Going to the background saves the profile locally.
+    void OnApplicationPause(bool paused) override;
+    // So does quitting.
+    void OnApplicationQuit() override;
 
 private:
+    // Listens to the cloud slot's loaded text (Start).
+    void ConnectCloud();
+    ConquestTerritories* Territories() const;
+    // A tank rebuilt from saved data: repaired, joined to its templates, added to the garage.
+    void AdoptTank(std::shared_ptr<Tank> tank, int32_t slot, std::string_view source);
+    void ApplyMute(bool muted);
+
+    engine::Connection cloudLoaded_;
+    // Set once LoadProfile has run: only then does a save keep the player's garage.
+    bool profileLoaded_ = false;
+    // The mute state last loaded or saved, written back when no sound switch is attached.
+    bool muted_ = false;
+
     template <class T>
     static void Widen(T value, T& max, T& min) {
         if (value > max) max = value;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BattleWorld.h"
@@ -252,6 +253,20 @@ TEST_F(TeamsTest, EveryDestructionInASiegeDrawsAnEnemy) {
     EXPECT_TRUE(world.gm->GameEnded);
     EXPECT_EQ(world.panel->text, "SIEGE ENDED");
     EXPECT_EQ(world.panel->earnings2, -1);
+}
+
+TEST_F(TeamsTest, ATankWithoutBattleTemplatesIsNeverSpawned) {
+    // A garage tank whose kind the catalogue no longer has is kept without templates.
+    Hand(2, 3);
+    world.store->PlayerTanks[1]->prefabUP = nullptr;
+    world.store->PlayerTanks[1]->name = "Maus";
+    std::vector<std::string> errors;
+    auto listen = world.engine.log().Subscribe([&](const engine::LogEntry& e) {
+        if (e.type == engine::LogType::Error) errors.push_back(e.text);
+    });
+    world.Start();
+    EXPECT_EQ(Damages(world.gm->PlayerTanks), (std::vector<int32_t>{22, 20}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"tank Maus cannot be spawned: no battle template or slot point"}));
 }
 
 }  // namespace
