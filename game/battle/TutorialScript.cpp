@@ -109,6 +109,10 @@ void TutorialScript::Close() {
         if (Storage* st = Storage::instance) {
             st->SecondPhaseTut = true;
             st->garagetut = true;
+            // Nothing of the tutorial is settled; its kills must not be paid with the next battle.
+            st->earned = 0;
+            st->destroyed = 0;
+            st->win = false;
         }
         engine().time().SetTimeScale(1);
         LoadingSellect::Go(engine(), SceneId::Menu);

@@ -250,7 +250,7 @@ TEST(TutorialScript, ClosingTheLastPhaseSetsTheFlagsAndLoadsTheMenuWithoutSettli
     LoadingSellect::loadFromName = true;
     RunToLastPhase(w);
     EXPECT_GT(st.earned, 0) << "the kills were counted";
-    const int32_t earned = st.earned;
+    EXPECT_GT(st.destroyed, 0);
     w.Tap();
     EXPECT_TRUE(st.SecondPhaseTut);
     EXPECT_TRUE(st.garagetut);
@@ -258,7 +258,8 @@ TEST(TutorialScript, ClosingTheLastPhaseSetsTheFlagsAndLoadsTheMenuWithoutSettli
     EXPECT_EQ(LoadingSellect::sceneIndex, 0);
     EXPECT_FALSE(LoadingSellect::loadFromName);
     EXPECT_EQ(st.PlayerMoney, 5500) << "no earnings settled";
-    EXPECT_EQ(st.earned, earned);
+    EXPECT_EQ(st.earned, 0) << "nor carried into the next battle's settlement";
+    EXPECT_EQ(st.destroyed, 0);
     EXPECT_FALSE(st.BFB);
     w.world.engine.RunFrames(1);
     EXPECT_EQ(w.world.engine.scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
