@@ -213,7 +213,9 @@ void Engine::RunFrame(float dt) {
 
     time_.fixedAccumulator_ += owed;
     const double step = time_.fixedDeltaTime_;
-    while (step > 0 && time_.fixedAccumulator_ + 1e-9 >= step) {
+    // A step that stops time (a pause taken inside a physics step) ends the frame's steps; the
+    // time still owed waits for time to run again.
+    while (step > 0 && time_.timeScale_ > 0 && time_.fixedAccumulator_ + 1e-9 >= step) {
         time_.fixedAccumulator_ -= step;
         FixedStep();
     }

@@ -138,8 +138,8 @@ void ReadPremium(Catalogue& cat, const json& doc) {
     }
 }
 
-CatalogueEnemy ReadEnemy(Catalogue& cat, const json& e, std::string_view entry, const std::string& prefix) {
-    constexpr std::string_view file = "contracts.json";
+CatalogueEnemy ReadEnemy(Catalogue& cat, std::string_view file, const json& e, std::string_view entry,
+                         const std::string& prefix) {
     CatalogueEnemy enemy;
     enemy.tank = e.at("tank").get<std::string>();
     RequireKind(cat, file, entry, prefix + "tank", enemy.tank);
@@ -166,7 +166,7 @@ void ReadContracts(Catalogue& cat, const json& doc) {
         if (i == 0 && !c.unlocked) Fail(file, id, "unlocked", "expected true, the first contract is always open");
         const json& enemies = e.at("enemies");
         for (size_t j = 0; j < enemies.size(); ++j) {
-            c.enemies.push_back(ReadEnemy(cat, enemies[j], id, "enemies[" + std::to_string(j) + "]."));
+            c.enemies.push_back(ReadEnemy(cat, file, enemies[j], id, "enemies[" + std::to_string(j) + "]."));
         }
         cat.contracts.push_back(std::move(c));
     }
@@ -256,6 +256,12 @@ void ReadShop(Catalogue& cat, const json& doc) {
     cat.shop.startingUSA = ReadStarting(doc, cat.shop.USA, "USA");
 }
 
+void ReadTutorialTeam(Catalogue& cat, std::vector<CatalogueEnemy>& out, const json& doc, const char* list) {
+    constexpr std::string_view file = "tutorial.json";
+    const json& entries = doc.at(list);
+    for (const json& e : entries) out.push_back(ReadEnemy(cat, file, e, Quoted(e.at("tank").get<std::string>()), ""));
+}
+
 }  // namespace
 
 Catalogue Catalogue::Load(const std::filesystem::path& folder) {
@@ -268,6 +274,9 @@ Catalogue Catalogue::Load(const std::filesystem::path& folder) {
     ReadPerkList(cat.activePerks, perks.at("active"), PerkTable::Kind::Active, "active");
     ReadPerkList(cat.passivePerks, perks.at("passive"), PerkTable::Kind::Passive, "passive");
     ReadShop(cat, ReadFile(folder, "shop.json"));
+    const json tutorial = ReadFile(folder, "tutorial.json");
+    ReadTutorialTeam(cat, cat.tutorialEnemies, tutorial, "enemies");
+    ReadTutorialTeam(cat, cat.tutorialHelp, tutorial, "help");
     return cat;
 }
 

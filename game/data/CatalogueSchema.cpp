@@ -103,6 +103,13 @@ const Entry& EnemyEntry() {
     return entry;
 }
 
+// A tutorial team member goes by its tank's name in messages.
+const Entry& TutorialEntry() {
+    static const Entry entry{
+        .key = "tank", .fields = {Text("tank"), ActivePerkSlot("perk1"), ActivePerkSlot("perk2"), PassivePerkSlot()}};
+    return entry;
+}
+
 const Entry& ContractEntry() {
     static const Entry entry{
         .fields = {
@@ -186,6 +193,10 @@ const std::vector<FileEntry>& Files() {
                      ShopList("GERMANY"),
                      ShopList("USA"),
                      {.name = "starting", .type = Type::Object, .entry = &StartingEntry()}}}},
+        {"tutorial.json",
+         {.fields =
+              {{.name = "enemies", .type = Type::EntryList, .minCount = 1, .maxCount = 12, .entry = &TutorialEntry()},
+               {.name = "help", .type = Type::EntryList, .minCount = 1, .maxCount = 12, .entry = &TutorialEntry()}}}},
     };
     return files;
 }

@@ -51,5 +51,8 @@ void LoadingSellect::WriteDelay(std::optional<int32_t> _delay) {
 }
 
 void LoadingSellect::LoadLoadingScene(engine::Engine& engine) {
+    // A scene left while its game time stood still (a tutorial phase, the notice view) or ran fast
+    // must not freeze the loading scene's wait or the next scene.
+    engine.time().SetTimeScale(1);
     engine.scenes().LoadScene(kLoadingScene);
 }

@@ -44,40 +44,43 @@ Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x,
 
 // The screen over the field: the corner buttons and the shot menu, and the quit question on its
 // own canvas.
-void BuildScreenUi(engine::Engine& e, GameManager& director) {
+ShootMenuScript& BuildScreenUi(engine::Engine& e, GameManager& director) {
     UiBuilder ui(e);
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
     QuitPanel& quit = QuitPanelView::Build(e);
     canvas.AddComponent<BattleBackKey>().quitPanel = quit;
     director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit).gameObject();
-    director.shootpanel = ShotMenuView::Build(e, canvas).panel;
+    ShootMenuScript& menu = ShotMenuView::Build(e, canvas);
+    director.shootpanel = menu.panel;
+    return menu;
 }
 
 }  // namespace
 
-void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
+BattleField BuildBattleField(engine::Engine& engine, const GameContent& content) {
     (void)content;
-    engine.Build([&] {
-        engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
-        // The scrolling field covers the whole view, so nothing is drawn beneath it.
-        BuildBattleDressing(engine);
+    engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    // The scrolling field covers the whole view, so nothing is drawn beneath it.
+    BuildBattleDressing(engine);
 
-        engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
-        directorObject.AddComponent<LoadingSellect>();
-        auto& director = directorObject.AddComponent<GameManager>();
-        engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
-        for (int i = 0; i < 3; ++i) {
-            // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
-            director.TransformsUP.push_back(
-                Slot(engine, slots, i, kSlotX[i], kPlayerY, kPlayerY - kEntryDistance, 180));
-            director.TransformsDOWN.push_back(
-                Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
-        }
+    engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
+    directorObject.AddComponent<LoadingSellect>();
+    auto& director = directorObject.AddComponent<GameManager>();
+    engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
+    for (int i = 0; i < 3; ++i) {
+        // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
+        director.TransformsUP.push_back(Slot(engine, slots, i, kSlotX[i], kPlayerY, kPlayerY - kEntryDistance, 180));
+        director.TransformsDOWN.push_back(
+            Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
+    }
 
-        director.endbattlepanel = EndPanelView::Build(engine);
-        BuildScreenUi(engine, director);
-    });
+    director.endbattlepanel = EndPanelView::Build(engine);
+    return {director, BuildScreenUi(engine, director)};
+}
+
+void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
+    engine.Build([&] { BuildBattleField(engine, content); });
 }
 
 }  // namespace content

@@ -38,8 +38,6 @@ constexpr float kGauge = 52, kGaugeGap = 2;
 constexpr float kShotGaugeGap = 36, kPerkGaugeGap = 24;
 // Perk buttons: the perk's badge on the left, its name and gauges beside it.
 constexpr float kBadge = 96, kInset = 12;
-// The empty part of a gauge: a dark shade that still reads on both button colours.
-constexpr engine::Color kGaugeBack = engine::Color::Hex(0x1E2420, 0.55f);
 
 // The four choices, two by two in the panel.
 engine::Grid Choices(engine::RectF panel) {
@@ -78,7 +76,7 @@ struct GaugeImages {
 
 GaugeImages GaugeAt(UiBuilder& ui, engine::GameObject& button, const char* name, Gauge gauge, engine::RectF cell) {
     const ShootMenuPicture shape = ShotMenuViewIcons::GaugeShape(gauge);
-    auto& back = ui.Fill(button, name, cell, kGaugeBack);
+    auto& back = ui.Fill(button, name, cell, ShotMenuView::kGaugeBack);
     back.generated = shape;
     back.raycastTarget = false;
     auto& fill = ui.Fill(button, std::string(name) + "_Fill", cell, engine::UiStyle::kGood);

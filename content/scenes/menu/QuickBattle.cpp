@@ -42,6 +42,11 @@ void QuickBattle::HandOff(Storage& storage, int level, TankList team) {
     storage.Tutorial = false;
 }
 
+void QuickBattle::TutorialHandOff(Storage& storage, TankList team) {
+    storage.PlayerTanks = std::move(team);
+    storage.Tutorial = true;
+}
+
 namespace {
 
 void Start(engine::Engine& engine, int level) {

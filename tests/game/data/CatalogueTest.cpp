@@ -367,6 +367,17 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
         {"shop.json", [](json& d) { d["starting"]["USSR"] = "KV-9"; },
          "shop.json: field \"starting.USSR\": \"KV-9\" is not in the USSR list"},
         {"shop.json", [](json& d) { d["starting"].erase("USA"); }, "shop.json: field \"starting.USA\": missing"},
+        {"tutorial.json", [](json& d) { d["enemies"][1]["tank"] = "Maus"; },
+         "tutorial.json: entry \"Maus\" field \"tank\": no tank in tanks.json is named \"Maus\""},
+        {"tutorial.json", [](json& d) { d["help"][0]["perk1"] = "nitro"; },
+         "tutorial.json: entry \"IS-3\" field \"perk1\": expected an active perk identifier or \"none\""},
+        {"tutorial.json", [](json& d) { d["enemies"][0]["perk1"] = "smoke", d["enemies"][0]["perk2"] = "smoke"; },
+         "tutorial.json: entry \"SU-85\" field \"perk2\": the same perk as perk1"},
+        {"tutorial.json", [](json& d) { d["help"] = json::array(); },
+         "tutorial.json: field \"help\": expected a list of 1 to 12 entries"},
+        {"tutorial.json", [](json& d) { d["enemies"][2].erase("tank"); },
+         "tutorial.json: entry 2 field \"tank\": missing"},
+        {"tutorial.json", [](json& d) { d.erase("enemies"); }, "tutorial.json: field \"enemies\": missing"},
     };
     for (const auto& c : cases) {
         Fresh();
@@ -388,6 +399,7 @@ TEST_F(BrokenCatalogueTest, UnreadableFilesReportTheFile) {
          "contracts.json: not valid JSON (line 3, column 19)"},
         {"perks.json", "[]", "perks.json: expected an object at the top"},
         {"siege.json", nullptr, "siege.json: cannot read the file"},
+        {"tutorial.json", nullptr, "tutorial.json: cannot read the file"},
     };
     for (const auto& c : cases) {
         Fresh();
