@@ -248,6 +248,17 @@ std::string TankArt::Svg(const TankKind& kind, Piece piece, bool playerSide) {
             Hull(s, kind, playerSide, false);
             Turret(s, kind, playerSide, false);
             break;
+        case Piece::ShowcaseAcross: {
+            // The upright picture turned a quarter clockwise: its top edge becomes the right edge.
+            std::ostringstream across;
+            across << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kViewH << "' height='" << kViewW
+                   << "' viewBox='0 0 " << kViewH << ' ' << kViewW << "'><g transform='translate(" << kViewH
+                   << " 0) rotate(90)'>";
+            Hull(across, kind, playerSide, false);
+            Turret(across, kind, playerSide, false);
+            across << "</g></svg>";
+            return across.str();
+        }
     }
     s << "</svg>";
     return s.str();
@@ -259,7 +270,7 @@ float TankArt::BarrelReach(const TankKind& kind) {
 }
 
 std::string TankArt::Key(const TankKind& kind, Piece piece, bool playerSide, int pixelW, int pixelH) {
-    static constexpr const char* kPieces[] = {"hull", "turret", "wreck", "showcase"};
+    static constexpr const char* kPieces[] = {"hull", "turret", "wreck", "showcase", "showcase-across"};
     return "tank:" + kind.name + ":" + kPieces[static_cast<int>(piece)] + (playerSide ? ":player:" : ":enemy:") +
            std::to_string(pixelW) + "x" + std::to_string(pixelH);
 }

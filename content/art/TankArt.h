@@ -14,7 +14,9 @@ namespace content {
 // are separate pictures so the turret can turn. Player and computer sides get their own tint.
 class TankArt {
 public:
-    enum class Piece { Hull, Turret, Wreck, Showcase };
+    // Showcase is hull and turret together, nose up; ShowcaseAcross the same turned to face right,
+    // in a view twice as wide as tall, for wide boxes such as the garage's.
+    enum class Piece { Hull, Turret, Wreck, Showcase, ShowcaseAcross };
 
     // SVG text of one piece (kept separate so tests can check the shapes without a renderer).
     static std::string Svg(const TankKind& kind, Piece piece, bool playerSide);

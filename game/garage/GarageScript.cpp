@@ -5,6 +5,7 @@
 #include "data/Storage.h"
 #include "garage/GarageButtonScript.h"
 #include "garage/garagetutscript.h"
+#include "menus/MainMenuScript.h"
 #include "menus/PlayMenuScript.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -67,7 +68,9 @@ void GarageScript::ShopButton() {
 }
 
 void GarageScript::MenuButton() {
-    if (!MenuScreen::Open(menu.get())) return;
+    MainMenuScript* m = menu.get();
+    if (!m) return;
+    m->Initialize();
     Close();
 }
 

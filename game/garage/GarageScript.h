@@ -9,6 +9,7 @@
 #include "menus/MenuScreen.h"
 
 class GarageButtonScript;
+class MainMenuScript;
 class PlayMenuScript;
 class garagetutscript;
 
@@ -32,7 +33,7 @@ public:
         bool Assingned = false;
     };
 
-    engine::Ref<engine::GameObject> menu;
+    engine::Ref<MainMenuScript> menu;
     engine::Ref<PlayMenuScript> play;
     // Empty while the scene has no shop: its button and the empty slots cannot be pressed.
     engine::Ref<engine::GameObject> shop;

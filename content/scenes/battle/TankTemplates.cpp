@@ -121,11 +121,6 @@ void BuildWreck(engine::Engine& e, engine::GameObject& root, const TankKind& kin
     root.AddComponent<DestroyedTank>();
 }
 
-void BuildModel(engine::Engine& e, engine::GameObject& root, const TankKind& kind) {
-    ArtSprite(Point(e, root, "hull", 0, 0), kind, TankArt::Piece::Hull, true, kHullsLayer);
-    ArtSprite(Point(e, root, "turret", 0, 0), kind, TankArt::Piece::Turret, true, kTurretsLayer);
-}
-
 // Light guns crack, heavy guns and tank destroyers boom.
 engine::AudioClip GunSound(const TankKind& kind, const std::map<std::string, engine::AudioClip>& clips) {
     const char* key = kind.tankClass == "light"                               ? "shot_light"
@@ -148,7 +143,6 @@ void RegisterTankTemplates(engine::Engine& engine, const Catalogue& catalogue,
         engine.templates().Register(
             kind.prefabDown, [e, kind, gun](engine::GameObject& root) { BuildBattleTank(*e, root, kind, false, gun); });
         engine.templates().Register(kind.dead, [e, kind](engine::GameObject& root) { BuildWreck(*e, root, kind); });
-        engine.templates().Register(kind.model, [e, kind](engine::GameObject& root) { BuildModel(*e, root, kind); });
     }
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/menu/NationChoiceView.h"
 #include "scenes/menu/PlayMenuView.h"
 #include "scenes/menu/QuickBattleView.h"
+#include "scenes/menu/garage/GarageScreens.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
@@ -71,6 +72,9 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         backKey.Mmenu = mainMenu.gameObject();
         backKey.BackgroundEnv = scenery;
         backKey.PlayMenu = playMenu.gameObject();
+
+        // Built hidden, over everything above.
+        GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);
 
         // The scene opens on the main menu; every other panel waits to be opened.
         for (engine::GameObject* hidden :
