@@ -52,10 +52,11 @@ int32_t TankPanelScript::ShowSlot(const std::string& perk, const engine::Ref<eng
     }
     if (label) label->text.clear();
     if (image) {
-        image->color.a = 1;
         image->sprite.clear();
         image->generated = nullptr;
         auto entry = std::find_if(list.begin(), list.end(), [&](const Perk& p) { return p.name == perk; });
+        // A perk the catalogue has no picture for shows nothing rather than a blank square.
+        image->color.a = entry != list.end() ? 1.f : 0.f;
         if (entry != list.end()) {
             if (perkArt) {
                 image->generated = perkArt(*entry);

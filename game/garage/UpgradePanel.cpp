@@ -26,12 +26,13 @@ const std::array<UpgradePanel::Track, 6> UpgradePanel::kTracks{{
 }};
 
 void UpgradePanel::Iniialize() {
-    for (const Track& t : kTracks) {
-        if (engine::Button* b = (this->*t.button).get()) b->interactable = true;
-    }
     gameObject().SetActive(true);
     TankPanelScript* panel = tankpanel.get();
     tank = panel ? panel->Tonk() : nullptr;
+    // With no tank shown there is nothing to upgrade.
+    for (const Track& t : kTracks) {
+        if (engine::Button* b = (this->*t.button).get()) b->interactable = static_cast<bool>(tank);
+    }
     if (!tank) return;
     const int32_t money = Storage::instance ? Storage::instance->PlayerMoney : 0;
 

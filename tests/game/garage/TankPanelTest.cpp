@@ -55,6 +55,13 @@ TEST_F(TankPanelTest, ShowsTheTanksNameStatsModelAndPerkSlots) {
     w.panel->Close();
     EXPECT_FALSE(GarageWorld::Shown(*w.panel));
     EXPECT_EQ(GarageWorld::Models(*w.panel->model_spawn_pos), 0);
+
+    // A perk the catalogue lists no picture for: the slot is taken, but shows no blank icon.
+    std::erase_if(w.store->ActivePerks, [](const Perk& p) { return p.name == "Dodge"; });
+    w.panel->Initialize(owned[2]);
+    EXPECT_EQ(w.panel->P2PerkButt->label()->text, "");
+    EXPECT_EQ(w.panel->ob3->color.a, 0.f);
+    EXPECT_EQ(w.panel->SellPrice(), 2500 + 750 + 6000) << "its sale value still counts";
 }
 
 TEST_F(TankPanelTest, ArrowsStepThroughTheGarageWithoutWrappingRound) {

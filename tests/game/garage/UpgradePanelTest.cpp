@@ -136,6 +136,14 @@ TEST_F(UpgradePanelTest, ClosingHidesThePanelAndRefillsTheGarage) {
     EXPECT_TRUE(GarageWorld::Shown(*w.panel)) << "the tank panel stays open under it";
 }
 
+TEST_F(UpgradePanelTest, WithNoTankShownNothingCanBeUpgraded) {
+    w.Own(3);
+    w.store->PlayerMoney = 1'000'000;
+    w.upgrades->Iniialize();
+    EXPECT_TRUE(GarageWorld::Shown(*w.upgrades));
+    for (const UpgradePanel::Track& t : UpgradePanel::kTracks) EXPECT_FALSE((w.upgrades->*t.button)->interactable);
+}
+
 TEST(TankStatsTest, SegmentsUpToTheValueAreFilled) {
     engine::Engine engine{testing_support::QuietOptions("bars")};
     TankStats* bar = nullptr;
