@@ -17,7 +17,7 @@ using engine::UiStyle;
 
 namespace {
 
-constexpr float kRingOut = 12, kBoxH = 336, kHintH = 56;
+constexpr float kRingOut = 12, kHintH = 56;
 
 // A ring in the pointer's colour round what the text speaks of.
 engine::GameObject& Ring(UiBuilder& ui, engine::GameObject& root, const char* name, engine::RectF around) {
@@ -32,7 +32,7 @@ engine::GameObject& Ring(UiBuilder& ui, engine::GameObject& root, const char* na
 }  // namespace
 
 garagetutscript& GarageTutorialView::Build(UiBuilder& ui, engine::GameObject& page, engine::RectF firstSlot,
-                                           engine::RectF playButton) {
+                                           engine::RectF playButton, engine::RectF textArea) {
     engine::GameObject& root = ui.Fill(page, kName, LayoutRect::Canvas(), engine::Color{0, 0, 0, 0.55f}).gameObject();
     auto& tutorial = root.AddComponent<garagetutscript>();
     engine::Ref<garagetutscript> ref(tutorial);
@@ -44,10 +44,9 @@ garagetutscript& GarageTutorialView::Build(UiBuilder& ui, engine::GameObject& pa
         if (garagetutscript* t = ref.get()) t->Initialize();
     });
 
-    // The text stands in the lower half, clear of both rings.
-    const engine::RectF safe = LayoutRect::Safe();
-    const engine::RectF boxRect{safe.x, playButton.y - 2 * firstSlot.h - kBoxH, safe.w, kBoxH};
+    const engine::RectF boxRect = textArea;
     engine::Image& box = ui.Panel(root, "Box", boxRect);
+    box.color = UiBuilder::kRaisedPanel.WithAlpha(1);  // the slots under it must not read through
     box.raycastTarget = false;
     engine::Column column(LayoutRect::Inset(LayoutRect::Local(boxRect), {48, 36, 48, 24}), 0);
     const engine::RectF hint = column.TakeBottom(kHintH);

@@ -21,9 +21,10 @@ public:
     static constexpr const char* kWelcome = "Welcome to your garage!";
     static constexpr const char* kGoOn = "Tap anywhere to go on";
 
-    // firstSlot and playButton are rects in the page's coordinates.
+    // Rects in the page's coordinates: what the rings go round, and where the text box stands
+    // (whole rows of slots, so no slot's text is cut by its edge).
     static garagetutscript& Build(UiBuilder& ui, engine::GameObject& page, engine::RectF firstSlot,
-                                  engine::RectF playButton);
+                                  engine::RectF playButton, engine::RectF textArea);
 };
 
 }  // namespace content

@@ -106,7 +106,11 @@ GarageScript& GarageView::Build(UiBuilder& ui, engine::GameObject& parent) {
         }
     }
 
-    garage.garagetutorial = GarageTutorialView::Build(ui, page, cells.Cell(0, 0), playRect);
+    // The tutorial's text covers rows 5 and 6 whole, gaps included, clear of both rings.
+    const engine::RectF top = cells.Cell(0, 4), bottom = cells.Cell(2, 5);
+    const engine::RectF textArea = LayoutRect::Inset(
+        {top.x, top.y, bottom.x + bottom.w - top.x, bottom.y + bottom.h - top.y}, -UiStyle::kGrid / 2);
+    garage.garagetutorial = GarageTutorialView::Build(ui, page, cells.Cell(0, 0), playRect, textArea);
     page.SetActive(false);
     return garage;
 }
