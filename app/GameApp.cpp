@@ -17,6 +17,7 @@
 #include "render/TextureCache.h"
 #include "render/WindowBackend.h"
 #include "scenes/GameContent.h"
+#include "shell/SceneTable.h"
 #include "ui/UiAutomationHost.h"
 #include "ui/UiInput.h"
 
@@ -76,7 +77,7 @@ int Run(const CommandLine& commandLine) {
         engine.SetBackend(std::make_unique<engine::AutomationBackend>(engine.ReleaseBackend(), *runner));
     }
 
-    engine.scenes().LoadScene(0);
+    engine.scenes().LoadScene(SceneTable::Index(SceneId::Menu));
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     while (!engine.quitRequested() && !(runner && runner->finished())) {

@@ -18,8 +18,9 @@
 #include "render/SurfaceBackend.h"
 #include "render/TextureCache.h"
 #include "scenes/GameContent.h"
-#include "scenes/QuickBattle.h"
-#include "scenes/Services.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/shell/Services.h"
+#include "shell/SceneTable.h"
 
 namespace bench_support {
 
@@ -47,7 +48,7 @@ public:
         Storage& st = *Storage::instance;
         content::QuickBattle::HandOff(
             st, level, content::QuickBattle::Team(st, *engine_, content::QuickBattle::StartingTeamNames()));
-        engine_->scenes().LoadScene(content::kBattleScene);
+        engine_->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine_->RunFrame(0);
         if (!GameManager::instance) throw std::runtime_error("the battle scene has no director");
     }

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "BattleSimulator.h"
-#include "scenes/QuickBattle.h"
+#include "scenes/menu/QuickBattle.h"
 
 namespace {
 

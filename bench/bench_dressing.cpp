@@ -8,7 +8,7 @@
 #include "render/Camera.h"
 #include "render/Sprite.h"
 #include "render/SurfaceBackend.h"
-#include "scenes/BattleDressing.h"
+#include "scenes/battle/BattleDressing.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "battle/GameManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
-#include "scenes/QuickBattle.h"
-#include "scenes/Services.h"
-#include "scenes/TankTemplates.h"
+#include "scenes/battle/TankTemplates.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/shell/Services.h"
+#include "shell/SceneTable.h"
 
 namespace tools {
 
@@ -73,7 +74,7 @@ BattleResult BattleSimulator::Play(int level, const std::vector<std::string>& te
     engine::Engine& e = *engine_;
     Storage& st = storage();
     content::QuickBattle::HandOff(st, level, content::QuickBattle::Team(st, e, team));
-    SwitchTo(content::kBattleScene);
+    SwitchTo(SceneTable::Index(SceneId::Battle));
     GameManager* gm = GameManager::instance;
     if (!gm) throw std::runtime_error("the battle scene has no director");
     gm->AutoPlay(true);

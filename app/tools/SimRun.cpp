@@ -9,7 +9,7 @@
 #include "BattleSimulator.h"
 #include "SimArgs.h"
 #include "SimReport.h"
-#include "scenes/QuickBattle.h"
+#include "scenes/menu/QuickBattle.h"
 
 namespace tools {
 

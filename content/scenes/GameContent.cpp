@@ -1,15 +1,16 @@
 #include "scenes/GameContent.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "audio/SoundSynth.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
-#include "scenes/BattleScene.h"
-#include "scenes/LoadingScene.h"
-#include "scenes/MenuScene.h"
-#include "scenes/TankTemplates.h"
-#include "shell/LoadingSellect.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/battle/TankTemplates.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/shell/LoadingScene.h"
+#include "shell/SceneTable.h"
 
 namespace content {
 
@@ -25,12 +26,32 @@ GameContent LoadGameContent() {
     return content;
 }
 
+engine::SceneManager::Builder GameContent::SceneBuilder(engine::Engine& engine, SceneId scene) const {
+    const GameContent* self = this;
+    switch (scene) {
+        case SceneId::Menu:
+            return [&engine, self](engine::Scene&) { BuildMenuScene(engine, *self); };
+        case SceneId::Loading:
+            return [&engine](engine::Scene&) { BuildLoadingScene(engine); };
+        case SceneId::Battle:
+            return [&engine, self](engine::Scene&) { BuildBattleScene(engine, *self); };
+        case SceneId::TutorialBattle:
+            // Not built yet: its position stays out of the list, so asking for it falls back to the menu.
+            return nullptr;
+    }
+    return nullptr;
+}
+
 void GameContent::Register(engine::Engine& engine) const {
     RegisterTankTemplates(engine, *catalogue, clips);
-    const GameContent* self = this;
-    engine.scenes().Register("Menu", [&engine, self](engine::Scene&) { BuildMenuScene(engine, *self); });
-    engine.scenes().Register(LoadingSellect::kLoadingScene, [&engine](engine::Scene&) { BuildLoadingScene(engine); });
-    engine.scenes().Register("Battle", [&engine, self](engine::Scene&) { BuildBattleScene(engine, *self); });
+    for (const SceneTable::Entry& scene : SceneTable::entries) {
+        engine::SceneManager::Builder build = SceneBuilder(engine, scene.id);
+        if (!build) continue;
+        // A scene missing before others would move them off their positions.
+        if (engine.scenes().Register(scene.name, std::move(build)) != SceneTable::Index(scene.id)) {
+            throw std::logic_error(std::string("scene \"") + scene.name + "\" would not stand at its position");
+        }
+    }
 }
 
 }  // namespace content

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "audio/AudioClip.h"
+#include "core/SceneManager.h"
+#include "shell/SceneId.h"
 
 class Catalogue;
 
@@ -13,10 +15,6 @@ class Engine;
 }
 
 namespace content {
-
-// Positions in the scene list that the game addresses by number.
-inline constexpr int kMenuScene = 0;
-inline constexpr int kBattleScene = 2;
 
 // Where the catalogue and the art are read from: $KESTRAVA_CONTENT_DIR, else the source tree's
 // content folder the build was made from.
@@ -27,8 +25,10 @@ struct GameContent {
     std::shared_ptr<const Catalogue> catalogue;
     std::map<std::string, engine::AudioClip> clips;
 
-    // Registers the templates and the scene list ("Menu", "Loading", "Battle").
+    // Registers the templates and, in SceneTable's order, every scene the content builds.
     void Register(engine::Engine& engine) const;
+    // What builds the scene; empty for a scene the game has no content for yet.
+    engine::SceneManager::Builder SceneBuilder(engine::Engine& engine, SceneId scene) const;
 };
 
 // Reads the catalogue (throws CatalogueError naming file, entry and field) and makes the sounds.

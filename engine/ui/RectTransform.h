@@ -31,6 +31,7 @@ public:
 
     // A fixed box at x, y (top-left) of size w x h, relative to the parent's top-left corner.
     void SetRect(float x, float y, float w, float h);
+    void SetRect(RectF r) { SetRect(r.x, r.y, r.w, r.h); }
     // Fills the parent minus the margins.
     void Stretch(Margins margins = {});
     void Stretch(float margin) { Stretch({margin, margin, margin, margin}); }

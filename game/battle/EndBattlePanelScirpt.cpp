@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "battle/GameManager.h"
 #include "core/Engine.h"
 #include "data/BattleSettlement.h"
 #include "data/Money.h"
@@ -168,15 +167,5 @@ void EndBattlePanelScirpt::BTG() {
         st->EndBattle(_double, prembon);
     }
 
-    LoadingSellect* loader = GameManager::instance ? GameManager::instance->GetComponent<LoadingSellect>() : nullptr;
-    if (loader) {
-        loader->F_SetIndex(0);
-        loader->F_SetDelay(0);
-        loader->F_LoadScene();
-        return;
-    }
-    LoadingSellect::loadFromName = false;
-    LoadingSellect::sceneIndex = 0;
-    LoadingSellect::delay = 0;
-    engine().scenes().LoadScene(LoadingSellect::kLoadingScene);
+    LoadingSellect::Go(engine(), SceneId::Menu, 0);
 }

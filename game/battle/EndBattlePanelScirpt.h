@@ -69,6 +69,7 @@ public:
     // The line under the total: "+ 3800 $".
     static std::string Added(int32_t value);
 
+    using BattleEndPanel::Initializepanel;
     // _earnings2 -1 means no contract reward.
     void Initializepanel(const std::string& _text, int _enemiesd, int _earnings1, int _earnings2) override;
     // The double-earnings button: asks the rewarded-video service for a video.

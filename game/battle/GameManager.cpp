@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/BattleEndPanel.h"
-#include "battle/SceneExit.h"
 #include "battle/ShotRules.h"
 #include "battle/TankScript.h"
 #include "battle/TankSelectionBase.h"
@@ -12,6 +11,7 @@
 #include "core/Template.h"
 #include "data/Money.h"
 #include "data/Storage.h"
+#include "shell/LoadingSellect.h"
 
 namespace {
 
@@ -228,15 +228,15 @@ void GameManager::EndGame(bool win) {
             if (!nextUnlocked) st->earned = Money::Add(st->earned, e2);
             st->win = true;
         }
-        if (endbattlepanel) endbattlepanel->Initializepanel("CONTRACT COMPLETED", kills, e1, e2);
+        if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::ContractCompleted, kills, e1, e2);
     } else if (difficulty < 0) {
-        if (endbattlepanel) endbattlepanel->Initializepanel("SIEGE ENDED", kills, e1, -1);
+        if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::SiegeEnded, kills, e1, -1);
     } else {
-        if (endbattlepanel) endbattlepanel->Initializepanel("CONTRACT FAILED", kills, e1, 0);
+        if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::ContractFailed, kills, e1, 0);
     }
 }
 
 void GameManager::BackButton() {
     if (Storage::instance) Storage::instance->EndBattle(false);
-    SceneExit::LoadMenu(gameObject());
+    LoadingSellect::Go(engine(), SceneId::Menu);
 }

@@ -1,9 +1,9 @@
 #include "battle/QuitPanel.h"
 
 #include "battle/GameManager.h"
-#include "battle/SceneExit.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "shell/LoadingSellect.h"
 #include "ui/Label.h"
 
 namespace {
@@ -32,7 +32,7 @@ void QuitPanel::BTG() {
     if (left_) return;
     left_ = true;
     if (Storage::instance) Storage::instance->EndBattle(false);
-    SceneExit::LoadMenu(gameObject());
+    LoadingSellect::Go(engine(), SceneId::Menu);
 }
 
 void QuitPanel::Close() {

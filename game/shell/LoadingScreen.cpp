@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "shell/LoadingSellect.h"
+#include "shell/SceneTable.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -47,7 +48,7 @@ engine::Routine LoadingScreen::LoadFromName(std::string _name) {
 std::shared_ptr<engine::AsyncOperation> LoadingScreen::LoadMenuInstead() {
     engine().log().Error(kMissingScene);
     if (engine::Label* text = _errorText.get()) text->text = kMissingScene;
-    return engine().scenes().LoadSceneAsync(0);
+    return engine().scenes().LoadSceneAsync(SceneTable::Index(SceneId::Menu));
 }
 
 bool LoadingScreen::ShowProgress(const engine::AsyncOperation& operation) {

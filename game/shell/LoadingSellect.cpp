@@ -4,20 +4,52 @@
 
 #include "core/Engine.h"
 
+void LoadingSellect::Go(engine::Engine& engine, SceneId target, std::optional<int32_t> _delay) {
+    Go(engine, SceneTable::Index(target), _delay);
+}
+
+void LoadingSellect::Go(engine::Engine& engine, int32_t index, std::optional<int32_t> _delay) {
+    WriteIndex(index);
+    WriteDelay(_delay);
+    LoadLoadingScene(engine);
+}
+
+void LoadingSellect::GoByName(engine::Engine& engine, std::string name, std::optional<int32_t> _delay) {
+    WriteName(std::move(name));
+    WriteDelay(_delay);
+    LoadLoadingScene(engine);
+}
+
 void LoadingSellect::F_SetIndex(int index) {
+    WriteIndex(index);
+}
+
+void LoadingSellect::F_SetIndexFromString(std::string name) {
+    WriteName(std::move(name));
+}
+
+void LoadingSellect::F_SetDelay(int _delay) {
+    WriteDelay(_delay);
+}
+
+void LoadingSellect::F_LoadScene() {
+    LoadLoadingScene(engine());
+}
+
+void LoadingSellect::WriteIndex(int32_t index) {
     loadFromName = false;
     sceneIndex = index;
 }
 
-void LoadingSellect::F_SetIndexFromString(std::string name) {
+void LoadingSellect::WriteName(std::string name) {
     loadFromName = true;
     sceneName = std::move(name);
 }
 
-void LoadingSellect::F_SetDelay(int _delay) {
-    delay = _delay;
+void LoadingSellect::WriteDelay(std::optional<int32_t> _delay) {
+    if (_delay) delay = *_delay;
 }
 
-void LoadingSellect::F_LoadScene() {
-    engine().scenes().LoadScene(kLoadingScene);
+void LoadingSellect::LoadLoadingScene(engine::Engine& engine) {
+    engine.scenes().LoadScene(kLoadingScene);
 }

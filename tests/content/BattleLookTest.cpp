@@ -18,8 +18,9 @@
 #include "engine/audio/ScopedAudioDriver.h"
 #include "render/ParticleEmitter.h"
 #include "scenes/GameContent.h"
-#include "scenes/QuickBattle.h"
-#include "scenes/Services.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/shell/Services.h"
+#include "shell/SceneTable.h"
 #include "support/TestEngine.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
@@ -40,7 +41,7 @@ protected:
         Storage& st = *Storage::instance;
         content::QuickBattle::HandOff(
             st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
-        engine->scenes().LoadScene(content::kBattleScene);
+        engine->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine->RunFrame(0);
         sounds = audio->clipStarted.Connect([this](const engine::AudioClip& c, float) { heard.push_back(c.name()); });
         // Until both teams are on the field; nobody has reloaded yet (the quickest takes seconds).

@@ -7,7 +7,7 @@
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "physics/PhysicsWorld.h"
-#include "scenes/QuickBattle.h"
+#include "scenes/menu/QuickBattle.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/Sprite.h"
-#include "scenes/BattleDressing.h"
+#include "scenes/battle/BattleDressing.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EndPanelFixture.h"
+#include "ui/Image.h"
+#include "ui/UiStyle.h"
 
 namespace {
 
@@ -86,6 +88,31 @@ TEST_F(EndPanelTest, StatementAndSettlementForEveryOutcome) {
         EXPECT_EQ(LoadingSellect::sceneIndex, 0);
         EXPECT_FALSE(LoadingSellect::loadFromName);
         EXPECT_EQ(LoadingSellect::delay, 0);
+    }
+}
+
+TEST_F(EndPanelTest, TheBannerTakesTheOutcomesColourWhateverTheTitleReads) {
+    struct Case {
+        const char* name;
+        int32_t level;
+        bool win;
+        engine::Color banner;
+    };
+    const Case cases[] = {
+        {"won", 3, true, engine::UiStyle::kGood.WithAlpha(0.3f)},
+        {"lost", 5, false, engine::UiStyle::kBad.WithAlpha(0.3f)},
+        {"siege", -2, false, engine::UiStyle::kPanelEdge.WithAlpha(0.9f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.level, false, /*online*/ false);
+        w->gm->EndGame(c.win);
+        // A title changed by hand does not change what the banner says about the battle.
+        panel->maintext->text = "CONTRACT COMPLETED";
+        w->engine.RunFrames(1);
+        const engine::GameObject* banner = w->engine.Find("EndCanvas/EndPanel/Frame/Banner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->GetComponent<engine::Image>()->color, c.banner);
     }
 }
 

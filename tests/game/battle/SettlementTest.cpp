@@ -16,6 +16,7 @@ struct EndCase {
     bool win;
     bool nextUnlocked;
     const char* text;
+    BattleOutcome outcome;
     int32_t earnedAfter;  // earned is 500 before
     int32_t panelReward;
     bool winFlag;
@@ -46,12 +47,15 @@ protected:
 
 TEST_F(SettlementTest, EndGameOpensThePanelWithTheOutcomeAndTheFirstWinReward) {
     const EndCase cases[] = {
-        {"first win of level 3", 3, true, false, "CONTRACT COMPLETED", 800, 300, true},
-        {"level 3 won before", 3, true, true, "CONTRACT COMPLETED", 500, 300, true},
-        {"first win of level 29 unlocks the last", 29, true, false, "CONTRACT COMPLETED", 3400, 2900, true},
-        {"the last level has no next entry", 30, true, false, "CONTRACT COMPLETED", 3500, 3000, true},
-        {"lost contract", 5, false, false, "CONTRACT FAILED", 500, 0, false},
-        {"siege ended", -2, false, false, "SIEGE ENDED", 500, -1, false},
+        {"first win of level 3", 3, true, false, "CONTRACT COMPLETED", BattleOutcome::ContractCompleted, 800, 300,
+         true},
+        {"level 3 won before", 3, true, true, "CONTRACT COMPLETED", BattleOutcome::ContractCompleted, 500, 300, true},
+        {"first win of level 29 unlocks the last", 29, true, false, "CONTRACT COMPLETED",
+         BattleOutcome::ContractCompleted, 3400, 2900, true},
+        {"the last level has no next entry", 30, true, false, "CONTRACT COMPLETED", BattleOutcome::ContractCompleted,
+         3500, 3000, true},
+        {"lost contract", 5, false, false, "CONTRACT FAILED", BattleOutcome::ContractFailed, 500, 0, false},
+        {"siege ended", -2, false, false, "SIEGE ENDED", BattleOutcome::SiegeEnded, 500, -1, false},
     };
     for (const auto& c : cases) {
         Fresh(c.level, c.nextUnlocked);
@@ -59,6 +63,7 @@ TEST_F(SettlementTest, EndGameOpensThePanelWithTheOutcomeAndTheFirstWinReward) {
         EXPECT_TRUE(w->gm->GameEnded) << c.name;
         EXPECT_EQ(w->panel->timesOpened, 1) << c.name;
         EXPECT_EQ(w->panel->text, c.text) << c.name;
+        EXPECT_EQ(w->panel->outcome, c.outcome) << c.name;
         EXPECT_EQ(w->panel->enemiesDestroyed, 4) << c.name;
         EXPECT_EQ(w->panel->earnings1, 500) << c.name << ": the destroy earnings, before the reward";
         EXPECT_EQ(w->panel->earnings2, c.panelReward) << c.name;

@@ -7,8 +7,9 @@
 #include "BattleWorld.h"
 #include "battle/ShootMenuScript.h"
 #include "battle/TankSelectionScript.h"
-#include "scenes/ShotMenuView.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/battle/ShotMenuView.h"
+#include "scenes/battle/TargetButtonView.h"
+#include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -34,12 +35,12 @@ public:
         world.Build();
         world.engine.Build([&] {
             engine::GameObject& canvas = content::UiBuilder(world.engine).Canvas("Canvas", 10);
-            world.gm->shootpanel = content::BuildShotMenuView(world.engine, canvas);
+            world.gm->shootpanel = content::ShotMenuView::Build(world.engine, canvas).panel;
         });
         menu = ShootMenuScript::instance;
         world.engine.RunFrames(2);
         world.engine.Build([&] {
-            for (auto& enemy : world.gm->AITanks) content::BuildTargetButton(world.engine, enemy->gameObject());
+            for (auto& enemy : world.gm->AITanks) content::TargetButtonView::Build(world.engine, enemy->gameObject());
         });
         world.engine.RunFrames(1);
         for (auto& enemy : world.gm->AITanks) {

@@ -9,11 +9,12 @@
 #include "core/Engine.h"
 #include "game/shell/AdManagerFixture.h"
 #include "platform/Input.h"
-#include "scenes/UiBuilder.h"
-#include "scenes/VideoOverlay.h"
+#include "scenes/shell/UiBuilder.h"
+#include "scenes/shell/VideoOverlay.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/LayoutRect.h"
 #include "ui/RectTransform.h"
 #include "ui/UiInput.h"
 
@@ -123,7 +124,7 @@ TEST_F(AdManagerOverlayTest, TapsElsewhereOnTheScreenNeitherCloseItNorReachTheGa
     // A game button under the overlay's backdrop.
     int gameTaps = 0;
     content::UiBuilder ui(engine);
-    ui.Button(ui.Canvas("Game"), "Under", 0, 0, 1080, 1920, "UNDER", [&] { ++gameTaps; });
+    ui.Button(ui.Canvas("Game"), "Under", engine::LayoutRect::Canvas(), "UNDER", [&] { ++gameTaps; });
 
     ads->LoadAndShowVideoAd();
     Tap({540, 200});

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "scenes/LoadingScene.h"
+#include "scenes/shell/LoadingScene.h"
 #include "shell/LoadingScreen.h"
 #include "shell/LoadingSellect.h"
 #include "shell/Notifications.h"
+#include "shell/SceneId.h"
 #include "support/TestEngine.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -83,10 +84,16 @@ protected:
 
     // F_LoadScene as a button would, then the frames the loading scene stays.
     int Transition(const std::function<void(LoadingSellect&)>& write) {
+        return Through([&] {
+            write(sellect());
+            sellect().F_LoadScene();
+        });
+    }
+    // The frames the loading scene stays after go has asked for it.
+    int Through(const std::function<void()>& go) {
         lastLook = {};
         log.clear();
-        write(sellect());
-        sellect().F_LoadScene();
+        go();
         engine.RunFrames(1);
         EXPECT_EQ(active(), LoadingSellect::kLoadingScene);
         int frames = 0;
@@ -161,6 +168,57 @@ TEST_F(LoadingTest, TargetsByPositionOrNameAndTheMenuForAnythingTheListLacks) {
         if (active() != "Menu") Transition([](LoadingSellect& s) { s.F_SetIndex(0); });
         ASSERT_EQ(active(), "Menu");
     }
+}
+
+TEST_F(LoadingTest, GoWritesTheHandOffAndLeavesThroughTheLoadingScene) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Engine&)> go;
+        const char* lands;
+        const char* line;
+        bool fellBack;
+    };
+    const Case cases[] = {
+        {"a named scene", [](engine::Engine& e) { LoadingSellect::Go(e, SceneId::Battle, 0); }, "Battle",
+         "index: 2 delay: 0", false},
+        {"the tutorial battle", [](engine::Engine& e) { LoadingSellect::Go(e, SceneId::TutorialBattle); }, "Tutorial",
+         "index: 3 delay: 0", false},
+        {"by name", [](engine::Engine& e) { LoadingSellect::GoByName(e, "Battle"); }, "Battle", "name: Battle delay: 0",
+         false},
+        {"by name, then a position: the position decides",
+         [](engine::Engine& e) {
+             LoadingSellect::sceneName = "Tutorial";
+             LoadingSellect::loadFromName = true;
+             LoadingSellect::Go(e, 2);
+         },
+         "Battle", "index: 2 delay: 0", false},
+        {"a position the list lacks", [](engine::Engine& e) { LoadingSellect::Go(e, 7); }, "Menu", "index: 7 delay: 0",
+         true},
+        {"a name the list lacks", [](engine::Engine& e) { LoadingSellect::GoByName(e, "Nowhere"); }, "Menu",
+         "name: Nowhere delay: 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Through([&] { c.go(engine); });
+        ASSERT_EQ(active(), c.lands);
+        EXPECT_EQ(Lines(engine::LogType::Log), std::vector<std::string>{c.line});
+        EXPECT_EQ(Lines(engine::LogType::Error),
+                  c.fellBack ? std::vector<std::string>{kMissing} : std::vector<std::string>{});
+        if (active() != "Menu") Through([this] { LoadingSellect::Go(engine, SceneId::Menu); });
+        ASSERT_EQ(active(), "Menu");
+    }
+}
+
+TEST_F(LoadingTest, GoWithoutADelayKeepsTheOneLastWritten) {
+    Through([this] { LoadingSellect::Go(engine, SceneId::Battle, 1); });
+    ASSERT_EQ(active(), "Battle");
+    // The battle's back button names only the target.
+    const int frames = Through([this] { LoadingSellect::Go(engine, SceneId::Menu); });
+    EXPECT_EQ(active(), "Menu");
+    EXPECT_EQ(frames, 1 + 4 + kLoadFrames - 1);
+    EXPECT_EQ(Lines(engine::LogType::Log), std::vector<std::string>{"index: 0 delay: 1"});
+    Through([this] { LoadingSellect::Go(engine, SceneId::Battle, 0); });
+    EXPECT_EQ(Lines(engine::LogType::Log), std::vector<std::string>{"index: 2 delay: 0"});
 }
 
 TEST_F(LoadingTest, WaitsTheDelayAndStartsTheLoadNoEarlierThanTheFrameAfterStart) {

@@ -1,0 +1,83 @@
+#include "scenes/battle/BattleScene.h"
+
+#include "battle/AutoPlayButton.h"
+#include "battle/BattleBackKey.h"
+#include "battle/EndBattlePanelScirpt.h"
+#include "battle/GameManager.h"
+#include "battle/QuitPanel.h"
+#include "battle/ShootMenuScript.h"
+#include "core/Engine.h"
+#include "render/Camera.h"
+#include "scenes/GameContent.h"
+#include "scenes/battle/BattleButtonsView.h"
+#include "scenes/battle/BattleDressing.h"
+#include "scenes/battle/BattleLayers.h"
+#include "scenes/battle/EndPanelView.h"
+#include "scenes/battle/QuitPanelView.h"
+#include "scenes/battle/ShotMenuView.h"
+#include "scenes/shell/UiBuilder.h"
+#include "shell/LoadingSellect.h"
+
+namespace content {
+
+namespace {
+
+// Three slots a side, 1.8 units apart; reinforcements enter from beyond the screen's edge.
+constexpr float kSlotX[] = {-1.8f, 0.f, 1.8f};
+constexpr float kPlayerY = -3.3f, kComputerY = 2.8f;
+constexpr float kEntryDistance = 3.f;
+
+Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x, float y, float entryY,
+              float rotation) {
+    const std::string n = std::to_string(index + 1);
+    engine::GameObject& stand = e.CreateGameObject("Slot" + n, &parent);
+    stand.transform().localPosition = {x, y, 0};
+    stand.transform().localRotation = rotation;
+    engine::GameObject& entry = e.CreateGameObject("Entry" + n, &parent);
+    entry.transform().localPosition = {x, entryY, 0};
+    entry.transform().localRotation = rotation;
+    Position p;
+    p.position = stand;
+    p.positionSpawn = entry;
+    return p;
+}
+
+// The screen over the field: the corner buttons and the shot menu, and the quit question on its
+// own canvas.
+void BuildScreenUi(engine::Engine& e, GameManager& director) {
+    UiBuilder ui(e);
+    engine::GameObject& canvas = ui.Canvas("Canvas", 10);
+    QuitPanel& quit = QuitPanelView::Build(e);
+    canvas.AddComponent<BattleBackKey>().quitPanel = quit;
+    director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit).gameObject();
+    director.shootpanel = ShotMenuView::Build(e, canvas).panel;
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
+    (void)content;
+    engine.Build([&] {
+        engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
+        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+        // The scrolling field covers the whole view, so nothing is drawn beneath it.
+        BuildBattleDressing(engine);
+
+        engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
+        directorObject.AddComponent<LoadingSellect>();
+        auto& director = directorObject.AddComponent<GameManager>();
+        engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
+        for (int i = 0; i < 3; ++i) {
+            // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
+            director.TransformsUP.push_back(
+                Slot(engine, slots, i, kSlotX[i], kPlayerY, kPlayerY - kEntryDistance, 180));
+            director.TransformsDOWN.push_back(
+                Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
+        }
+
+        director.endbattlepanel = EndPanelView::Build(engine);
+        BuildScreenUi(engine, director);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,244 @@
+#include "scenes/battle/ShotMenuView.h"
+
+#include <array>
+#include <string>
+
+#include "battle/ShootMenuScript.h"
+#include "core/Component.h"
+#include "core/Engine.h"
+#include "scenes/battle/ShotMenuViewIcons.h"
+#include "scenes/shell/UiBuilder.h"
+#include "ui/Button.h"
+#include "ui/Column.h"
+#include "ui/Grid.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/LayoutRect.h"
+#include "ui/RectTransform.h"
+#include "ui/Row.h"
+#include "ui/UiStyle.h"
+
+namespace content {
+
+namespace {
+
+using engine::LayoutRect;
+using Gauge = ShotMenuViewIcons::Gauge;
+
+// The free strip between the two rows: a computer tank drifts down to world y 1.8 with its HUD
+// under it (to canvas 856), a player tank up to -2.3 with its HUD over it (from canvas 1160).
+// The panel fits between the two in the worst case, so it never hides a tank's health bar.
+constexpr float kPanelY = 864;
+constexpr float kPad = 12, kButtonH = 120;
+constexpr float kPanelH = kPad * 3 + kButtonH * 2;
+// Inside a button: the name on top, the three gauges under it.
+constexpr float kLabelTop = 6, kLabelH = 54;
+constexpr float kGauge = 52, kGaugeGap = 2;
+constexpr float kShotGaugeGap = 36, kPerkGaugeGap = 24;
+// Perk buttons: the perk's badge on the left, its name and gauges beside it.
+constexpr float kBadge = 96, kInset = 12;
+// The empty part of a gauge: a dark shade that still reads on both button colours.
+constexpr engine::Color kGaugeBack = engine::Color::Hex(0x1E2420, 0.55f);
+
+// The four choices, two by two in the panel.
+engine::Grid Choices(engine::RectF panel) {
+    return engine::Grid(LayoutRect::Inset(LayoutRect::Local(panel), kPad), 2, 2, kPad);
+}
+engine::RectF PanelRect() {
+    return {LayoutRect::Safe().x, kPanelY, LayoutRect::Safe().w, kPanelH};
+}
+
+// Where a choice's parts go, in the button's own frame: its name over its three gauges, and on a
+// perk button (kept in from the button's sides) the perk's badge to their left. text is the
+// place of a name with no gauges under it.
+struct ChoiceLayout {
+    engine::RectF badge, text, name, gauges;
+};
+
+ChoiceLayout LayoutChoice(bool perk, bool badge) {
+    ChoiceLayout l;
+    const engine::Vec2 size = Choices(PanelRect()).cellSize();
+    const engine::RectF button = LayoutRect::Sized(size.x, size.y);
+    engine::Row row(perk ? LayoutRect::Inset(button, {kInset, 0, kInset, 0}) : button, kInset);
+    if (badge) l.badge = LayoutRect::Centred(row.Take(kBadge), kBadge, kBadge);
+    l.text = row.Rest();
+    engine::Column column(l.text, 0);
+    column.Skip(kLabelTop);
+    l.name = column.Take(kLabelH);
+    column.Skip(kGaugeGap);
+    l.gauges = column.Take(kGauge);
+    return l;
+}
+
+struct GaugeImages {
+    engine::Image* back;
+    engine::Image* fill;
+};
+
+GaugeImages GaugeAt(UiBuilder& ui, engine::GameObject& button, const char* name, Gauge gauge, engine::RectF cell) {
+    const ShootMenuPicture shape = ShotMenuViewIcons::GaugeShape(gauge);
+    auto& back = ui.Fill(button, name, cell, kGaugeBack);
+    back.generated = shape;
+    back.raycastTarget = false;
+    auto& fill = ui.Fill(button, std::string(name) + "_Fill", cell, engine::UiStyle::kGood);
+    fill.generated = shape;
+    fill.fillMethod = engine::Image::FillMethod::Vertical;
+    fill.raycastTarget = false;
+    return {&back, &fill};
+}
+
+// Three gauges in a row, centred in their strip: aim, damage, penetration.
+std::array<GaugeImages, 3> Gauges(UiBuilder& ui, engine::GameObject& button, engine::RectF strip, float gap) {
+    const engine::Grid cells = engine::Grid::Centred(strip, 3, 1, {kGauge, kGauge}, gap);
+    return {GaugeAt(ui, button, "aimImg", Gauge::Aim, cells.Cell(0, 0)),
+            GaugeAt(ui, button, "dmgImg", Gauge::Damage, cells.Cell(1, 0)),
+            GaugeAt(ui, button, "penImg", Gauge::Penetration, cells.Cell(2, 0))};
+}
+
+engine::Button& Choice(UiBuilder& ui, engine::GameObject& panel, const char* name, engine::RectF cell,
+                       const std::string& text, bool primary, std::function<void()> onClick) {
+    if (!primary) {
+        // A thin edge round a perk button, so one that cannot be pressed still reads as a
+        // button on the dark panel.
+        constexpr float kEdge = 4;
+        auto& edge =
+            ui.Fill(panel, std::string(name) + "Edge", LayoutRect::Inset(cell, -kEdge), engine::UiStyle::kPanelEdge);
+        engine::UiStyle::MakeRounded(edge, engine::UiStyle::kPanelEdge,
+                                     static_cast<int>(engine::UiStyle::kCornerRadius) + 4);
+        edge.raycastTarget = false;
+    }
+    engine::Button& b = ui.Button(panel, name, cell, text, std::move(onClick), primary);
+    return b;
+}
+
+// The label sits in the top part of the button, over the gauges.
+void PlaceLabel(engine::Button& b, engine::RectF name) {
+    if (engine::Label* l = b.label()) {
+        l->rectTransform().SetRect(name);
+        l->fontSize = engine::UiStyle::kBodySize;
+    }
+}
+
+// How a perk button reads in each state: a perk that cannot be used shows its badge faded, and
+// a name without gauges under it (cooldown, no perk, a perk with nothing to grade) is centred in
+// the button rather than left hanging over an empty strip.
+class PerkButtonLook : public engine::Component {
+public:
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Image> badge;
+    engine::Ref<engine::Image> aimGauge;
+
+    void LateUpdate() override {
+        engine::Button* b = button.get();
+        engine::Label* label = b ? b->label() : nullptr;
+        if (!b || !label) return;
+        if (engine::Image* i = badge.get()) i->color = engine::Color::White().WithAlpha(b->interactable ? 1.f : 0.45f);
+        const bool hasBadge = badge && badge->enabled();
+        const bool hasGauges = aimGauge && aimGauge->enabled();
+        const ChoiceLayout l = LayoutChoice(true, hasBadge);
+        label->rectTransform().SetRect(hasGauges ? l.name : l.text);
+    }
+};
+
+}  // namespace
+
+ShootMenuScript& ShotMenuView::Build(engine::Engine& e, engine::GameObject& canvas) {
+    UiBuilder ui(e);
+    engine::GameObject& menuObject = e.CreateGameObject("ShootMenu");
+    auto& menu = menuObject.AddComponent<ShootMenuScript>();
+    engine::Ref<ShootMenuScript> m(menu);
+    auto request = [m](void (ShootMenuScript::*what)()) {
+        return [m, what] {
+            if (ShootMenuScript* s = m.get()) (s->*what)();
+        };
+    };
+
+    const engine::RectF panelRect = PanelRect();
+    engine::Image& panelImage = ui.Panel(canvas, "ShootPanel", panelRect);
+    engine::GameObject& panel = panelImage.gameObject();
+    menu.panel = panel;
+    const engine::Grid choices = Choices(panelRect);
+
+    engine::Button& safe =
+        Choice(ui, panel, "SS_button", choices.Cell(0, 0), "SHOT", true, request(&ShootMenuScript::SafeShootRequest));
+    engine::Button& strong = Choice(ui, panel, "PS_button", choices.Cell(1, 0), "STRONG SHOT", true,
+                                    request(&ShootMenuScript::PreciseShootRequest));
+    engine::Button& perk1 =
+        Choice(ui, panel, "PerkBtn1", choices.Cell(0, 1), "NO PERK", false, request(&ShootMenuScript::Perk1Request));
+    engine::Button& perk2 =
+        Choice(ui, panel, "PerkBtn2", choices.Cell(1, 1), "NO PERK", false, request(&ShootMenuScript::Perk2Request));
+    menu.SS_button = safe.gameObject();
+    menu.PS_button = strong.gameObject();
+    menu.perk1_button = perk1.gameObject();
+    menu.perk2_button = perk2.gameObject();
+
+    const ChoiceLayout shot = LayoutChoice(false, false);
+    for (engine::Button* b : {&safe, &strong}) PlaceLabel(*b, shot.name);
+    const auto safeGauges = Gauges(ui, safe.gameObject(), shot.gauges, kShotGaugeGap);
+    const auto strongGauges = Gauges(ui, strong.gameObject(), shot.gauges, kShotGaugeGap);
+    menu.safeShootAIM_Fill = *safeGauges[0].fill;
+    menu.safeShootDMG_Fill = *safeGauges[1].fill;
+    menu.safeShootPEN_Fill = *safeGauges[2].fill;
+    menu.strongShootAIM_Fill = *strongGauges[0].fill;
+    menu.strongShootDMG_Fill = *strongGauges[1].fill;
+    menu.strongShootPEN_Fill = *strongGauges[2].fill;
+
+    const ChoiceLayout perk = LayoutChoice(true, true);
+    for (engine::Button* b : {&perk1, &perk2}) PlaceLabel(*b, perk.name);
+    auto badge = [&](engine::Button& b) -> engine::Image& {
+        auto& img = ui.Fill(b.gameObject(), "mainImg", perk.badge, engine::Color{1, 1, 1, 1});
+        img.raycastTarget = false;
+        img.preserveAspect = true;
+        return img;
+    };
+    menu.firstPerkBtn_mainImg = badge(perk1);
+    menu.secondPerkBtn_mainImg = badge(perk2);
+    const auto g1 = Gauges(ui, perk1.gameObject(), perk.gauges, kPerkGaugeGap);
+    const auto g2 = Gauges(ui, perk2.gameObject(), perk.gauges, kPerkGaugeGap);
+    menu.firstPerkBtn_aimImg = *g1[0].back;
+    menu.firstPerkBtn_aimImg_Fill = *g1[0].fill;
+    menu.firstPerkBtn_dmgImg = *g1[1].back;
+    menu.firstPerkBtn_dmgImg_Fill = *g1[1].fill;
+    menu.firstPerkBtn_penImg = *g1[2].back;
+    menu.firstPerkBtn_penImg_Fill = *g1[2].fill;
+    menu.secondPerkBtn_aimImg = *g2[0].back;
+    menu.secondPerkBtn_aimImg_Fill = *g2[0].fill;
+    menu.secondPerkBtn_dmgImg = *g2[1].back;
+    menu.secondPerkBtn_dmgImg_Fill = *g2[1].fill;
+    menu.secondPerkBtn_penImg = *g2[2].back;
+    menu.secondPerkBtn_penImg_Fill = *g2[2].fill;
+    auto look = [](engine::Button& b, engine::Image& badgeImage, engine::Image& aim) {
+        auto& l = b.gameObject().AddComponent<PerkButtonLook>();
+        l.button = b;
+        l.badge = badgeImage;
+        l.aimGauge = aim;
+    };
+    look(perk1, *menu.firstPerkBtn_mainImg, *g1[0].back);
+    look(perk2, *menu.secondPerkBtn_mainImg, *g2[0].back);
+
+    menu.redIcon = engine::UiStyle::kBad;
+    menu.yellowIcon = engine::UiStyle::kMiddling;
+    menu.orangeIcon = engine::UiStyle::kDamage;
+    menu.greenIcon = engine::UiStyle::kGood;
+
+    const std::array<std::pair<ShootMenuPicture*, const char*>, 12> icons{{
+        {&menu.fieldRepairIcon, "field_repair"},
+        {&menu.preciseShootIcon, "precise_shoot"},
+        {&menu.inspirationIcon, "inspiration"},
+        {&menu.doubleShootIcon, "double_shoot"},
+        {&menu.igniteShellIcon, "ignite_Shell"},
+        {&menu.dodgeIcon, "Dodge"},
+        {&menu.explosiveShellIcon, "explosive_shell"},
+        {&menu.stunningShellIcon, "stunning_shell"},
+        {&menu.smokeIcon, "smoke"},
+        {&menu.metalCourtainIcon, "metal_courtain"},
+        {&menu.betterDurabilityIcon, "better_durablity"},
+        {&menu.focusIcon, "focus"},
+    }};
+    for (const auto& [field, id] : icons) *field = ShotMenuViewIcons::Perk(id);
+
+    panel.SetActive(false);
+    return menu;
+}
+
+}  // namespace content

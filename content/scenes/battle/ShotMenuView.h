@@ -1,0 +1,21 @@
+#pragma once
+
+class ShootMenuScript;
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+// The shot menu of the battle screen: a compact panel of four choices, laid out in the free strip
+// between the two rows so it hides no tank and no health bar on either side. Builds the
+// ShootMenuScript object "ShootMenu" with all its references and the panel "ShootPanel" (hidden)
+// under the given screen canvas.
+class ShotMenuView {
+public:
+    static ShootMenuScript& Build(engine::Engine& engine, engine::GameObject& canvas);
+};
+
+}  // namespace content
