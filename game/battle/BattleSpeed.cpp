@@ -5,7 +5,10 @@
 #include "shell/GameClock.h"
 
 std::string BattleSpeed::Text(int32_t speed) {
-    return std::to_string(speed) + "\u00d7";
+    // One play mark per times the normal speed, then the factor: "▶ 1×", "▶▶ 2×".
+    std::string marks;
+    for (int32_t i = 0; i < speed; ++i) marks += "\u25b6";
+    return marks + " " + std::to_string(speed) + "\u00d7";
 }
 
 void BattleSpeed::Start() {

@@ -15,7 +15,7 @@ public:
 
     int32_t speed = kNormal;
 
-    // What the button reads for a speed: "1×", "2×".
+    // What the button reads for a speed: "▶ 1×", "▶▶ 2×".
     static std::string Text(int32_t speed);
     bool fast() const { return speed == kFast; }
 

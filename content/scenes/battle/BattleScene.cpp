@@ -11,6 +11,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/battle/BattleButtonsView.h"
 #include "scenes/battle/BattleDressing.h"
+#include "scenes/battle/BattleField.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/EndPanelView.h"
 #include "scenes/battle/QuitPanelView.h"
@@ -22,10 +23,7 @@ namespace content {
 
 namespace {
 
-// Three slots a side, 1.8 units apart; reinforcements enter from beyond the screen's edge.
-constexpr float kSlotX[] = {-1.8f, 0.f, 1.8f};
-constexpr float kPlayerY = -3.3f, kComputerY = 2.8f;
-constexpr float kEntryDistance = 3.f;
+using F = BattleField;
 
 Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x, float y, float entryY,
               float rotation) {
@@ -59,7 +57,7 @@ void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
     (void)content;
     engine.Build([&] {
         engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+        cameraObject.AddComponent<engine::Camera>().orthographicSize = F::kCameraSize;
         // The scrolling field covers the whole view, so nothing is drawn beneath it.
         BuildBattleDressing(engine);
 
@@ -69,10 +67,11 @@ void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
         engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
         for (int i = 0; i < 3; ++i) {
             // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
+            const float x = F::kSlotX[static_cast<size_t>(i)];
             director.TransformsUP.push_back(
-                Slot(engine, slots, i, kSlotX[i], kPlayerY, kPlayerY - kEntryDistance, 180));
+                Slot(engine, slots, i, x, F::kPlayerY, F::kPlayerY - F::kEntryDistance, 180));
             director.TransformsDOWN.push_back(
-                Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
+                Slot(engine, slots, i + 3, x, F::kComputerY, F::kComputerY + F::kEntryDistance, 0));
         }
 
         director.endbattlepanel = EndPanelView::Build(engine);
