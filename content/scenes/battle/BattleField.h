@@ -17,7 +17,7 @@ struct BattleField {
     static constexpr float kCanvasPerUnit = 960.f / kCameraSize;
     // Half the width of the widest hull any tank kind draws, skirts and strokes included; a test
     // holds every kind of the catalogue to it.
-    static constexpr float kWidestHull = 0.37f;
+    static constexpr float kWidestHull = 0.38f;
     // A tank's tap areas reach this far beyond its drawn pieces, in canvas units.
     static constexpr float kTapMargin = 12;
 
