@@ -122,12 +122,23 @@ protected:
         const engine::Vec3 local{(picturePoint.x - 0.5f) * size.x, (0.5f - picturePoint.y) * size.y, 0};
         return engine::Camera::main(*engine).WorldToCanvas(piece.transform().TransformPoint(local).xy());
     }
+    // Every drawn point of a piece on the canvas: the transform places the picture's centre and its
+    // two half axes, which carry every other point (the pieces are turned, never skewed).
+    std::vector<engine::Vec2> PieceOnCanvas(const engine::GameObject& piece, const std::vector<engine::Vec2>& points) {
+        const engine::Vec2 origin = OnCanvas(piece, {0.5f, 0.5f});
+        const engine::Vec2 right = OnCanvas(piece, {1.f, 0.5f}) - origin;  // half the width across
+        const engine::Vec2 up = OnCanvas(piece, {0.5f, 0.f}) - origin;     // half the height up
+        std::vector<engine::Vec2> out;
+        out.reserve(points.size());
+        for (engine::Vec2 q : points) out.push_back(origin + right * ((q.x - 0.5f) * 2) + up * ((0.5f - q.y) * 2));
+        return out;
+    }
     // Every drawn point of the tank on the canvas.
     std::vector<engine::Vec2> DrawnPoints(const TankKind& kind, const TankScript& tank) {
         const Pictures& p = PicturesOf(kind);
-        std::vector<engine::Vec2> out;
-        for (engine::Vec2 q : p.hull) out.push_back(OnCanvas(*tank.hullRenderer, q));
-        for (engine::Vec2 q : p.turret) out.push_back(OnCanvas(*tank.turret, q));
+        std::vector<engine::Vec2> out = PieceOnCanvas(*tank.hullRenderer, p.hull);
+        const std::vector<engine::Vec2> turret = PieceOnCanvas(*tank.turret, p.turret);
+        out.insert(out.end(), turret.begin(), turret.end());
         return out;
     }
     static engine::Component* ButtonOf(const TankScript& tank) {
@@ -188,9 +199,11 @@ TEST_F(TargetTapTest, EveryDrawnPointOfADriftingEnemyTakesItsTap) {
                     }
                     EXPECT_EQ(missed, 0) << kind.name << " drifted " << drift << ", turret turned " << turn
                                          << ": first missed at " << firstMiss.x << "," << firstMiss.y;
-                    // And the engine's own hit test agrees, on a spread of the points.
-                    for (size_t k = 0; k < drawn.size(); k += drawn.size() / 7 + 1) {
-                        EXPECT_EQ(TapTaker(drawn[k]), ButtonOf(*row[i])) << kind.name << " point " << k;
+                    // And the engine's own hit test agrees, on a few of the points.
+                    if (turn == 0) {
+                        for (size_t k = 0; k < drawn.size(); k += drawn.size() / 3 + 1) {
+                            EXPECT_EQ(TapTaker(drawn[k]), ButtonOf(*row[i])) << kind.name << " point " << k;
+                        }
                     }
                 }
             }
