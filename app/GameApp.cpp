@@ -37,13 +37,6 @@ engine::EngineOptions OptionsFrom(const CommandLine& commandLine) {
     return options;
 }
 
-// Takes screenshots from whichever backend draws this run.
-std::string TakeScreenshot(engine::Backend& backend, const std::string& file) {
-    if (auto* surface = dynamic_cast<engine::SurfaceBackend*>(&backend)) return surface->Screenshot(file);
-    if (auto* window = dynamic_cast<engine::WindowBackend*>(&backend)) return window->Screenshot(file);
-    return "this backend draws nothing";
-}
-
 int Run(const CommandLine& commandLine) {
     std::optional<engine::AutomationScript> script;
     if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
@@ -55,24 +48,22 @@ int Run(const CommandLine& commandLine) {
     } else {
         engine.SetBackend(std::make_unique<engine::WindowBackend>(engine));
     }
-    engine::Backend& drawing = engine.backend();
     // After the backend, so a headless run has picked SDL's dummy sound driver.
-    engine::AudioSystem audio(engine.log());
+    engine.SetAudio(std::make_unique<engine::AudioSystem>(engine.log()));
 
     const content::GameContent gameContent = content::LoadGameContent();
     gameContent.Register(engine);
-    if (auto* surface = dynamic_cast<engine::SurfaceBackend*>(&drawing)) {
-        surface->renderer().textures().SetRoot(content::ContentFolder());
-    } else if (auto* window = dynamic_cast<engine::WindowBackend*>(&drawing)) {
-        window->renderer().textures().SetRoot(content::ContentFolder());
+    if (engine::Renderer* renderer = engine.backend().renderer()) {
+        renderer->textures().SetRoot(content::ContentFolder());
     }
     engine::UiInput::Ensure(engine);
 
     std::unique_ptr<engine::UiAutomationHost> host;
     std::unique_ptr<engine::AutomationRunner> runner;
     if (script) {
+        // Whichever backend draws this run takes the screenshots.
         host = std::make_unique<engine::UiAutomationHost>(
-            engine, [&drawing](const std::string& file) { return TakeScreenshot(drawing, file); });
+            engine, [&engine](const std::string& file) { return engine.backend().Screenshot(file); });
         runner = std::make_unique<engine::AutomationRunner>(engine, *host, std::move(*script));
         engine.SetBackend(std::make_unique<engine::AutomationBackend>(engine.ReleaseBackend(), *runner));
     }
@@ -87,6 +78,9 @@ int Run(const CommandLine& commandLine) {
         last = now;
         engine.RunFrame(dt);
     }
+    // A script that ends (or says quit) ends the run as closing the window does: the quit
+    // hooks run, and the profile is saved.
+    if (!engine.quitRequested()) engine.Quit();
     if (runner && runner->failed()) {
         std::cerr << "kestrava: " << runner->failure() << "\n";
         return 1;

@@ -40,8 +40,8 @@ public:
         backend_ = owned.get();
         engine_->SetBackend(std::move(owned));
         // After the backend, which picks SDL's dummy sound driver.
-        audio_ = std::make_unique<engine::AudioSystem>(engine_->log());
-        backend_->renderer().textures().SetRoot(content::ContentFolder());
+        engine_->SetAudio(std::make_unique<engine::AudioSystem>(engine_->log()));
+        backend_->renderer()->textures().SetRoot(content::ContentFolder());
         content_.Register(*engine_);
         content::BuildServices(*engine_, content_);
         engine_->RunFrame(0);
@@ -54,7 +54,6 @@ public:
     }
     ~BattleStage() {
         engine_.reset();
-        audio_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }
@@ -63,7 +62,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::SurfaceBackend& backend() { return *backend_; }
-    engine::AudioSystem& audio() { return *audio_; }
+    engine::Audio& audio() { return engine_->audio(); }
     GameManager& director() { return *GameManager::instance; }
 
     // Runs until both sides have three tanks standing still on their slots (at most the given seconds).
@@ -91,7 +90,6 @@ private:
     content::GameContent content_;
     std::unique_ptr<engine::Engine> engine_;
     engine::SurfaceBackend* backend_ = nullptr;
-    std::unique_ptr<engine::AudioSystem> audio_;
 };
 
 }  // namespace bench_support

@@ -20,7 +20,7 @@ public:
         auto owned = std::make_unique<engine::SurfaceBackend>(engine_);
         backend_ = owned.get();
         engine_.SetBackend(std::move(owned));
-        backend_->renderer().textures().Generated("bench/hull", 128, 96, [](SDL_Surface* s) {
+        backend_->renderer()->textures().Generated("bench/hull", 128, 96, [](SDL_Surface* s) {
             SDL_Rect body{8, 16, s->w - 16, s->h - 32};
             SDL_FillRect(s, &body, SDL_MapRGBA(s->format, 0x4E, 0x6B, 0x3A, 255));
         });

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     bench_support::StageBusyMoment(stage);
     if (playing) stage.engine().time().SetTimeScale(1);
     engine::SurfaceBackend& backend = stage.backend();
-    engine::Renderer& r = backend.renderer();
+    engine::Renderer& r = *backend.renderer();
     for (int i = 0; i < 4; ++i) backend.DrawNow();
 
     using Clock = std::chrono::steady_clock;

@@ -18,7 +18,7 @@ void BM_BattleFrame(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) backend.DrawNow();
     const double drawables = static_cast<double>(engine::SceneRenderer::Collect(stage.engine()).size());
     for (auto _ : state) backend.DrawNow();
-    const engine::DrawStats& d = backend.renderer().stats();
+    const engine::DrawStats& d = backend.renderer()->stats();
     state.counters["drawables"] = drawables;
     state.counters["copies"] = d.cachedCopies + d.plainCopies + d.tintedCopies + d.scaledCopies + d.rotatedCopies;
     state.counters["scaled"] = d.scaledCopies;
@@ -44,7 +44,7 @@ void BM_BattleFramePlaying(benchmark::State& state) {
         state.ResumeTiming();
         backend.DrawNow();
     }
-    const engine::DrawStats& d = backend.renderer().stats();
+    const engine::DrawStats& d = backend.renderer()->stats();
     state.counters["scaled"] = d.scaledCopies;
     state.counters["blendMpx"] = static_cast<double>(d.blendedPixels) / 1e6;
 }

@@ -36,7 +36,7 @@ void BM_SpriteFrame(benchmark::State& state) {
     });
     backend.DrawNow();
     for (auto _ : state) backend.DrawNow();
-    state.counters["cachedLooks"] = backend.renderer().cachedLooks();
+    state.counters["cachedLooks"] = backend.renderer()->cachedLooks();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_SpriteFrame)
@@ -53,7 +53,7 @@ void BM_BattleFrame(benchmark::State& state) {
     bench_support::SurfaceEngine stage("render");
     engine::Engine& e = stage.engine();
     engine::SurfaceBackend& backend = stage.backend();
-    auto& textures = backend.renderer().textures();
+    auto& textures = backend.renderer()->textures();
     textures.Generated("bench/ground", 64, 128,
                        [](SDL_Surface* s) { SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x5A, 0x55, 0x3C, 255)); });
 
@@ -97,7 +97,7 @@ void BM_BattleFrame(benchmark::State& state) {
         for (engine::Sprite* s : turning) s->transform().localRotation = aim;
         backend.DrawNow();
     }
-    state.counters["cachedLooks"] = backend.renderer().cachedLooks();
+    state.counters["cachedLooks"] = backend.renderer()->cachedLooks();
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -66,7 +66,7 @@ void BM_SpritesLabelsWidgets(benchmark::State& state) {
     int textRenders = 0;
     for (auto _ : state) {
         backend.DrawNow();
-        textRenders += backend.renderer().textRendersThisFrame();
+        textRenders += backend.renderer()->textRendersThisFrame();
     }
     state.counters["textRendersPerFrame"] =
         benchmark::Counter(static_cast<double>(textRenders) / static_cast<double>(state.iterations()));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "core/SdlPtr.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
@@ -13,14 +14,12 @@ engine::Texture* SvgTexture(engine::Renderer& renderer, const std::string& key, 
     if (engine::Texture* made = renderer.textures().Find(key)) return made;
     const std::string svg = makeSvg();
     return renderer.textures().Generated(key, w, h, [&](SDL_Surface* target) {
-        SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* art = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
-        if (in) SDL_RWclose(in);
+        const engine::RWopsPtr in{SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))};
+        const engine::SurfacePtr art{in ? IMG_LoadSizedSVG_RW(in.get(), w, h) : nullptr};
         if (!art) return;
-        SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(art.get(), SDL_BLENDMODE_NONE);
         SDL_Rect whole{0, 0, target->w, target->h};
-        SDL_BlitScaled(art, nullptr, target, &whole);
-        SDL_FreeSurface(art);
+        SDL_BlitScaled(art.get(), nullptr, target, &whole);
     });
 }
 

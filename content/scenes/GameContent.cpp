@@ -8,6 +8,7 @@
 #include "data/Catalogue.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/TankTemplates.h"
+#include "scenes/battle/TutorialBattleScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/shell/LoadingScene.h"
 #include "shell/SceneTable.h"
@@ -36,8 +37,7 @@ engine::SceneManager::Builder GameContent::SceneBuilder(engine::Engine& engine, 
         case SceneId::Battle:
             return [&engine, self](engine::Scene&) { BuildBattleScene(engine, *self); };
         case SceneId::TutorialBattle:
-            // Not built yet: its position stays out of the list, so asking for it falls back to the menu.
-            return nullptr;
+            return [&engine, self](engine::Scene&) { BuildTutorialBattleScene(engine, *self); };
     }
     return nullptr;
 }

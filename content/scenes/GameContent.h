@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 #include "core/SceneManager.h"
 #include "shell/SceneId.h"
 

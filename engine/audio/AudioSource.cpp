@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Engine.h"
+
 namespace engine {
 
 void AudioSource::SetMute(bool mute) {
@@ -15,44 +17,41 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::ApplyVolume() {
-    AudioSystem* audio = AudioSystem::current();
-    if (!audio) return;
+    Audio& audio = engine().audio();
     const float level = mute_ ? 0.f : volume_;
-    audio->SetVolume(main_, level);
-    for (const Shot& s : shots_) audio->SetVolume(s.voice, level * s.scale);
+    audio.SetVolume(main_, level);
+    for (const Shot& s : shots_) audio.SetVolume(s.voice, level * s.scale);
 }
 
 void AudioSource::Play() {
-    AudioSystem* audio = AudioSystem::current();
     // A hidden player would never be told to stop.
-    if (!audio || !isActiveAndEnabled()) return;
-    audio->Stop(main_);
+    if (!isActiveAndEnabled()) return;
+    Audio& audio = engine().audio();
+    audio.Stop(main_);
     // Started even when muted, at no volume, so that unmuting brings it back where it is.
-    main_ = audio->Play(clip, mute_ ? 0.f : volume_, loop);
+    main_ = audio.Play(clip, mute_ ? 0.f : volume_, loop);
 }
 
 void AudioSource::Stop() {
-    AudioSystem* audio = AudioSystem::current();
-    if (!audio) return;
-    audio->Stop(main_);
-    for (const Shot& s : shots_) audio->Stop(s.voice);
+    Audio& audio = engine().audio();
+    audio.Stop(main_);
+    for (const Shot& s : shots_) audio.Stop(s.voice);
     main_ = {};
     shots_.clear();
 }
 
 bool AudioSource::isPlaying() const {
-    AudioSystem* audio = AudioSystem::current();
-    if (!audio) return false;
-    return audio->IsPlaying(main_) ||
-           std::any_of(shots_.begin(), shots_.end(), [&](const Shot& s) { return audio->IsPlaying(s.voice); });
+    const Audio& audio = engine().audio();
+    return audio.IsPlaying(main_) ||
+           std::any_of(shots_.begin(), shots_.end(), [&](const Shot& s) { return audio.IsPlaying(s.voice); });
 }
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
-    AudioSystem* audio = AudioSystem::current();
-    if (!audio || mute_ || shot.empty() || !isActiveAndEnabled()) return;
-    std::erase_if(shots_, [&](const Shot& s) { return !audio->IsPlaying(s.voice); });
+    if (mute_ || shot.empty() || !isActiveAndEnabled()) return;
+    Audio& audio = engine().audio();
+    std::erase_if(shots_, [&](const Shot& s) { return !audio.IsPlaying(s.voice); });
     const float scale = volumeScale > 0 ? volumeScale : 0.f;
-    if (AudioSystem::Voice v = audio->Play(shot, volume_ * scale)) shots_.push_back({v, scale});
+    if (Audio::Voice v = audio.Play(shot, volume_ * scale)) shots_.push_back({v, scale});
 }
 
 void AudioSource::OnEnable() {

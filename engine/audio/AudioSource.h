@@ -1,14 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "audio/AudioClip.h"
-#include "audio/AudioSystem.h"
+#include "core/Audio.h"
+#include "core/AudioClip.h"
 #include "core/Component.h"
 
 namespace engine {
 
 // An object's own sound player: one clip of its own (music, a loop) plus one-shots on top.
 // Muting silences everything it plays but lets its clip run on, so unmuting resumes it in place.
+// It plays through its engine's audio.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -29,7 +30,7 @@ public:
     // The clip or a one-shot is sounding.
     bool isPlaying() const;
     // The voice of its own clip, to ask the system how it sounds.
-    AudioSystem::Voice voice() const { return main_; }
+    Audio::Voice voice() const { return main_; }
     // Overlaps whatever plays, at volume * volumeScale; a muted player plays nothing.
     void PlayOneShot(const AudioClip& shot, float volumeScale = 1.f);
 
@@ -40,14 +41,14 @@ public:
 
 private:
     struct Shot {
-        AudioSystem::Voice voice;
+        Audio::Voice voice;
         float scale = 1;
     };
     void ApplyVolume();
 
     bool mute_ = false;
     float volume_ = 1;
-    AudioSystem::Voice main_;
+    Audio::Voice main_;
     std::vector<Shot> shots_;
 };
 

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/SdlPtr.h"
 
 namespace engine {
 
-namespace {
-AudioSystem* gCurrent = nullptr;
-// SDL_mixer is one per process: only one system may hold it.
-bool gDeviceTaken = false;
+void ChunkDeleter::operator()(Mix_Chunk* c) const noexcept {
+    Mix_FreeChunk(c);
+}
 
-float Audible(float volume) {
-    return volume > 0 ? std::min(volume, 1.f) : 0.f;
-}  // NaN reads as 0
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(Audible(volume) * MIX_MAX_VOLUME));
+namespace {
+// For a volume already made audible (0..1).
+int MixerVolume(float audible) {
+    return static_cast<int>(std::lround(audible * MIX_MAX_VOLUME));
 }
 }  // namespace
 
@@ -35,7 +34,7 @@ struct AudioSystem::Impl {
     std::vector<Mix_Chunk*> channelChunk;
     struct Cached {
         std::weak_ptr<const AudioClip::Data> clip;
-        Mix_Chunk* chunk = nullptr;
+        ChunkPtr chunk;  // null for a clip that could not be decoded
     };
     std::unordered_map<const AudioClip::Data*, Cached> chunks;
 
@@ -54,8 +53,7 @@ struct AudioSystem::Impl {
     // Chunks of clips nobody holds any more go, unless they are still sounding.
     void Sweep() {
         for (auto it = chunks.begin(); it != chunks.end();) {
-            if (it->second.clip.expired() && !ChunkPlaying(it->second.chunk)) {
-                if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+            if (it->second.clip.expired() && !ChunkPlaying(it->second.chunk.get())) {
                 it = chunks.erase(it);
             } else {
                 ++it;
@@ -64,9 +62,9 @@ struct AudioSystem::Impl {
     }
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip::Data>& clip) {
         auto it = chunks.find(clip.get());
-        if (it != chunks.end() && it->second.clip.lock() == clip) return it->second.chunk;
+        if (it != chunks.end() && it->second.clip.lock() == clip) return it->second.chunk.get();
         Sweep();
-        Mix_Chunk* chunk = nullptr;
+        ChunkPtr chunk;
         std::vector<uint8_t> wav;
         const std::vector<uint8_t>* bytes = &clip->encoded;
         if (bytes->empty()) {
@@ -75,18 +73,19 @@ struct AudioSystem::Impl {
         }
         // The mixer converts to the device's format while loading.
         if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
-            chunk = Mix_LoadWAV_RW(rw, 1);
+            chunk.reset(Mix_LoadWAV_RW(rw, 1));
         }
         if (!chunk) log.Warning("Sound '" + clip->name + "' could not be decoded: " + Mix_GetError());
-        chunks[clip.get()] = Cached{clip, chunk};  // a failed clip is not tried again
-        return chunk;
+        Mix_Chunk* raw = chunk.get();
+        chunks[clip.get()] = Cached{clip, std::move(chunk)};  // a failed clip is not tried again
+        return raw;
     }
 };
 
 AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_unique<Impl>(log)) {
-    if (!gCurrent) gCurrent = this;
     auto silent = [&](const std::string& why) { log.Warning("No audio device, sound is off: " + why); };
-    if (gDeviceTaken) {
+    // SDL_mixer is one per process: only one system may hold it.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         silent("the device is in use by another audio system");
         return;
     }
@@ -107,7 +106,6 @@ AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_uni
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    gDeviceTaken = true;
     impl_->device = true;
     impl_->channels = Mix_AllocateChannels(std::max(settings.mixChannels, 1));
     impl_->channelVoice.assign(static_cast<size_t>(impl_->channels), 0);
@@ -116,19 +114,11 @@ AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_uni
 }
 
 AudioSystem::~AudioSystem() {
-    if (gCurrent == this) gCurrent = nullptr;
     if (!impl_->device) return;
     Mix_HaltChannel(-1);
-    for (auto& [key, cached] : impl_->chunks) {
-        if (cached.chunk) Mix_FreeChunk(cached.chunk);
-    }
+    impl_->chunks.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    gDeviceTaken = false;
-}
-
-AudioSystem* AudioSystem::current() {
-    return gCurrent;
 }
 
 bool AudioSystem::hasDevice() const {
@@ -141,9 +131,7 @@ int AudioSystem::playingCount() const {
     return impl_->device ? Mix_Playing(-1) : 0;
 }
 
-AudioSystem::Voice AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
-    if (clip.empty()) return {};
-    clipStarted.Invoke(clip, Audible(volume));
+Audio::Voice AudioSystem::Start(const AudioClip& clip, float volume, bool loop) {
     if (!impl_->device) return {};
     Mix_Chunk* chunk = impl_->ChunkFor(clip.data_);
     if (!chunk) return {};
@@ -169,7 +157,7 @@ float AudioSystem::GetVolume(Voice voice) const {
 }
 
 void AudioSystem::SetVolume(Voice voice, float volume) {
-    if (impl_->Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+    if (impl_->Owns(voice)) Mix_Volume(voice.channel, MixerVolume(Audible(volume)));
 }
 
 void AudioSystem::Stop(Voice voice) {

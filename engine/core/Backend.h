@@ -1,8 +1,11 @@
 #pragma once
+#include <filesystem>
+#include <string>
 
 namespace engine {
 
 class Engine;
+class Renderer;
 
 // What stands between the engine and a screen: a window, an offscreen surface, or nothing at all.
 class Backend {
@@ -12,6 +15,10 @@ public:
     virtual void PollEvents(Engine& engine) = 0;
     // Draws the frame; the headless backend may skip it.
     virtual void Render(Engine& engine) = 0;
+    // What draws the frames (and holds their textures); null for a backend that draws nothing.
+    virtual Renderer* renderer() { return nullptr; }
+    // Draws the current frame and saves it as PNG; empty on success, else what went wrong.
+    virtual std::string Screenshot(const std::filesystem::path& /*png*/) { return "this backend draws nothing"; }
 };
 
 // No window, no drawing: tests and the simulator.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/SdlPtr.h"
+#include "core/SilentAudio.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -14,10 +16,7 @@ namespace engine {
 namespace {
 std::filesystem::path DefaultDataDir() {
     std::filesystem::path dir;
-    if (char* p = SDL_GetPrefPath("Kestrava", "Kestrava")) {
-        dir = p;
-        SDL_free(p);
-    }
+    if (const SdlStringPtr p{SDL_GetPrefPath("Kestrava", "Kestrava")}) dir = p.get();
     return dir.empty() ? std::filesystem::path(".") : dir;
 }
 }  // namespace
@@ -34,6 +33,7 @@ Engine::Engine(EngineOptions options)
     prefs_ = std::make_unique<Prefs>(log_, options_.dataDir / Prefs::kFileName);
     device_ = std::make_unique<Device>(log_);
     input_ = std::make_unique<Input>();
+    audio_ = std::make_unique<SilentAudio>();
 }
 
 Engine::~Engine() {
@@ -41,6 +41,12 @@ Engine::~Engine() {
     DestroySceneObjects(scenes_->GetActiveScene());
     DestroySceneObjects(scenes_->keptScene());
     FlushDestroys();
+    services_.Clear();
+}
+
+void Engine::SetAudio(std::unique_ptr<Audio> audio) {
+    if (!audio) audio = std::make_unique<SilentAudio>();
+    audio_ = std::move(audio);
 }
 
 GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
@@ -207,7 +213,9 @@ void Engine::RunFrame(float dt) {
 
     time_.fixedAccumulator_ += owed;
     const double step = time_.fixedDeltaTime_;
-    while (step > 0 && time_.fixedAccumulator_ + 1e-9 >= step) {
+    // A step that stops time (a pause taken inside a physics step) ends the frame's steps; the
+    // time still owed waits for time to run again.
+    while (step > 0 && time_.timeScale_ > 0 && time_.fixedAccumulator_ + 1e-9 >= step) {
         time_.fixedAccumulator_ -= step;
         FixedStep();
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Audio.h"
 #include "core/Backend.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -13,6 +14,7 @@
 #include "core/RoutineScheduler.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "core/ServiceRegistry.h"
 #include "core/Template.h"
 #include "core/Time.h"
 
@@ -50,6 +52,17 @@ public:
     Prefs& prefs() { return *prefs_; }
     Device& device() { return *device_; }
     Input& input() { return *input_; }
+    // Silent until the app hands over a sound device (SetAudio).
+    Audio& audio() { return *audio_; }
+    // Replaces the sound output; null puts a silent one back. Voices and clipStarted listeners of
+    // the old output go with it.
+    void SetAudio(std::unique_ptr<Audio> audio);
+    // A service of a kind the engine does not name itself (the UI's fonts and pointer, the rewarded
+    // video): made on first use, owned by the engine and gone with it, after its objects.
+    template <class T>
+    T& service() {
+        return services_.Get<T>(*this);
+    }
     const EngineOptions& options() const { return options_; }
 
     void SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
@@ -149,7 +162,9 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<Backend> backend_;
+    ServiceRegistry services_;
 
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> pendingWake_;

@@ -72,6 +72,20 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
             if (host_.IsShown(c.target)) return true;
             if (elapsed >= c.seconds) Fail(c, "\"" + c.target + "\" was not shown within the time allowed");
             return finished_;
+        case Op::TapUntil: {
+            if (host_.IsShown(c.target)) return true;
+            if (elapsed >= c.seconds) {
+                Fail(c, "\"" + c.target + "\" was not shown within the time allowed");
+                return true;
+            }
+            for (const std::string& path : c.taps) {
+                if (!host_.IsShown(path)) continue;
+                std::string why = host_.Tap(path);
+                if (!why.empty()) Fail(c, "cannot tap \"" + path + "\": " + why);
+                break;
+            }
+            return finished_;
+        }
         case Op::Expect: {
             auto text = host_.LabelText(c.target);
             if (!text) {

@@ -60,6 +60,8 @@ public:
         runner_.Step();
     }
     void Render(Engine& engine) override { inner_->Render(engine); }
+    Renderer* renderer() override { return inner_->renderer(); }
+    std::string Screenshot(const std::filesystem::path& png) override { return inner_->Screenshot(png); }
     Backend& inner() { return *inner_; }
 
 private:

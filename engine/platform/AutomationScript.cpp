@@ -43,6 +43,23 @@ float ParseSeconds(const std::string& word, int lineNo) {
     throw std::runtime_error("script:" + std::to_string(lineNo) + ": \"" + word + "\" is not a number of seconds");
 }
 
+// "\n", "\r" and "\\" stand for a line feed, a carriage return and a backslash.
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == 'n' || next == 'r' || next == '\\') {
+                out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 AutomationScript AutomationScript::Parse(const std::string& source) {
@@ -91,12 +108,22 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             c.op = AutomationCommand::Op::WaitFor;
             c.target = words[1];
             c.seconds = words.size() == 3 ? ParseSeconds(words[2], lineNo) : 30.f;
+        } else if (verb == "tapuntil") {
+            if (words.size() < 4) {
+                throw std::runtime_error("script:" + std::to_string(lineNo) +
+                                         ": usage: tapuntil PATH SECONDS TAP [TAP ...]");
+            }
+            c.op = AutomationCommand::Op::TapUntil;
+            c.target = words[1];
+            c.seconds = ParseSeconds(words[2], lineNo);
+            c.taps.assign(words.begin() + 3, words.end());
         } else if (verb == "expect") {
             if (words.size() < 2)
                 throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: expect PATH TEXT");
             c.op = AutomationCommand::Op::Expect;
             c.target = words[1];
             for (size_t w = 2; w < words.size(); ++w) c.text += (w > 2 ? " " : "") + words[w];
+            c.text = Unescape(c.text);
         } else if (verb == "screenshot") {
             need(2, "screenshot FILE.png");
             c.op = AutomationCommand::Op::Screenshot;
@@ -128,7 +155,10 @@ const char* AutomationScript::Help() {
   wait SECONDS         let SECONDS of real (unpaused) time pass
   waitframes N         let N frames pass
   waitfor PATH [SECS]  wait until the object at PATH is shown (default 30 s), fail on timeout
-  expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1
+  tapuntil PATH SECS TAP...  until PATH is shown (fail after SECS), tap the first shown of the
+                       TAP paths, at most one a frame: plays on through turns that come in any order
+  expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1;
+                       \n, \r and \\ in TEXT stand for a line feed, a carriage return and a backslash
   screenshot FILE      save the current frame as a PNG
   quit                 end the run (exit code 0 unless something failed)
 )";

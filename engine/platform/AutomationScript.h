@@ -6,10 +6,11 @@ namespace engine {
 
 // One line of an automation script, already split into words ("quoted words" keep their spaces).
 struct AutomationCommand {
-    enum class Op { Tap, Press, Hold, Wait, WaitFrames, WaitFor, Expect, Screenshot, Quit };
+    enum class Op { Tap, Press, Hold, Wait, WaitFrames, WaitFor, TapUntil, Expect, Screenshot, Quit };
     Op op = Op::Quit;
-    std::string target;  // object path, key name or file
-    std::string text;    // expected text
+    std::string target;             // object path, key name or file
+    std::string text;               // expected text
+    std::vector<std::string> taps;  // what tapuntil taps, first shown first
     float seconds = 0;
     int frames = 0;
     int line = 0;

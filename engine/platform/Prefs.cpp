@@ -95,6 +95,10 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 bool Prefs::HasKey(const std::string& key) const {
     return values_.count(key) > 0;
 }
+const PrefsFormat::Value* Prefs::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
 void Prefs::DeleteKey(const std::string& key) {
     values_.erase(key);
 }

@@ -33,6 +33,9 @@ public:
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
+    // The stored value with its kind, or null when the key is missing; for readers that accept
+    // a value stored as another kind.
+    const PrefsFormat::Value* Find(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // Writes the file; false (with a logged error) when it could not be written, and then the

@@ -5,11 +5,23 @@
 
 namespace engine {
 
+namespace {
+// The engine's slot for its one video object.
+struct SharedVideo {
+    Ref<RewardedVideo> video;
+};
+}  // namespace
+
 RewardedVideo& RewardedVideo::Shared(Engine& engine) {
-    if (auto* existing = engine.FindObjectOfType<RewardedVideo>()) return *existing;
+    Ref<RewardedVideo>& shared = engine.service<SharedVideo>().video;
+    if (RewardedVideo* v = shared.get(); v && !v->destroyRequested() && v->gameObject().activeInHierarchy()) {
+        return *v;
+    }
     GameObject& o = engine.CreateGameObject("RewardedVideo");
     engine.DontDestroyOnLoad(&o);
-    return o.AddComponent<RewardedVideo>();
+    RewardedVideo& made = o.AddComponent<RewardedVideo>();
+    shared = &made;
+    return made;
 }
 
 void RewardedVideo::Initialize(const std::string& appId) {

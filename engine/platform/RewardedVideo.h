@@ -32,7 +32,8 @@ public:
     Event<> OnUserEarnedReward;
     Event<> OnAdClosed;
 
-    // The one video object of the engine, made (and kept across scene loads) on first use.
+    // The one video object of the engine, made (and kept across scene loads) on first use and held
+    // by the engine.
     static RewardedVideo& Shared(Engine& engine);
 
     // Starts the service for an application; live requests fail until this is done.

@@ -107,8 +107,16 @@ void SdlEventTranslator::Apply(const SDL_Event& e, Engine& engine, const Rendere
                 in.PointerUp(fromTouch(e.tfinger.x, e.tfinger.y));
             }
             break;
+        // A phone sends both background events; the first one counts (the game saves then,
+        // while it still may). On a desktop, minimising the window is going to the background;
+        // losing focus is not.
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             SetPaused(engine, true);
+            break;
+        // The system ends the app without a quit event.
+        case SDL_APP_TERMINATING:
+            engine.Quit();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(engine, false);

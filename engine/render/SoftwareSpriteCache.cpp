@@ -18,14 +18,9 @@ constexpr int64_t kPixelBudget = 16 << 20;  // 64 MB of ARGB pixels
 
 SoftwareSpriteCache::SoftwareSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-SoftwareSpriteCache::~SoftwareSpriteCache() {
-    Clear();
-}
+SoftwareSpriteCache::~SoftwareSpriteCache() = default;
 
 void SoftwareSpriteCache::Clear() {
-    for (auto& [look, e] : ready_) {
-        if (e.hit.texture) SDL_DestroyTexture(e.hit.texture);
-    }
     ready_.clear();
     seen_.clear();
     pixels_ = 0;
@@ -44,7 +39,6 @@ void SoftwareSpriteCache::BeginFrame() {
     for (auto it = ready_.begin(); it != ready_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
             pixels_ -= int64_t{it->second.hit.w} * it->second.hit.h;
-            if (it->second.hit.texture) SDL_DestroyTexture(it->second.hit.texture);
             it = ready_.erase(it);
         } else {
             ++it;
@@ -111,13 +105,10 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Entry& out) {
         out.hit = {nullptr, w, h, out.pixels.data()};
         return true;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    TexturePtr t{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)};
     if (!t) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return false;
-    }
+    if (SDL_SetRenderTarget(renderer_, t.get()) != 0) return false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
 
@@ -145,14 +136,14 @@ bool SoftwareSpriteCache::Make(Texture& source, const Look& look, Entry& out) {
     }
     SDL_SetRenderTarget(renderer_, previous);  // runs the queued copy, if not read already
     SDL_SetTextureBlendMode(src, oldMode);
-    if (!read || !keepTextures_) {
-        SDL_DestroyTexture(t);
-        t = nullptr;
-        if (!read) return false;
+    if (!read) return false;
+    if (keepTextures_) {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        t.reset();
     }
-    out.hit = {t, w, h, keepTextures_ ? nullptr : out.pixels.data()};
+    out.hit = {t.get(), w, h, keepTextures_ ? nullptr : out.pixels.data()};
+    out.texture = std::move(t);
     return true;
 }
 

@@ -4,8 +4,7 @@
 #include <tuple>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "core/SdlPtr.h"
 
 namespace engine {
 
@@ -50,6 +49,7 @@ private:
         Hit hit;
         int64_t lastUsed;
         std::vector<uint32_t> pixels;
+        TexturePtr texture;  // what hit.texture points at
     };
     bool Make(Texture& source, const Look& look, Entry& out);
 

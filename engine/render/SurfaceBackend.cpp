@@ -15,23 +15,17 @@ namespace engine {
 SurfaceBackend::SurfaceBackend(Engine& engine, bool drawEvery)
     : drawEveryFrame(drawEvery), engine_(engine), sdl_(true) {
     // ARGB8888 because SDL's fast blitters write that order; others take its slow generic path.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Renderer::kCanvasWidth),
-                                              static_cast<int>(Renderer::kCanvasHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Renderer::kCanvasWidth),
+                                                  static_cast<int>(Renderer::kCanvasHeight), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
     if (!surface_) throw std::runtime_error(std::string("Cannot make the frame surface: ") + SDL_GetError());
-    sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!sdlRenderer_) {
-        SDL_FreeSurface(surface_);
-        throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
-    }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, engine_.log());
-    renderer_->SetFrameSurface(surface_);
+    sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!sdlRenderer_) throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), engine_.log());
+    renderer_->SetFrameSurface(surface_.get());
 }
 
-SurfaceBackend::~SurfaceBackend() {
-    renderer_.reset();  // its textures go before their renderer
-    SDL_DestroyRenderer(sdlRenderer_);
-    SDL_FreeSurface(surface_);
-}
+SurfaceBackend::~SurfaceBackend() = default;
 
 void SurfaceBackend::PollEvents(Engine& engine) {
     // The dummy driver sends no input, but Ctrl+C arrives as a quit event; draining also keeps
@@ -58,7 +52,7 @@ std::string SurfaceBackend::Screenshot(const std::filesystem::path& png) {
         std::error_code ignored;
         std::filesystem::create_directories(png.parent_path(), ignored);
     }
-    if (IMG_SavePNG(surface_, png.c_str()) != 0) return "Cannot save " + png.string() + ": " + IMG_GetError();
+    if (IMG_SavePNG(surface_.get(), png.c_str()) != 0) return "Cannot save " + png.string() + ": " + IMG_GetError();
     return {};
 }
 

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/Backend.h"
+#include "core/SdlPtr.h"
 #include "render/SdlContext.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -26,21 +24,21 @@ public:
     void Render(Engine& engine) override;
 
     // Draws the current frame and saves it as PNG; empty on success, else what went wrong.
-    std::string Screenshot(const std::filesystem::path& png);
+    std::string Screenshot(const std::filesystem::path& png) override;
     // Draws the current frame into the surface now.
     void DrawNow();
 
-    Renderer& renderer() { return *renderer_; }
-    SDL_Surface* surface() { return surface_; }
+    Renderer* renderer() override { return renderer_.get(); }
+    SDL_Surface* surface() { return surface_.get(); }
     bool drawEveryFrame;
     int framesDrawn() const { return framesDrawn_; }
 
 private:
     Engine& engine_;
     SdlContext sdl_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    SurfacePtr surface_;
+    RendererPtr sdlRenderer_;
+    std::unique_ptr<Renderer> renderer_;  // its textures go before their SDL renderer
     int framesDrawn_ = 0;
 };
 

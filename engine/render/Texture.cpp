@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -12,8 +13,10 @@ namespace {
 std::atomic<uint64_t> nextId{1};
 }
 
-Texture::Texture(SDL_Texture* texture, int width, int height)
-    : texture_(texture), width_(width), height_(height), id_(nextId++) {}
+Texture::Texture(TexturePtr texture, int width, int height)
+    : texture_(std::move(texture)), width_(width), height_(height), id_(nextId++) {}
+
+Texture::~Texture() = default;
 
 namespace {
 // Up to 512 x 512: sprites, icons, particles and text, not whole-screen art.
@@ -26,15 +29,17 @@ bool Software(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SurfacePtr converted;
     SDL_Surface* argb = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!argb) return nullptr;
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return nullptr;
+        argb = converted.get();
     }
     std::unique_ptr<Texture> made;
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb)) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        made = std::make_unique<Texture>(t, argb->w, argb->h);
+    if (TexturePtr t{SDL_CreateTextureFromSurface(renderer, argb)}) {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        made = std::make_unique<Texture>(std::move(t), argb->w, argb->h);
         if (argb->w * argb->h <= kKeptPixels && Software(renderer) && SDL_LockSurface(argb) == 0) {
             made->pixels_.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
             for (int y = 0; y < argb->h; ++y) {
@@ -45,12 +50,7 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
             SDL_UnlockSurface(argb);
         }
     }
-    if (argb != surface) SDL_FreeSurface(argb);
     return made;
-}
-
-Texture::~Texture() {
-    if (texture_) SDL_DestroyTexture(texture_);
 }
 
 }  // namespace engine

@@ -3,23 +3,21 @@
 #include <memory>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "core/SdlPtr.h"
 
 namespace engine {
 
 // A GPU (or software) texture with its pixel size; frees the SDL texture when it goes.
 class Texture {
 public:
-    Texture(SDL_Texture* texture, int width, int height);
+    Texture(TexturePtr texture, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    SDL_Texture* sdl() { return texture_; }
+    SDL_Texture* sdl() { return texture_.get(); }
     // Never reused, unlike the address, so caches can key on it safely.
     uint64_t id() const { return id_; }
 
@@ -33,7 +31,7 @@ public:
     static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
 private:
-    SDL_Texture* texture_;
+    TexturePtr texture_;
     int width_;
     int height_;
     uint64_t id_;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/Log.h"
+#include "core/SdlPtr.h"
 #include "render/Texture.h"
 
 namespace engine {
@@ -36,14 +37,13 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
     const std::filesystem::path full = (path.is_relative() && !root_.empty() ? root_ / path : path).lexically_normal();
     const std::string key = full.generic_string() + "@" + std::to_string(pixelW) + "x" + std::to_string(pixelH);
     if (auto it = files_.find(key); it != files_.end()) return it->second.get();
-    SDL_Surface* surface = nullptr;
+    SurfacePtr surface;
     if (svg && (pixelW > 0 || pixelH > 0)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, pixelW, pixelH);
-            SDL_RWclose(rw);
+        if (const RWopsPtr rw{SDL_RWFromFile(full.c_str(), "rb")}) {
+            surface.reset(IMG_LoadSizedSVG_RW(rw.get(), pixelW, pixelH));
         }
     } else {
-        surface = IMG_Load(full.c_str());
+        surface.reset(IMG_Load(full.c_str()));
     }
 
     std::unique_ptr<Texture> texture;
@@ -54,8 +54,7 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
             log_.Error("Cannot load image " + full.string() + ": " + IMG_GetError());
         }
     } else {
-        texture = FromSurface(surface, full.string());
-        SDL_FreeSurface(surface);
+        texture = FromSurface(surface.get(), full.string());
     }
     Texture* raw = texture.get();
     files_[key] = std::move(texture);
@@ -64,16 +63,15 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
 
 Texture* TextureCache::Generated(const std::string& key, int w, int h, std::function<void(SDL_Surface*)> paint) {
     if (auto it = generated_.find(key); it != generated_.end()) return it->second.get();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    const SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32)};
     if (!surface) {
         log_.Error("Cannot make a surface for " + key + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
-    if (paint) paint(surface);
-    auto texture = FromSurface(surface, key);
-    SDL_FreeSurface(surface);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    if (paint) paint(surface.get());
+    auto texture = FromSurface(surface.get(), key);
     Texture* raw = texture.get();
     if (texture) generated_[key] = std::move(texture);
     return raw;

@@ -13,39 +13,32 @@
 namespace engine {
 
 WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false) {
-    window_ = SDL_CreateWindow("Kestrava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow("Kestrava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
     vsync_ = engine.time().vSync();
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync_ ? "1" : "0");
     // Flags 0: accelerated when there is a GPU, SDL's software renderer when not.
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer_) {
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
-    }
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdlRenderer_) throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, engine.log());
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), engine.log());
     frameStart_ = SDL_GetPerformanceCounter();
 }
 
-WindowBackend::~WindowBackend() {
-    renderer_.reset();
-    SDL_DestroyRenderer(sdlRenderer_);
-    SDL_DestroyWindow(window_);
-}
+WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowBackend::PollEvents(Engine& engine) {
     // The letterbox must match the window as it is now, before pointer positions are mapped.
     renderer_->UpdateLayout();
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
     const Vec2 toPixels{ww > 0 ? static_cast<float>(renderer_->outputWidth()) / static_cast<float>(ww) : 1.f,
                         wh > 0 ? static_cast<float>(renderer_->outputHeight()) / static_cast<float>(wh) : 1.f};
     SDL_Event e;
@@ -61,7 +54,7 @@ void WindowBackend::PollEvents(Engine& engine) {
 void WindowBackend::Render(Engine& engine) {
     if (engine.time().vSync() != vsync_) {
         vsync_ = engine.time().vSync();
-        SDL_RenderSetVSync(sdlRenderer_, vsync_ ? 1 : 0);
+        SDL_RenderSetVSync(sdlRenderer_.get(), vsync_ ? 1 : 0);
     }
     SceneRenderer::DrawFrame(engine, *renderer_);
     renderer_->EndFrame();
@@ -90,23 +83,20 @@ void WindowBackend::Pace(Engine& engine) {
 
 std::string WindowBackend::Screenshot(const std::filesystem::path& png) {
     SceneRenderer::DrawFrame(engine_, *renderer_);
-    SDL_RenderFlush(sdlRenderer_);
+    SDL_RenderFlush(sdlRenderer_.get());
     const RectF px = renderer_->canvasPixels();
     const SDL_Rect area{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w), static_cast<int>(px.h)};
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
+    const SurfacePtr shot{SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32)};
     if (!shot) return std::string("Cannot make a screenshot surface: ") + SDL_GetError();
-    std::string error;
-    if (SDL_RenderReadPixels(sdlRenderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
-        error = std::string("Cannot read the window's pixels: ") + SDL_GetError();
-    } else {
-        if (png.has_parent_path()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(png.parent_path(), ignored);
-        }
-        if (IMG_SavePNG(shot, png.c_str()) != 0) error = "Cannot save " + png.string() + ": " + IMG_GetError();
+    if (SDL_RenderReadPixels(sdlRenderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        return std::string("Cannot read the window's pixels: ") + SDL_GetError();
     }
-    SDL_FreeSurface(shot);
-    return error;
+    if (png.has_parent_path()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(png.parent_path(), ignored);
+    }
+    if (IMG_SavePNG(shot.get(), png.c_str()) != 0) return "Cannot save " + png.string() + ": " + IMG_GetError();
+    return {};
 }
 
 void WindowBackend::Run(Engine& engine) {

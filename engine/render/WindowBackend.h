@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/Backend.h"
+#include "core/SdlPtr.h"
 #include "render/SdlContext.h"
 #include "render/SdlEventTranslator.h"
-
-struct SDL_Renderer;
-struct SDL_Window;
 
 namespace engine {
 
@@ -28,10 +26,10 @@ public:
     void Render(Engine& engine) override;
 
     // Draws the current frame and saves the canvas part of the window as PNG; empty on success.
-    std::string Screenshot(const std::filesystem::path& png);
+    std::string Screenshot(const std::filesystem::path& png) override;
 
-    Renderer& renderer() { return *renderer_; }
-    SDL_Window* window() { return window_; }
+    Renderer* renderer() override { return renderer_.get(); }
+    SDL_Window* window() { return window_.get(); }
     void ToggleFullscreen();
 
     // Runs frames on real time until the engine is asked to quit.
@@ -42,9 +40,9 @@ private:
 
     Engine& engine_;
     SdlContext sdl_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    WindowPtr window_;
+    RendererPtr sdlRenderer_;
+    std::unique_ptr<Renderer> renderer_;  // its textures go before their SDL renderer
     SdlEventTranslator events_;
     uint64_t frameStart_ = 0;
     bool vsync_ = false;

@@ -10,15 +10,12 @@
 
 namespace engine {
 
-FontLibrary& FontLibrary::Shared() {
-    static FontLibrary library;
-    return library;
+void FontDeleter::operator()(TTF_Font* font) const noexcept {
+    TTF_CloseFont(font);
 }
 
-FontLibrary::FontLibrary() = default;
-
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
     if (ttfReady_) TTF_Quit();
 }
 
@@ -71,7 +68,7 @@ std::filesystem::path FontLibrary::FontFile(bool bold) {
 TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     const auto key = std::make_pair(bold, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     if (!ttfReady_) {
         if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
         ttfReady_ = true;
@@ -83,10 +80,9 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
                                  " not found: install the Debian package fonts-dejavu-core "
                                  "(or set KESTRAVA_FONT_DIR to a folder holding DejaVu Sans)");
     }
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
+    FontPtr font{TTF_OpenFont(file.string().c_str(), pixelSize)};
     if (!font) throw std::runtime_error("cannot open UI font " + file.string() + ": " + TTF_GetError());
-    fonts_.emplace(key, font);
-    return font;
+    return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
 }  // namespace engine

@@ -3,21 +3,23 @@
 #include <map>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font;  // NOLINT: SDL_ttf's own spelling
+#include "core/SdlPtr.h"
 
 namespace engine {
 
-// The UI font (DejaVu Sans, regular and bold) opened once per pixel size. The font files are
-// shared read-only resources of the process, so one library serves every engine.
+// The UI font (DejaVu Sans, regular and bold) opened once per pixel size. Each engine has its own
+// (engine.service<FontLibrary>()), and its fonts close with it.
 class FontLibrary {
 public:
-    static FontLibrary& Shared();
+    FontLibrary() = default;
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Throws std::runtime_error naming the missing file and the package that provides it.
     TTF_Font* Get(bool bold, int pixelSize);
+    // Fonts opened so far.
+    int openCount() const { return static_cast<int>(fonts_.size()); }
     // KESTRAVA_FONT_DIR when set, else the Debian folder of fonts-dejavu-core.
     static std::filesystem::path FontDir();
     // The file to open: in the chosen folder when KESTRAVA_FONT_DIR is set, else in Debian's folder,
@@ -25,8 +27,8 @@ public:
     static std::filesystem::path FontFile(bool bold);
 
 private:
-    FontLibrary();
-    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<std::pair<bool, int>, FontPtr> fonts_;
+    // SDL_ttf counts its users: each library starts it once and stops it after closing its fonts.
     bool ttfReady_ = false;
 };
 

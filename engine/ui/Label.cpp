@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Engine.h"
+#include "core/SdlPtr.h"
 #include "render/Texture.h"
 #include "ui/FontLibrary.h"
 #include "ui/UiDrawContext.h"
@@ -76,7 +78,7 @@ std::string Label::plainText() const {
 }
 
 TextLayout::Measure Label::MeasureAt(int size, float scale) const {
-    TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(size, scale));
+    TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(size, scale));
     return [font, scale](std::string_view s) { return static_cast<float>(TextWidth(font, s)) / scale; };
 }
 
@@ -98,7 +100,7 @@ const Label::Shape& Label::Shaped(float scale) const {
     s.markup = TextMarkup::Parse(text);
     int size = std::max(1, fontSize);
     while (true) {
-        TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(size, scale));
+        TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(size, scale));
         const float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) / scale;
         s.layout = TextLayout::Build(s.markup.plain, box.w, wrap, lineHeight, MeasureAt(size, scale));
         s.size = size;
@@ -172,7 +174,7 @@ void Label::Draw(UiDrawContext& ctx) {
                       raster_.lg == want.lg && raster_.lb == want.lb && raster_.scale == want.scale &&
                       raster_.alignment == want.alignment && raster_.boxW == want.boxW && raster_.boxH == want.boxH;
     if (!same) {
-        TTF_Font* font = FontLibrary::Shared().Get(bold, PixelSize(s.size, scale));
+        TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(s.size, scale));
         const auto& lines = s.layout.lines;
         const float blockY = BlockY(s.layout.height(), box.h);
         float left = box.w, right = 0;
@@ -183,10 +185,11 @@ void Label::Draw(UiDrawContext& ctx) {
         }
         const int pw = std::max(1, static_cast<int>(std::ceil((right - left) * scale)) + 1);
         const int ph = std::max(1, static_cast<int>(std::ceil(s.layout.height() * scale)));
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888)};
         if (!surface) return;
         // Transparent pixels carry the text colour so blended glyph edges keep it.
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, Byte(color.r), Byte(color.g), Byte(color.b), 0));
+        SDL_FillRect(surface.get(), nullptr,
+                     SDL_MapRGBA(surface->format, Byte(color.r), Byte(color.g), Byte(color.b), 0));
         const SDL_Color base{Byte(color.r), Byte(color.g), Byte(color.b), 255};
         const SDL_Color link{Byte(linkColor.r), Byte(linkColor.g), Byte(linkColor.b), 255};
         const std::string_view plain = s.markup.plain;
@@ -207,20 +210,17 @@ void Label::Draw(UiDrawContext& ctx) {
                     }
                 }
                 const std::string run(plain.substr(pos, end - pos));
-                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.c_str(), here ? link : base);
-                if (glyphs) {
+                if (const SurfacePtr glyphs{TTF_RenderUTF8_Blended(font, run.c_str(), here ? link : base)}) {
                     const int x = static_cast<int>(std::lround(
                         lineLeft + static_cast<float>(TextWidth(font, plain.substr(line.begin, pos - line.begin)))));
                     SDL_Rect at{x, y, glyphs->w, glyphs->h};
-                    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(glyphs, nullptr, surface, &at);
-                    SDL_FreeSurface(glyphs);
+                    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
                 }
                 pos = end;
             }
         }
-        texture_ = r.CreateTexture(surface);
-        SDL_FreeSurface(surface);
+        texture_ = r.CreateTexture(surface.get());
         r.CountTextRender();
         want.local = {left, blockY, static_cast<float>(pw) / scale, static_cast<float>(ph) / scale};
         raster_ = std::move(want);

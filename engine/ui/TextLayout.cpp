@@ -24,7 +24,9 @@ TextLayout TextLayout::Build(std::string_view text, float maxWidth, bool wrap, f
     size_t paragraph = 0;
     while (true) {
         const size_t nl = text.find('\n', paragraph);
-        const size_t paraEnd = nl == std::string_view::npos ? text.size() : nl;
+        size_t paraEnd = nl == std::string_view::npos ? text.size() : nl;
+        // "\r\n" is one line break, as texts written on other systems end their lines.
+        if (nl != std::string_view::npos && paraEnd > paragraph && text[paraEnd - 1] == '\r') --paraEnd;
         size_t lineStart = paragraph;
         if (wrap) {
             // Greedy: take words while the line still fits; a lone word too wide keeps its own line.

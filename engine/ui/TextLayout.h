@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Lines of a text broken to a width at spaces and newlines, never inside a word.
+// Lines of a text broken to a width at spaces and newlines ("\n" or "\r\n"), never inside a word.
 struct TextLayout {
     using Measure = std::function<float(std::string_view)>;
     struct Line {

@@ -19,6 +19,11 @@ PointerHandler* AsHandler(Component* c) {
     return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
 }
 
+// The engine's slot for the one UiInput that acts.
+struct ActingUiInput {
+    Ref<UiInput> input;
+};
+
 }  // namespace
 
 Widget* HitTest(Engine& engine, Vec2 p) {
@@ -61,10 +66,24 @@ Component* PointerHandlerFor(GameObject* object) {
 }
 
 UiInput& UiInput::Ensure(Engine& engine) {
-    if (auto* existing = engine.FindObjectOfType<UiInput>()) return *existing;
+    Ref<UiInput>& acting = engine.service<ActingUiInput>().input;
+    if (UiInput* existing = acting.get(); existing && !existing->destroyRequested()) return *existing;
     GameObject& o = engine.CreateGameObject("UiInput");
     engine.DontDestroyOnLoad(&o);
-    return o.AddComponent<UiInput>();
+    UiInput& made = o.AddComponent<UiInput>();
+    acting = &made;
+    return made;
+}
+
+bool UiInput::Acts() {
+    Ref<UiInput>& acting = engine().service<ActingUiInput>().input;
+    // One that waited takes over once the acting one is gone.
+    if (!acting) acting = this;
+    return acting == this;
+}
+
+void UiInput::OnEnable() {
+    Acts();
 }
 
 void UiInput::OnDisable() {
@@ -72,10 +91,12 @@ void UiInput::OnDisable() {
     pressed_.reset();
     drag_.reset();
     dragging_ = false;
+    Ref<UiInput>& acting = engine().service<ActingUiInput>().input;
+    if (acting == this) acting.reset();
 }
 
 void UiInput::Update() {
-    if (engine().FindObjectOfType<UiInput>() != this) return;
+    if (!Acts()) return;
     Input& in = engine().input();
     const bool down = in.pointerWentDown(), up = in.pointerWentUp();
     if (down && up && in.pointerHeld()) {

@@ -21,16 +21,22 @@ Component* PointerHandlerFor(GameObject* object);
 
 // Delivers the frame's pointer to the UI: a press and release over the same handler is a
 // click; a drag that starts over a scroll view scrolls it (and is no click); the wheel scrolls
-// the view under the pointer. One per app is enough: only the first shown one acts.
+// the view under the pointer. One per engine is enough: the engine holds the one that acts (the
+// first shown); another waits until that one is hidden or gone.
 class UiInput : public Component {
 public:
-    // The object holding one, created (kept across scene loads) if there is none yet.
+    // The acting one, or a new one (kept across scene loads) when there is none yet.
     static UiInput& Ensure(Engine& engine);
 
+    // Takes the engine's slot when it is free.
+    void OnEnable() override;
     void Update() override;
+    // A press in progress ends without a click; the slot is given up.
     void OnDisable() override;
 
 private:
+    // Whether this one acts, taking the slot when it is free.
+    bool Acts();
     void Press(Vec2 p);
     void Move(Vec2 p);
     void Release(Vec2 p);

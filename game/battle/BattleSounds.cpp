@@ -1,6 +1,6 @@
 #include "battle/BattleSounds.h"
 
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 #include "shell/AudioManager.h"
 
 // Without the audio service (a battle built on its own, as in tests) the battle stays silent.

@@ -7,6 +7,7 @@
 
 #include "core/Component.h"
 #include "core/Ref.h"
+#include "data/PerkId.h"
 #include "data/Position.h"
 #include "data/Tank.h"
 #include "data/TemplateStats.h"
@@ -71,8 +72,8 @@ public:
     // --- Shots ---
     void SafeShoot(int32_t _Tarmor, engine::Ref<TankScript> _Tgo);
     void PreciseShoot(int32_t _Tarmor, engine::Ref<TankScript> _Tgo);
-    void PerkRequest(const std::string& perk, int32_t _Tarmor, engine::Ref<TankScript> _Tgo);
-    uint8_t AiCalculatingPerk(const std::string& _p1, uint8_t p1time, const TankScript& attacker) const;
+    void PerkRequest(PerkId perk, int32_t _Tarmor, engine::Ref<TankScript> _Tgo);
+    uint8_t AiCalculatingPerk(PerkId _p1, uint8_t p1time, const TankScript& attacker) const;
 
     // --- Teams ---
     void SpawnTank(bool _pcontrolled, bool _reinforcment);

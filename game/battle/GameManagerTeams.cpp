@@ -6,6 +6,8 @@
 #include "core/Engine.h"
 #include "core/Template.h"
 #include "data/Money.h"
+#include "data/PerkTable.h"
+#include "data/StatTable.h"
 #include "data/Storage.h"
 
 // The team side of the director: spawning, siege draws, destruction and reserves.
@@ -18,14 +20,7 @@ TemplateStats GameManager::TemplateDefaults(const engine::Template* t) {
     holder.SetActive(false);
     engine::GameObject& copy = engine().Instantiate(*t, &holder);
     TemplateStats s;
-    if (const TankScript* ts = copy.GetComponent<TankScript>()) {
-        s.MaxHP = ts->MaxHP;
-        s.Damage = ts->Damage;
-        s.Precision = ts->Precision;
-        s.Armor = ts->Armor;
-        s.ReloadTime = ts->ReloadTime;
-        s.Penetration = ts->Penetration;
-    }
+    if (const TankScript* ts = copy.GetComponent<TankScript>()) StatTable::CopySpelled(*ts, s);
     engine().Destroy(&holder);
     defaultsCache_[t] = s;
     return s;
@@ -36,26 +31,15 @@ std::shared_ptr<Tank> GameManager::TutorialRecord(const TankList& pool) {
     const auto& pick = pool[static_cast<size_t>(engine().random().Range(0, static_cast<int>(pool.size())))];
     if (!pick) return nullptr;
     auto copy = std::make_shared<Tank>(*pick);
-    const TemplateStats s = TemplateDefaults(copy->prefabUP);
-    copy->Health = s.MaxHP;
-    copy->Damage = s.Damage;
-    copy->Precision = s.Precision;
-    copy->Armor = s.Armor;
-    copy->ReloadTime = s.ReloadTime;
-    copy->Penetration = s.Penetration;
+    StatTable::ToRecord(TemplateDefaults(copy->prefabUP), *copy);
     return copy;
 }
 
 void GameManager::WriteStats(TankScript& t, const Tank& record) {
-    t.MaxHP = record.Health;
-    t.Penetration = record.Penetration;
-    t.Damage = record.Damage;
-    t.Precision = record.Precision;
-    t.Armor = record.Armor;
-    t.ReloadTime = record.ReloadTime;
-    t.perk1 = record.perk1;
-    t.perk2 = record.perk2;
-    t.passiveperk = record.passiveperk;
+    StatTable::FromRecord(record, t);
+    t.perk1 = PerkTable::Parse(record.perk1);
+    t.perk2 = PerkTable::Parse(record.perk2);
+    t.passiveperk = PerkTable::Parse(record.passiveperk);
     t.DeadPrefab = record.dead;
 }
 
@@ -139,19 +123,21 @@ std::shared_ptr<Tank> GameManager::DrawTank() {
         return nullptr;
     }
     const auto& active = st->ActivePerks;
-    auto drawActive = [&] {
-        return active[static_cast<size_t>(random.Range(0, static_cast<int>(active.size())))].name;
+    auto drawActive = [&]() -> const Perk& {
+        return active[static_cast<size_t>(random.Range(0, static_cast<int>(active.size())))];
     };
     if (random.Range(0, 100) >= 51 && !active.empty()) {
-        copy->perk1 = drawActive();
-        const bool another =
-            std::any_of(active.begin(), active.end(), [&](const Perk& p) { return p.name != copy->perk1; });
+        const Perk& first = drawActive();
+        copy->perk1 = first.name;
+        const PerkId firstId = PerkTable::Parse(first.name);
+        const bool another = std::any_of(active.begin(), active.end(),
+                                         [&](const Perk& p) { return PerkTable::Parse(p.name) != firstId; });
         if (random.Range(0, 100) >= 81 && another) {
-            std::string second;
+            const Perk* second = nullptr;
             do {
-                second = drawActive();
-            } while (second == copy->perk1);
-            copy->perk2 = second;
+                second = &drawActive();
+            } while (PerkTable::Parse(second->name) == firstId);
+            copy->perk2 = second->name;
         }
     }
     const auto& passive = st->PassivePerks;

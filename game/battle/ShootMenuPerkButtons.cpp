@@ -1,9 +1,9 @@
 #include <string>
 
-#include "battle/ActivePerkRules.h"
 #include "battle/ShootMenuScript.h"
 #include "battle/TankScript.h"
 #include "core/GameObject.h"
+#include "data/PerkTable.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -23,27 +23,44 @@ void Enable(engine::Image* image, bool on) {
 
 }  // namespace
 
-std::string ShootMenuScript::GetPerkString(const std::string& _perk) {
-    return std::string(ActivePerkRules::MenuName(_perk));
+std::string ShootMenuScript::GetPerkString(PerkId _perk) {
+    return std::string(PerkTable::MenuName(_perk));
 }
 
-const ShootMenuPicture* ShootMenuScript::PerkIcon(const std::string& _perk) const {
-    const std::pair<const char*, const ShootMenuPicture*> icons[] = {
-        {"field_repair", &fieldRepairIcon},
-        {"precise_shoot", &preciseShootIcon},
-        {"inspiration", &inspirationIcon},
-        {"double_shoot", &doubleShootIcon},
-        {"ignite_Shell", &igniteShellIcon},
-        {"Dodge", &dodgeIcon},
-        {"explosive_shell", &explosiveShellIcon},
-        {"stunning_shell", &stunningShellIcon},
-        {"smoke", &smokeIcon},
-        {"metal_courtain", &metalCourtainIcon},
-        {"better_durablity", &betterDurabilityIcon},
-        {"focus", &focusIcon},
-    };
-    for (const auto& [id, icon] : icons) {
-        if (_perk == id) return icon;
+const ShootMenuPicture* ShootMenuScript::PerkIcon(PerkId _perk) const {
+    switch (_perk) {
+        case PerkId::FieldRepair:
+            return &fieldRepairIcon;
+        case PerkId::PreciseShoot:
+            return &preciseShootIcon;
+        case PerkId::Inspiration:
+            return &inspirationIcon;
+        case PerkId::DoubleShoot:
+            return &doubleShootIcon;
+        case PerkId::IgniteShell:
+            return &igniteShellIcon;
+        case PerkId::Dodge:
+            return &dodgeIcon;
+        case PerkId::ExplosiveShell:
+            return &explosiveShellIcon;
+        case PerkId::StunningShell:
+            return &stunningShellIcon;
+        case PerkId::Smoke:
+            return &smokeIcon;
+        case PerkId::MetalCourtain:
+            return &metalCourtainIcon;
+        case PerkId::BetterDurablity:
+            return &betterDurabilityIcon;
+        case PerkId::Focus:
+            return &focusIcon;
+        case PerkId::None:
+        case PerkId::FasterReload:
+        case PerkId::FasterRepair:
+        case PerkId::BetterAim:
+        case PerkId::BetterArmor:
+        case PerkId::RefinedShells:
+        case PerkId::BetterHullConstruction:
+            return nullptr;
     }
     return nullptr;
 }
@@ -63,9 +80,8 @@ ShootMenuScript::PerkImages ShootMenuScript::ImagesOf(const engine::Ref<engine::
     return i;
 }
 
-void ShootMenuScript::SetPerkButton(const engine::Ref<engine::GameObject>& button, const std::string& _perk,
-                                    uint8_t _perktime) {
-    if (_perk == "none") {
+void ShootMenuScript::SetPerkButton(const engine::Ref<engine::GameObject>& button, PerkId _perk, uint8_t _perktime) {
+    if (_perk == PerkId::None) {
         SetButton(button, false, "NO PERK");
         DisableAllIconsOnButton(button);
         DisableMainPerkImg(button);
@@ -92,26 +108,47 @@ void ShootMenuScript::SetPerkButton(const engine::Ref<engine::GameObject>& butto
     const float aim = ShootMenuBands::Aim(GetTruePrecision()).fill;
     const float dmg = ShootMenuBands::PerkDamage(d, h).fill;
     const float pen = ShootMenuBands::Penetration(ready ? ready->Penetration : 0, targetarmor).fill;
-    if (_perk == "precise_shoot") {
-        EnableAllIconsOnButton(button);
-        SetAimFill(button, 1.0f);
-        SetDmgFill(button, dmg);
-        SetPenFill(button, 1.0f);
-    } else if (_perk == "double_shoot" || _perk == "ignite_Shell" || _perk == "stunning_shell") {
-        EnableAllIconsOnButton(button);
-        SetAimFill(button, aim);
-        SetDmgFill(button, dmg);
-        SetPenFill(button, pen);
-    } else if (_perk == "explosive_shell") {
-        EnableAllIconsOnButton(button);
-        SetAimFill(button, aim);
-        SetDmgFill(button, 1.0f);
-        SetPenFill(button, 0.3f);
-    } else {
-        DisableAllIconsOnButton(button);
+    switch (_perk) {
+        case PerkId::PreciseShoot:
+            EnableAllIconsOnButton(button);
+            SetAimFill(button, 1.0f);
+            SetDmgFill(button, dmg);
+            SetPenFill(button, 1.0f);
+            break;
+        case PerkId::DoubleShoot:
+        case PerkId::IgniteShell:
+        case PerkId::StunningShell:
+            EnableAllIconsOnButton(button);
+            SetAimFill(button, aim);
+            SetDmgFill(button, dmg);
+            SetPenFill(button, pen);
+            break;
+        case PerkId::ExplosiveShell:
+            EnableAllIconsOnButton(button);
+            SetAimFill(button, aim);
+            SetDmgFill(button, 1.0f);
+            SetPenFill(button, 0.3f);
+            break;
+        // The rest show no gauges.
+        case PerkId::FieldRepair:
+        case PerkId::Inspiration:
+        case PerkId::Dodge:
+        case PerkId::Smoke:
+        case PerkId::MetalCourtain:
+        case PerkId::BetterDurablity:
+        case PerkId::Focus:
+        case PerkId::None:
+        case PerkId::FasterReload:
+        case PerkId::FasterRepair:
+        case PerkId::BetterAim:
+        case PerkId::BetterArmor:
+        case PerkId::RefinedShells:
+        case PerkId::BetterHullConstruction:
+            DisableAllIconsOnButton(button);
+            break;
     }
     // Nothing to mend: the repair waits until the tank has taken damage.
-    if (_perk == "field_repair" && ready && ready->HP == ready->MaxHP) {
+    if (_perk == PerkId::FieldRepair && ready && ready->HP == ready->MaxHP) {
         SetButton(button, false, name + " (MAX HP)");
     }
 }

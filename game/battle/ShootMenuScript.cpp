@@ -45,8 +45,8 @@ TankScript* ShootMenuScript::Ready() const {
     return GameManager::instance ? GameManager::instance->ReadyTank.get() : nullptr;
 }
 
-void ShootMenuScript::InializeMenu(int32_t armor, engine::Ref<TankScript> _target, const std::string& _perk1,
-                                   const std::string& _perk2, uint8_t _perk1time, uint8_t _perk2time) {
+void ShootMenuScript::InializeMenu(int32_t armor, engine::Ref<TankScript> _target, PerkId _perk1, PerkId _perk2,
+                                   uint8_t _perk1time, uint8_t _perk2time) {
     p1 = _perk1;
     p2 = _perk2;
     target = _target;

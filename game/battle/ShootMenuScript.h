@@ -8,6 +8,7 @@
 #include "core/Color.h"
 #include "core/Component.h"
 #include "core/Ref.h"
+#include "data/PerkId.h"
 
 namespace engine {
 class Button;
@@ -35,8 +36,8 @@ public:
     // Object names "PerkBtn1" and "PerkBtn2": the icon operations pick their images by it.
     engine::Ref<engine::GameObject> perk1_button;
     engine::Ref<engine::GameObject> perk2_button;
-    std::string p1 = "none";
-    std::string p2 = "none";
+    PerkId p1 = PerkId::None;
+    PerkId p2 = PerkId::None;
     engine::Ref<TankScript> target;
     int32_t targetarmor = 0;
 
@@ -92,8 +93,8 @@ public:
     bool t1 = false;
 
     // --- Opening and choosing ---
-    void InializeMenu(int32_t armor, engine::Ref<TankScript> _target, const std::string& _perk1,
-                      const std::string& _perk2, uint8_t _perk1time, uint8_t _perk2time);
+    void InializeMenu(int32_t armor, engine::Ref<TankScript> _target, PerkId _perk1, PerkId _perk2, uint8_t _perk1time,
+                      uint8_t _perk2time);
     void SafeShootRequest();
     void PreciseShootRequest();
     void Perk1Request();
@@ -115,8 +116,8 @@ public:
     ShotForecast::Shot PreciseForecast() const;
 
     // --- Perk buttons ---
-    void SetPerkButton(const engine::Ref<engine::GameObject>& button, const std::string& _perk, uint8_t _perktime);
-    static std::string GetPerkString(const std::string& _perk);
+    void SetPerkButton(const engine::Ref<engine::GameObject>& button, PerkId _perk, uint8_t _perktime);
+    static std::string GetPerkString(PerkId _perk);
     void DisableAllIconsOnButton(const engine::Ref<engine::GameObject>& button);
     void EnableAllIconsOnButton(const engine::Ref<engine::GameObject>& button);
     void SetAimFill(const engine::Ref<engine::GameObject>& button, float fill);
@@ -129,7 +130,7 @@ public:
     // The colour field of a tone.
     engine::Color ToneColor(ShootMenuBands::Tone tone) const;
     // The icon of an active perk; an empty picture for anything else.
-    const ShootMenuPicture* PerkIcon(const std::string& _perk) const;
+    const ShootMenuPicture* PerkIcon(PerkId _perk) const;
 
     // Becomes the instance or removes a duplicate.
     void Awake() override;

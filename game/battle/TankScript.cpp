@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "battle/ActivePerkRules.h"
 #include "battle/BattleSounds.h"
 #include "battle/BulletScript.h"
 #include "battle/GameManager.h"
@@ -14,6 +13,7 @@
 #include "core/GameObject.h"
 #include "core/Mathf.h"
 #include "core/Template.h"
+#include "data/PerkTable.h"
 
 namespace {
 
@@ -110,21 +110,44 @@ void TankScript::Start() {
 
 void TankScript::ApplyPassivePerk() {
     auto tenth = [](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) / 100.f * 10.f); };
-    if (passiveperk == "faster_reload") {
-        ReloadTime = ReloadTime + ReloadTime / -100.f * 15.f;
-    } else if (passiveperk == "better_armor") {
-        Armor += tenth(Armor);
-    } else if (passiveperk == "refined_shells") {
-        Penetration += tenth(Penetration);
-    } else if (passiveperk == "Better_hull_construction") {
-        MaxHP += tenth(MaxHP);
-    } else if (passiveperk == "better_aim") {
-        Precision += 10;
+    switch (passiveperk) {
+        case PerkId::FasterReload:
+            ReloadTime = ReloadTime + ReloadTime / -100.f * 15.f;
+            break;
+        case PerkId::BetterArmor:
+            Armor += tenth(Armor);
+            break;
+        case PerkId::RefinedShells:
+            Penetration += tenth(Penetration);
+            break;
+        case PerkId::BetterHullConstruction:
+            MaxHP += tenth(MaxHP);
+            break;
+        case PerkId::BetterAim:
+            Precision += 10;
+            break;
+        // Faster repair shortens the critical-hit timers as they start; an active perk in the
+        // passive slot does nothing.
+        case PerkId::FasterRepair:
+        case PerkId::None:
+        case PerkId::FieldRepair:
+        case PerkId::PreciseShoot:
+        case PerkId::Inspiration:
+        case PerkId::DoubleShoot:
+        case PerkId::IgniteShell:
+        case PerkId::Dodge:
+        case PerkId::ExplosiveShell:
+        case PerkId::StunningShell:
+        case PerkId::Smoke:
+        case PerkId::MetalCourtain:
+        case PerkId::BetterDurablity:
+        case PerkId::Focus:
+            break;
     }
 }
 
 float TankScript::RepairScaled(float duration) const {
-    return passiveperk == "faster_repair" ? duration + duration / -100.f * 30.f : duration;
+    return passiveperk == PerkId::FasterRepair ? duration + duration / -100.f * 30.f : duration;
 }
 
 void TankScript::FixedUpdate() {
@@ -429,41 +452,63 @@ void TankScript::RemoveBadEffect(int _id) {
 
 // --- Perks ---
 
-uint8_t TankScript::SetPerkCooldown(const std::string& _perkname) {
-    return ActivePerkRules::Cooldown(_perkname);
+uint8_t TankScript::SetPerkCooldown(PerkId _perkname) {
+    return PerkTable::Cooldown(_perkname);
 }
 
-void TankScript::ResetPerkCooldown(const std::string& _perkname) {
+void TankScript::ResetPerkCooldown(PerkId _perkname) {
     if (perk1 == _perkname) perk1cooldown = SetPerkCooldown(perk1);
     if (perk2 == _perkname) perk2cooldown = SetPerkCooldown(perk2);
 }
 
-void TankScript::UsePerk(const std::string& perk_, uint8_t _result, int32_t _damage, engine::Ref<TankScript> _target) {
+void TankScript::UsePerk(PerkId perk_, uint8_t _result, int32_t _damage, engine::Ref<TankScript> _target) {
     if (GM) GM->shooted = true;
-    if (perk_ == "stunning_shell" || perk_ == "explosive_shell" || perk_ == "precise_shoot" || perk_ == "Dodge") {
-        ResetPerkCooldown(perk_);
-        TakeShoot(_result, _damage, _target, true, "none");
-    } else if (perk_ == "ignite_Shell") {
-        ResetPerkCooldown(perk_);
-        TakeShoot(_result, _damage, _target, true, "fire");
-    } else if (perk_ == "double_shoot") {
-        ResetPerkCooldown(perk_);
-        TakeShoot(_result, _damage, _target, true, "none");
-        StartCoroutine(shootwithdelay(0.5f, _result, _damage, _target));
-    } else if (perk_ == "field_repair") {
-        Show(repairIcon, true);
-        StartCoroutine(DisableGameObjectWithDelay(2, repairIcon));
-        AddHP(MaxHP / 100 * 30);
-        ResetPerkCooldown(perk_);
-        if (GunDestroyed) RemoveBadEffect(2);
-        if (AmmorackDamaged) RemoveBadEffect(1);
-        if (InFire) RemoveBadEffect(0);
-        if (GM) GM->GameResume();
-    } else if (perk_ == "inspiration" || perk_ == "smoke" || perk_ == "better_durablity" || perk_ == "focus") {
-        ResetPerkCooldown(perk_);
-        if (GM) GM->GameResume();
-    } else if (perk_ == "metal_courtain") {
-        ResetPerkCooldown(perk_);
+    switch (perk_) {
+        case PerkId::StunningShell:
+        case PerkId::ExplosiveShell:
+        case PerkId::PreciseShoot:
+        case PerkId::Dodge:
+            ResetPerkCooldown(perk_);
+            TakeShoot(_result, _damage, _target, true, "none");
+            break;
+        case PerkId::IgniteShell:
+            ResetPerkCooldown(perk_);
+            TakeShoot(_result, _damage, _target, true, "fire");
+            break;
+        case PerkId::DoubleShoot:
+            ResetPerkCooldown(perk_);
+            TakeShoot(_result, _damage, _target, true, "none");
+            StartCoroutine(shootwithdelay(0.5f, _result, _damage, _target));
+            break;
+        case PerkId::FieldRepair:
+            Show(repairIcon, true);
+            StartCoroutine(DisableGameObjectWithDelay(2, repairIcon));
+            AddHP(MaxHP / 100 * 30);
+            ResetPerkCooldown(perk_);
+            if (GunDestroyed) RemoveBadEffect(2);
+            if (AmmorackDamaged) RemoveBadEffect(1);
+            if (InFire) RemoveBadEffect(0);
+            if (GM) GM->GameResume();
+            break;
+        case PerkId::Inspiration:
+        case PerkId::Smoke:
+        case PerkId::BetterDurablity:
+        case PerkId::Focus:
+            ResetPerkCooldown(perk_);
+            if (GM) GM->GameResume();
+            break;
+        case PerkId::MetalCourtain:
+            ResetPerkCooldown(perk_);
+            break;
+        // An empty slot or a passive perk is nothing to use.
+        case PerkId::None:
+        case PerkId::FasterReload:
+        case PerkId::FasterRepair:
+        case PerkId::BetterAim:
+        case PerkId::BetterArmor:
+        case PerkId::RefinedShells:
+        case PerkId::BetterHullConstruction:
+            break;
     }
 }
 

@@ -2,14 +2,15 @@
 #include <cstdint>
 #include <string>
 
-#include "audio/AudioClip.h"
 #include "battle/ShotOutcome.h"
+#include "core/AudioClip.h"
 #include "core/Color.h"
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
 #include "core/Vector.h"
+#include "data/PerkId.h"
 
 namespace engine {
 class GameObject;
@@ -35,9 +36,10 @@ public:
     int32_t Penetration = 75;
     int32_t rewardfordestroy = 0;
     bool PlayerControlled = false;
-    std::string perk1 = "none";
-    std::string perk2 = "none";
-    std::string passiveperk = "none";
+    // Parsed from the record's names when the director writes the stats in.
+    PerkId perk1 = PerkId::None;
+    PerkId perk2 = PerkId::None;
+    PerkId passiveperk = PerkId::None;
 
     // --- Critical hits ---
     bool InFire = false;
@@ -179,9 +181,9 @@ public:
     void RemoveBadEffect(int _id);
 
     // --- Perks ---
-    static uint8_t SetPerkCooldown(const std::string& _perkname);
-    void ResetPerkCooldown(const std::string& _perkname);
-    void UsePerk(const std::string& perk_, uint8_t _result, int32_t _damage, engine::Ref<TankScript> _target);
+    static uint8_t SetPerkCooldown(PerkId _perkname);
+    void ResetPerkCooldown(PerkId _perkname);
+    void UsePerk(PerkId perk_, uint8_t _result, int32_t _damage, engine::Ref<TankScript> _target);
 
     // --- Firing ---
     void TakeShoot(uint8_t _result, int32_t _damage, engine::Ref<TankScript> target, bool canresume,

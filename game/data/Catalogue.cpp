@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "data/CatalogueSchema.h"
 #include "data/Names.h"
 #include "data/PerkTable.h"
+#include "data/StatTable.h"
 
 namespace {
 
@@ -68,7 +70,10 @@ std::vector<int32_t> Ints(const json& list) {
 
 void CheckPerkPair(std::string_view file, std::string_view entry, const std::string& prefix, const std::string& perk1,
                    const std::string& perk2) {
-    if (perk2 != PerkTable::None && perk2 == perk1) Fail(file, entry, prefix + "perk2", "the same perk as perk1");
+    const PerkId second = PerkTable::Parse(perk2);
+    if (second != PerkId::None && second == PerkTable::Parse(perk1)) {
+        Fail(file, entry, prefix + "perk2", "the same perk as perk1");
+    }
 }
 
 void ReadKinds(Catalogue& cat, const json& doc) {
@@ -81,24 +86,17 @@ void ReadKinds(Catalogue& cat, const json& doc) {
         k.country = e.at("country").get<std::string>();
         k.tier = e.at("tier").get<int32_t>();
         k.tankClass = e.at("class").get<std::string>();
-        k.stats.MaxHP = e.at("MaxHP").get<int32_t>();
-        k.stats.Damage = e.at("Damage").get<int32_t>();
-        k.stats.Precision = e.at("Precision").get<int32_t>();
-        k.stats.Armor = e.at("Armor").get<int32_t>();
-        k.stats.ReloadTime = e.at("ReloadTime").get<float>();
-        k.stats.Penetration = e.at("Penetration").get<int32_t>();
+        StatTable::ForEach([&](const auto& stat) {
+            using T = typename std::remove_cvref_t<decltype(stat)>::Type;
+            k.stats.*stat.spelled = e.at(std::string(stat.key)).template get<T>();
+        });
         k.Price = e.at("Price").get<int32_t>();
         k.RewardForDestroy = e.at("RewardForDestroy").get<int32_t>();
-        k.perk1 = TextOr(e, "perk1", "none");
-        k.perk2 = TextOr(e, "perk2", "none");
-        k.passiveperk = TextOr(e, "passiveperk", "none");
+        k.perk1 = TextOr(e, "perk1", std::string(PerkTable::None));
+        k.perk2 = TextOr(e, "perk2", std::string(PerkTable::None));
+        k.passiveperk = TextOr(e, "passiveperk", std::string(PerkTable::None));
         CheckPerkPair(file, id, "", k.perk1, k.perk2);
-        k.h_upgrade_cost = Ints(e.at("h_upgrade_cost"));
-        k.d_upgrade_cost = Ints(e.at("d_upgrade_cost"));
-        k.p_upgrade_cost = Ints(e.at("p_upgrade_cost"));
-        k.a_upgrade_cost = Ints(e.at("a_upgrade_cost"));
-        k.r_upgrade_cost = Ints(e.at("r_upgrade_cost"));
-        k.aim_upgrade_cost = Ints(e.at("aim_upgrade_cost"));
+        StatTable::ForEachTrack([&](const auto& stat) { k.*stat.kindCosts = Ints(e.at(std::string(stat.costKey))); });
         k.hull = e.at("hull").get<std::string>();
         k.turret = e.at("turret").get<std::string>();
         k.prefabUP = e.at("prefabUP").get<std::string>();
@@ -140,14 +138,14 @@ void ReadPremium(Catalogue& cat, const json& doc) {
     }
 }
 
-CatalogueEnemy ReadEnemy(Catalogue& cat, const json& e, std::string_view entry, const std::string& prefix) {
-    constexpr std::string_view file = "contracts.json";
+CatalogueEnemy ReadEnemy(Catalogue& cat, std::string_view file, const json& e, std::string_view entry,
+                         const std::string& prefix) {
     CatalogueEnemy enemy;
     enemy.tank = e.at("tank").get<std::string>();
     RequireKind(cat, file, entry, prefix + "tank", enemy.tank);
-    enemy.perk1 = TextOr(e, "perk1", "none");
-    enemy.perk2 = TextOr(e, "perk2", "none");
-    enemy.passiveperk = TextOr(e, "passiveperk", "none");
+    enemy.perk1 = TextOr(e, "perk1", std::string(PerkTable::None));
+    enemy.perk2 = TextOr(e, "perk2", std::string(PerkTable::None));
+    enemy.passiveperk = TextOr(e, "passiveperk", std::string(PerkTable::None));
     CheckPerkPair(file, entry, prefix, enemy.perk1, enemy.perk2);
     return enemy;
 }
@@ -168,7 +166,7 @@ void ReadContracts(Catalogue& cat, const json& doc) {
         if (i == 0 && !c.unlocked) Fail(file, id, "unlocked", "expected true, the first contract is always open");
         const json& enemies = e.at("enemies");
         for (size_t j = 0; j < enemies.size(); ++j) {
-            c.enemies.push_back(ReadEnemy(cat, enemies[j], id, "enemies[" + std::to_string(j) + "]."));
+            c.enemies.push_back(ReadEnemy(cat, file, enemies[j], id, "enemies[" + std::to_string(j) + "]."));
         }
         cat.contracts.push_back(std::move(c));
     }
@@ -203,10 +201,12 @@ void ReadPerkList(std::vector<Perk>& out, const json& list, PerkTable::Kind kind
     for (const json& e : list) {
         Perk p{e.at("name").get<std::string>(), e.at("icon").get<std::string>()};
         const std::string id = Quoted(p.name);
+        // The schema let through only names of this kind of perk.
+        const PerkId perk = PerkTable::Parse(p.name);
         for (const Perk& earlier : out) {
-            if (earlier.name == p.name) Fail(file, id, "name", "already listed");
+            if (PerkTable::Parse(earlier.name) == perk) Fail(file, id, "name", "already listed");
         }
-        const PerkTable::Entry* fixed = PerkTable::Find(p.name);
+        const PerkTable::Entry* fixed = PerkTable::Find(perk);
         if (e.at("price").get<int32_t>() != fixed->buyPrice) {
             Fail(file, id, "price", "expected " + std::to_string(fixed->buyPrice));
         }
@@ -217,8 +217,9 @@ void ReadPerkList(std::vector<Perk>& out, const json& list, PerkTable::Kind kind
     }
     for (const auto& fixed : PerkTable::entries) {
         if (fixed.kind != kind) continue;
-        bool listed = std::any_of(out.begin(), out.end(), [&](const Perk& p) { return p.name == fixed.id; });
-        if (!listed) Fail(file, "", listName, Quoted(fixed.id) + " is missing");
+        bool listed =
+            std::any_of(out.begin(), out.end(), [&](const Perk& p) { return PerkTable::Parse(p.name) == fixed.id; });
+        if (!listed) Fail(file, "", listName, Quoted(fixed.name) + " is missing");
     }
 }
 
@@ -255,6 +256,12 @@ void ReadShop(Catalogue& cat, const json& doc) {
     cat.shop.startingUSA = ReadStarting(doc, cat.shop.USA, "USA");
 }
 
+void ReadTutorialTeam(Catalogue& cat, std::vector<CatalogueEnemy>& out, const json& doc, const char* list) {
+    constexpr std::string_view file = "tutorial.json";
+    const json& entries = doc.at(list);
+    for (const json& e : entries) out.push_back(ReadEnemy(cat, file, e, Quoted(e.at("tank").get<std::string>()), ""));
+}
+
 }  // namespace
 
 Catalogue Catalogue::Load(const std::filesystem::path& folder) {
@@ -267,6 +274,9 @@ Catalogue Catalogue::Load(const std::filesystem::path& folder) {
     ReadPerkList(cat.activePerks, perks.at("active"), PerkTable::Kind::Active, "active");
     ReadPerkList(cat.passivePerks, perks.at("passive"), PerkTable::Kind::Passive, "passive");
     ReadShop(cat, ReadFile(folder, "shop.json"));
+    const json tutorial = ReadFile(folder, "tutorial.json");
+    ReadTutorialTeam(cat, cat.tutorialEnemies, tutorial, "enemies");
+    ReadTutorialTeam(cat, cat.tutorialHelp, tutorial, "help");
     return cat;
 }
 
@@ -294,22 +304,12 @@ std::shared_ptr<Tank> Catalogue::MakeTank(const TankKind& kind, const engine::Te
     t->dead = templates.Find(kind.dead);
     t->prefabUP = templates.Find(kind.prefabUP);
     t->prefabDown = templates.Find(kind.prefabDown);
-    t->Health = kind.stats.MaxHP;
-    t->Damage = kind.stats.Damage;
-    t->Precision = kind.stats.Precision;
-    t->Armor = kind.stats.Armor;
-    t->ReloadTime = kind.stats.ReloadTime;
-    t->Penetration = kind.stats.Penetration;
+    StatTable::ToRecord(kind.stats, *t);
     t->perk1 = kind.perk1;
     t->perk2 = kind.perk2;
     t->passiveperk = kind.passiveperk;
     t->Price = kind.Price;
     t->RewardForDestroy = kind.RewardForDestroy;
-    *t->h_upgrade_cost = kind.h_upgrade_cost;
-    *t->d_upgrade_cost = kind.d_upgrade_cost;
-    *t->p_upgrade_cost = kind.p_upgrade_cost;
-    *t->a_upgrade_cost = kind.a_upgrade_cost;
-    *t->r_upgrade_cost = kind.r_upgrade_cost;
-    *t->aim_upgrade_cost = kind.aim_upgrade_cost;
+    StatTable::ForEach([&](const auto& stat) { *(t.get()->*stat.costs) = kind.*stat.kindCosts; });
     return t;
 }

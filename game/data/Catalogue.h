@@ -15,12 +15,13 @@ namespace engine {
 class TemplateRegistry;
 }
 
-// The authored game data: tank kinds, premium list, contracts, siege pool, perks, shop lists.
+// The authored game data: tank kinds, premium list, contracts, siege pool, perks, shop lists and the
+// tutorial battle's teams.
 class Catalogue {
 public:
     // The files Load reads, in reading order.
-    static constexpr std::string_view Files[] = {"tanks.json", "premium.json", "contracts.json",
-                                                 "siege.json", "perks.json",   "shop.json"};
+    static constexpr std::string_view Files[] = {"tanks.json", "premium.json", "contracts.json", "siege.json",
+                                                 "perks.json", "shop.json",    "tutorial.json"};
 
     // Reads and checks every file of the folder. Throws CatalogueError on the first problem.
     static Catalogue Load(const std::filesystem::path& folder);
@@ -34,6 +35,9 @@ public:
     std::vector<Perk> activePerks;
     std::vector<Perk> passivePerks;
     CatalogueShop shop;
+    // The tutorial battle's enemy pool and the player's reinforcements there, drawn at random.
+    std::vector<CatalogueEnemy> tutorialEnemies;
+    std::vector<CatalogueEnemy> tutorialHelp;
 
     // By name, ignoring case.
     const TankKind* FindKind(std::string_view name) const;

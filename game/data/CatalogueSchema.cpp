@@ -5,9 +5,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "data/CatalogueError.h"
 #include "data/PerkTable.h"
+#include "data/StatTable.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ std::vector<std::string_view> PerkChoices(PerkTable::Kind kind, bool withNone) {
     std::vector<std::string_view> out;
     if (withNone) out.push_back(PerkTable::None);
     for (const auto& e : PerkTable::entries) {
-        if (e.kind == kind) out.push_back(e.id);
+        if (e.kind == kind) out.push_back(e.name);
     }
     return out;
 }
@@ -42,50 +44,69 @@ Field PassivePerkSlot() {
 }
 
 Field CostList(std::string_view name) {
-    return {.name = name, .type = Type::IntegerList, .min = 0, .max = 1000000, .minCount = 5, .maxCount = 5};
+    return {.name = name,
+            .type = Type::IntegerList,
+            .min = 0,
+            .max = 1000000,
+            .minCount = StatTable::kCostCount,
+            .maxCount = StatTable::kCostCount};
 }
 
 Field Text(std::string_view name) {
     return {.name = name, .type = Type::Text};
 }
 
+// The six stats under the templates' names, with the ranges the table gives them.
+void AddStats(std::vector<Field>& out) {
+    StatTable::ForEach([&](const auto& stat) {
+        using T = typename std::remove_cvref_t<decltype(stat)>::Type;
+        out.push_back({.name = stat.key,
+                       .type = std::is_floating_point_v<T> ? Type::Real : Type::Integer,
+                       .min = stat.lowest,
+                       .max = stat.highest});
+    });
+}
+
+void AddCostLists(std::vector<Field>& out) {
+    StatTable::ForEachTrack([&](const auto& stat) { out.push_back(CostList(stat.costKey)); });
+}
+
 const Entry& TankKindEntry() {
-    static const Entry entry{.key = "name",
-                             .fields = {
-                                 Text("name"),
-                                 {.name = "country", .type = Type::Choice, .choices = {"USA", "USSR", "GERMANY"}},
-                                 {.name = "tier", .type = Type::Integer, .min = 1, .max = 4},
-                                 {.name = "class", .type = Type::Choice, .choices = {"light", "medium", "heavy", "td"}},
-                                 {.name = "MaxHP", .type = Type::Integer, .min = 100, .max = 5000},
-                                 {.name = "Damage", .type = Type::Integer, .min = 10, .max = 1000},
-                                 {.name = "Precision", .type = Type::Integer, .min = 1, .max = 100},
-                                 {.name = "Armor", .type = Type::Integer, .min = 1, .max = 500},
-                                 {.name = "ReloadTime", .type = Type::Real, .min = 0.5, .max = 30},
-                                 {.name = "Penetration", .type = Type::Integer, .min = 1, .max = 500},
-                                 {.name = "Price", .type = Type::Integer, .min = 0, .max = 10000000},
-                                 {.name = "RewardForDestroy", .type = Type::Integer, .min = 0, .max = 1000000},
-                                 ActivePerkSlot("perk1"),
-                                 ActivePerkSlot("perk2"),
-                                 PassivePerkSlot(),
-                                 CostList("h_upgrade_cost"),
-                                 CostList("d_upgrade_cost"),
-                                 CostList("p_upgrade_cost"),
-                                 CostList("a_upgrade_cost"),
-                                 CostList("r_upgrade_cost"),
-                                 CostList("aim_upgrade_cost"),
-                                 Text("hull"),
-                                 Text("turret"),
-                                 Text("prefabUP"),
-                                 Text("prefabDown"),
-                                 Text("model"),
-                                 Text("dead"),
-                             }};
+    static const Entry entry = [] {
+        Entry e{.key = "name",
+                .fields = {
+                    Text("name"),
+                    {.name = "country", .type = Type::Choice, .choices = {"USA", "USSR", "GERMANY"}},
+                    {.name = "tier", .type = Type::Integer, .min = 1, .max = 4},
+                    {.name = "class", .type = Type::Choice, .choices = {"light", "medium", "heavy", "td"}},
+                }};
+        AddStats(e.fields);
+        e.fields.insert(e.fields.end(),
+                        {
+                            {.name = "Price", .type = Type::Integer, .min = 0, .max = 10000000},
+                            {.name = "RewardForDestroy", .type = Type::Integer, .min = 0, .max = 1000000},
+                            ActivePerkSlot("perk1"),
+                            ActivePerkSlot("perk2"),
+                            PassivePerkSlot(),
+                        });
+        AddCostLists(e.fields);
+        e.fields.insert(e.fields.end(), {Text("hull"), Text("turret"), Text("prefabUP"), Text("prefabDown"),
+                                         Text("model"), Text("dead")});
+        return e;
+    }();
     return entry;
 }
 
 const Entry& EnemyEntry() {
     static const Entry entry{
         .fields = {Text("tank"), ActivePerkSlot("perk1"), ActivePerkSlot("perk2"), PassivePerkSlot()}};
+    return entry;
+}
+
+// A tutorial team member goes by its tank's name in messages.
+const Entry& TutorialEntry() {
+    static const Entry entry{
+        .key = "tank", .fields = {Text("tank"), ActivePerkSlot("perk1"), ActivePerkSlot("perk2"), PassivePerkSlot()}};
     return entry;
 }
 
@@ -172,6 +193,10 @@ const std::vector<FileEntry>& Files() {
                      ShopList("GERMANY"),
                      ShopList("USA"),
                      {.name = "starting", .type = Type::Object, .entry = &StartingEntry()}}}},
+        {"tutorial.json",
+         {.fields =
+              {{.name = "enemies", .type = Type::EntryList, .minCount = 1, .maxCount = 12, .entry = &TutorialEntry()},
+               {.name = "help", .type = Type::EntryList, .minCount = 1, .maxCount = 12, .entry = &TutorialEntry()}}}},
     };
     return files;
 }

@@ -4,6 +4,7 @@
 #include "core/Ref.h"
 
 class ConquestManager;
+class ConquestTerritories;
 
 namespace engine {
 class Engine;
@@ -18,4 +19,6 @@ struct ConquestLink {
     std::function<void(ConquestManager&)> load;
     // Recomputes the derived flags (UpdateData).
     std::function<void(ConquestManager&)> update;
+    // Its territories as the cloud text carries them; unset (or null) means the map has none to give.
+    std::function<ConquestTerritories*(ConquestManager&)> territories;
 };

@@ -71,9 +71,10 @@ void Storage::Awake() {
 
 void Storage::Start() {
     engine().device().SetKeepScreenAwake(true);
+    ConnectCloud();
 
-    hpmin = armormin = dmgmin = precmin = penmin = 99999;
-    reloadmin = 99999.f;
+    // Above any stat a kind has, so the first kind sets every minimum.
+    StatTable::ForEach([&](const auto& stat) { this->*stat.boundMin = 99999; });
     for (const PrefabTank& p : Prefabs) {
         const TankKind* kind = catalogue ? catalogue->FindKind(p.tank) : nullptr;
         if (kind) SetMaxMIn(kind->stats);
@@ -137,7 +138,7 @@ void Storage::AddStarterPremiumTanks() {
     }
 }
 
-void Storage::JoinTemplates(Tank& tank) const {
+bool Storage::JoinTemplates(Tank& tank) const {
     if (tank.IsPremium) {
         for (const auto& p : PremiumTanks) {
             if (p && Names::SameIgnoringCase(p->name, tank.name)) {
@@ -145,10 +146,10 @@ void Storage::JoinTemplates(Tank& tank) const {
                 tank.prefabDown = p->prefabDown;
                 tank.model = p->model;
                 tank.dead = p->dead;
-                return;
+                return true;
             }
         }
-        return;
+        return false;
     }
     for (const PrefabTank& p : Prefabs) {
         if (Names::SameIgnoringCase(p.tank, tank.name)) {
@@ -156,9 +157,8 @@ void Storage::JoinTemplates(Tank& tank) const {
             tank.prefabDown = p.PDN;
             tank.model = p.PM;
             tank.dead = p.PD;
-            return;
+            return true;
         }
     }
+    return false;
 }
-
-void Storage::LoadProfile() {}

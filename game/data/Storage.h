@@ -2,28 +2,36 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/Ref.h"
+#include "data/CloudSaveService.h"
 #include "data/ConquestLink.h"
 #include "data/Contract.h"
 #include "data/Perk.h"
 #include "data/PrefabTank.h"
+#include "data/ShellLink.h"
 #include "data/SiegeEnemy.h"
+#include "data/StatBounds.h"
+#include "data/StatTable.h"
 #include "data/Tank.h"
 
 class Catalogue;
 class ConquestManager;
+class ConquestTerritories;
 
 namespace engine {
 class Image;
 class TemplateRegistry;
 }  // namespace engine
 
-// The player's profile for the whole run, the catalogue lists and the battle hand-off.
-// The first store made wins; a copy made when the menu scene loads again removes itself.
-class Storage : public engine::Component {
+// The player's profile for the whole run, the catalogue lists, the battle hand-off and the stat
+// bounds (hpmax, hpmin, ... from StatBounds). The first store made wins; a copy made when the
+// menu scene loads again removes itself.
+class Storage : public engine::Component, public StatBounds {
 public:
     static inline Storage* instance = nullptr;
 
@@ -62,14 +70,10 @@ public:
 
     engine::Ref<ConquestManager> CQMNG;
     ConquestLink conquestLink;
-
-    // Bounds of each stat over the kinds of Prefabs; read by the shop's fill bars.
-    int32_t hpmax = 0, hpmin = 0;
-    int32_t dmgmax = 0, dmgmin = 0;
-    int32_t precmax = 0, precmin = 0;
-    int32_t penmax = 0, penmin = 0;
-    int32_t armormax = 0, armormin = 0;
-    float reloadmax = 0, reloadmin = 0;
+    // The account's cloud slot; set by the scene before the store starts. Empty: no account.
+    engine::Ref<CloudSaveService> cloudSave;
+    // The sound switch and the notices.
+    ShellLink shellLink;
 
     bool playerLoggedToGoogleInLastSession = false;
 
@@ -90,12 +94,8 @@ public:
     // Widens the stat bounds with one kind's template stats (a TankScript or TemplateStats).
     template <class Stats>
     void SetMaxMIn(const Stats& t) {
-        Widen(t.MaxHP, hpmax, hpmin);
-        Widen(t.Damage, dmgmax, dmgmin);
-        Widen(t.Precision, precmax, precmin);
-        Widen(t.Penetration, penmax, penmin);
-        Widen(t.Armor, armormax, armormin);
-        Widen(t.ReloadTime, reloadmax, reloadmin);
+        StatTable::ForEach<Stats>(
+            [&](const auto& stat) { Widen(t.*stat.spelled, this->*stat.boundMax, this->*stat.boundMin); });
     }
 
     // Re-attaches the store to the menu scene loaded now: finds its conquest map owner and loads it.
@@ -111,14 +111,54 @@ public:
     void AddStarterPremiumTanks();
 
     // Gives a tank rebuilt from saved text the templates of its catalogue entry, by name
-    // ignoring case; premium tanks look in PremiumTanks, others in Prefabs. No match leaves them empty.
-    void JoinTemplates(Tank& tank) const;
+    // ignoring case; premium tanks look in PremiumTanks, others in Prefabs. No match leaves them
+    // empty and gives false.
+    bool JoinTemplates(Tank& tank) const;
 
-    // Reads the profile from the preferences store. The save format is not wired in yet, so the
-    // profile starts fresh in memory.
+    // Saving and loading the profile (StorageSave.cpp, StorageLoad.cpp).
+
+    // Reads the profile from the preferences store: sign-in flag, money, mute, tutorial,
+    // contracts, then the garage up to its first empty slot. Bad stored values are repaired
+    // with a warning naming the key.
     void LoadProfile();
+    // Writes the profile's keys (WriteProfileKeys), puts the preferences file on disk, and when
+    // gsave is set and the account is signed in uploads the cloud text, with the conquest map
+    // when conq is set. Refused (with a warning) before the profile was loaded, which would
+    // write an empty garage over the saved one.
+    void SaveGame(bool conq, bool gsave);
+    // The profile's keys into the preferences store, in their order; nothing reaches disk.
+    void WriteProfileKeys();
+    // The tank text of owned tank _i, or "none" past the garage.
+    std::string SerializeTank(int32_t _i) const;
+    // Appends the tank of a tank text to the garage; "none" adds nothing, and so does a text
+    // that does not parse (with an error naming the part).
+    void Deseraializetank(const std::string& tanko);
+    // Builds the cloud text, checks it and hands it to the account's cloud slot.
+    void SaveGameToGoogleCloud(bool cqssave);
+    // Asks the cloud slot for its text; _LoadGameFromGoogleCloud applies it when it arrives.
+    void LoadGameFromGoogleCloud();
+    // Applies the cloud slot's dataReaded, checked whole first: a bad text changes nothing.
+    void _LoadGameFromGoogleCloud();
+
+    // Going to the background saves the profile locally.
+    void OnApplicationPause(bool paused) override;
+    // So does quitting.
+    void OnApplicationQuit() override;
 
 private:
+    // Listens to the cloud slot's loaded text (Start).
+    void ConnectCloud();
+    ConquestTerritories* Territories() const;
+    // A tank rebuilt from saved data: repaired, joined to its templates, added to the garage.
+    void AdoptTank(std::shared_ptr<Tank> tank, int32_t slot, std::string_view source);
+    void ApplyMute(bool muted);
+
+    engine::Connection cloudLoaded_;
+    // Set once LoadProfile has run: only then does a save keep the player's garage.
+    bool profileLoaded_ = false;
+    // The mute state last loaded or saved, written back when no sound switch is attached.
+    bool muted_ = false;
+
     template <class T>
     static void Widen(T value, T& max, T& min) {
         if (value > max) max = value;

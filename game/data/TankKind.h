@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PerkTable.h"
 #include "data/TemplateStats.h"
 
 // One tank kind as the catalogue describes it: the source of its records and battle templates.
@@ -18,9 +19,9 @@ struct TankKind {
     TemplateStats stats;
     int32_t Price = 0;
     int32_t RewardForDestroy = 0;
-    std::string perk1 = "none";
-    std::string perk2 = "none";
-    std::string passiveperk = "none";
+    std::string perk1{PerkTable::None};
+    std::string perk2{PerkTable::None};
+    std::string passiveperk{PerkTable::None};
 
     // Five entries each; entry L prices the step from level L to L + 1 (entry 0 is never charged).
     std::vector<int32_t> h_upgrade_cost;

@@ -1,6 +1,6 @@
 #pragma once
-#include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
+#include "core/AudioClip.h"
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"

@@ -6,7 +6,8 @@ class Engine;
 
 // How fast game time runs when nothing holds it. A battle may run at twice the speed; whoever
 // pauses the game (time scale 0: the full-screen message, the tutorial's overlay) resumes it
-// through Resume, which gives back the chosen speed rather than 1.
+// through Resume, which gives back the chosen speed rather than 1. Leaving a scene through the
+// loader sets the normal speed again.
 class GameClock {
 public:
     // Time scale 0: no physics step, no waiting routine goes on.

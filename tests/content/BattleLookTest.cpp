@@ -34,7 +34,7 @@ class BattleLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine = std::make_unique<engine::Engine>(testing_support::QuietOptions("battle-look"));
-        audio = std::make_unique<engine::AudioSystem>(engine->log());
+        engine->SetAudio(std::make_unique<engine::AudioSystem>(engine->log()));
         content.Register(*engine);
         content::BuildServices(*engine, content);
         engine->RunFrame(0);
@@ -43,14 +43,14 @@ protected:
             st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
         engine->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine->RunFrame(0);
-        sounds = audio->clipStarted.Connect([this](const engine::AudioClip& c, float) { heard.push_back(c.name()); });
+        sounds = engine->audio().clipStarted.Connect(
+            [this](const engine::AudioClip& c, float) { heard.push_back(c.name()); });
         // Until both teams are on the field; nobody has reloaded yet (the quickest takes seconds).
         while (Gm().PlayerTanks.size() < 3 || Gm().AITanks.size() < 3) engine->RunFrames(1);
     }
     void TearDown() override {
         sounds.Disconnect();
         engine.reset();
-        audio.reset();
     }
 
     GameManager& Gm() { return *GameManager::instance; }
@@ -97,7 +97,6 @@ protected:
     testing_support::ScopedAudioDriver driver_{"dummy"};
     content::GameContent content = content::LoadGameContent();
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::AudioSystem> audio;
     engine::Connection sounds;
     std::vector<std::string> heard;
 };

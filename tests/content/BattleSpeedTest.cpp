@@ -8,6 +8,7 @@
 #include "BattleProbe.h"
 #include "battle/BattleSpeed.h"
 #include "battle/GameManager.h"
+#include "battle/TutorialScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "platform/Prefs.h"
@@ -151,6 +152,21 @@ TEST_F(BattleSpeedTest, TheSwitchShowsItsSpeedAndIsRemembered) {
     again.engine->RunFrames(1);
     EXPECT_EQ(again.engine->time().timeScale(), 1.f) << "and switched back";
     EXPECT_EQ(again.engine->prefs().GetInt(BattleSpeed::kPrefsKey, 0), BattleSpeed::kNormal);
+}
+
+// The tutorial's phases stop time while they are read; closing one gives the battle its speed back.
+TEST_F(BattleSpeedTest, ATutorialPhaseClosedGivesBackTheChosenSpeed) {
+    engine::Engine e(testing_support::QuietOptions("tutorial-speed"));
+    TutorialScript* tutorial = nullptr;
+    e.Build([&] { tutorial = &e.CreateGameObject("Tutorial").AddComponent<TutorialScript>(); });
+    e.RunFrames(1);
+    GameClock::SetSpeed(e, 2);
+    tutorial->fase = 5;  // a phase the player closes back into the battle
+    tutorial->Initialize();
+    EXPECT_EQ(e.time().timeScale(), 0.f);
+    tutorial->Close();
+    EXPECT_EQ(e.time().timeScale(), 2.f);
+    GameClock::SetSpeed(e, 1);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST_F(SceneListTest, EveryBuiltSceneStandsAtItsTablePositionUnderItsName) {
     // The positions and the name the game fixes.
     EXPECT_EQ(engine->scenes().IndexOf("Menu"), 0);
     EXPECT_EQ(engine->scenes().IndexOf("Battle"), 2);
+    EXPECT_EQ(engine->scenes().IndexOf(SceneTable::Name(SceneId::TutorialBattle)), 3);
     EXPECT_TRUE(engine->scenes().CanLoad(LoadingSellect::kLoadingScene));
 }
 

@@ -20,7 +20,7 @@
 #include "render/Sprite.h"
 #include "render/Texture.h"
 #include "scenes/GameContent.h"
-#include "scenes/battle/BattleField.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/menu/QuickBattle.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-using content::BattleField;
+using content::BattleFieldLayout;
 
 // The idle drift keeps a tank within one unit of its slot, overshooting by at most one step.
 const std::vector<float> kDrifts{-1.012f, -0.5f, 0.f, 0.5f, 1.012f};
@@ -69,7 +69,7 @@ protected:
         content.Register(*engine);
         engine->Build([&] {
             engine->CreateGameObject("Main Camera").AddComponent<engine::Camera>().orthographicSize =
-                BattleField::kCameraSize;
+                BattleFieldLayout::kCameraSize;
         });
         engine::UiInput::Ensure(*engine);
         engine->RunFrame(0);
@@ -97,7 +97,8 @@ protected:
     TankScript& Place(const TankKind& kind, int column, float drift, float turn) {
         TankScript* tank = nullptr;
         engine->Build([&] {
-            const engine::Vec3 at{BattleField::kSlotX[static_cast<size_t>(column)], BattleField::kComputerY + drift, 0};
+            const engine::Vec3 at{BattleFieldLayout::kSlotX[static_cast<size_t>(column)],
+                                  BattleFieldLayout::kComputerY + drift, 0};
             tank = Instantiate(*engine, kind.prefabDown, at).GetComponent<TankScript>();
         });
         engine->RunFrame(0);  // started
@@ -111,7 +112,7 @@ protected:
     }
     void Pose(TankScript& tank, float drift, float turn) {
         const float x = tank.transform().position().x;
-        tank.transform().SetPosition({x, BattleField::kComputerY + drift, 0});
+        tank.transform().SetPosition({x, BattleFieldLayout::kComputerY + drift, 0});
         tank.OriginPos = tank.transform().position();  // no drive back to a slot in the frames that follow
         tank.turret->transform().localRotation = 180.f + turn;
     }
@@ -264,7 +265,7 @@ TEST_F(TargetTapTest, NoButtonEverLiesOverAnEnemyOrItsTapAreas) {
     // Reinforcements drive in from beyond the top edge down their column: the drift's range and
     // the way in, with the turret at rest or turned as far as it gets.
     std::vector<float> places = kDrifts;
-    for (float d = 1.2f; d <= BattleField::kEntryDistance + 0.9f; d += 0.3f) places.push_back(d);
+    for (float d = 1.2f; d <= BattleFieldLayout::kEntryDistance + 0.9f; d += 0.3f) places.push_back(d);
     for (const TankKind& kind : content.catalogue->kinds) {
         for (int column = 0; column < 3; ++column) {
             TankScript& tank = Place(kind, column, 0, 0);
@@ -299,7 +300,7 @@ TEST_F(TargetTapTest, NoKindIsWiderThanTheLanesAllowFor) {
     for (const TankKind& kind : content.catalogue->kinds) {
         const content::TankArt::Outline o = content::TankArt::OutlineOf(kind);
         const float halfWidth = o.hull.w / 2 * 0.9f;  // the hull picture is 0.9 units wide
-        EXPECT_LE(halfWidth, BattleField::kWidestHull) << kind.name;
+        EXPECT_LE(halfWidth, BattleFieldLayout::kWidestHull) << kind.name;
         // And every opaque pixel of its hull picture lies inside the outline.
         for (engine::Vec2 p : PicturesOf(kind).hull) {
             EXPECT_TRUE(p.x >= o.hull.x && p.x <= o.hull.x + o.hull.w && p.y >= o.hull.y && p.y <= o.hull.y + o.hull.h)

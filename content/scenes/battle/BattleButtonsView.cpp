@@ -5,7 +5,7 @@
 #include "battle/QuitPanel.h"
 #include "core/Component.h"
 #include "core/Engine.h"
-#include "scenes/battle/BattleField.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Column.h"
@@ -19,7 +19,7 @@ namespace {
 // The lane's strip of the safe area, top down.
 engine::Column LaneColumn(int lane) {
     const engine::RectF safe = engine::LayoutRect::Safe();
-    const engine::RectF strip = BattleField::Lane(lane);
+    const engine::RectF strip = BattleFieldLayout::Lane(lane);
     return engine::Column({strip.x, safe.y, strip.w, safe.h});
 }
 

@@ -11,7 +11,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/battle/BattleButtonsView.h"
 #include "scenes/battle/BattleDressing.h"
-#include "scenes/battle/BattleField.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/EndPanelView.h"
 #include "scenes/battle/QuitPanelView.h"
@@ -23,7 +23,7 @@ namespace content {
 
 namespace {
 
-using F = BattleField;
+using F = BattleFieldLayout;
 
 Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x, float y, float entryY,
               float rotation) {
@@ -42,41 +42,44 @@ Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x,
 
 // The screen over the field: the corner buttons and the shot menu, and the quit question on its
 // own canvas.
-void BuildScreenUi(engine::Engine& e, GameManager& director) {
+ShootMenuScript& BuildScreenUi(engine::Engine& e, GameManager& director) {
     UiBuilder ui(e);
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
     QuitPanel& quit = QuitPanelView::Build(e);
     canvas.AddComponent<BattleBackKey>().quitPanel = quit;
     director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit).gameObject();
-    director.shootpanel = ShotMenuView::Build(e, canvas).panel;
+    ShootMenuScript& menu = ShotMenuView::Build(e, canvas);
+    director.shootpanel = menu.panel;
+    return menu;
 }
 
 }  // namespace
 
-void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
+BattleField BuildBattleField(engine::Engine& engine, const GameContent& content) {
     (void)content;
-    engine.Build([&] {
-        engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject.AddComponent<engine::Camera>().orthographicSize = F::kCameraSize;
-        // The scrolling field covers the whole view, so nothing is drawn beneath it.
-        BuildBattleDressing(engine);
+    engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = F::kCameraSize;
+    // The scrolling field covers the whole view, so nothing is drawn beneath it.
+    BuildBattleDressing(engine);
 
-        engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
-        directorObject.AddComponent<LoadingSellect>();
-        auto& director = directorObject.AddComponent<GameManager>();
-        engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
-        for (int i = 0; i < 3; ++i) {
-            // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
-            const float x = F::kSlotX[static_cast<size_t>(i)];
-            director.TransformsUP.push_back(
-                Slot(engine, slots, i, x, F::kPlayerY, F::kPlayerY - F::kEntryDistance, 180));
-            director.TransformsDOWN.push_back(
-                Slot(engine, slots, i + 3, x, F::kComputerY, F::kComputerY + F::kEntryDistance, 0));
-        }
+    engine::GameObject& directorObject = engine.CreateGameObject("GameManager");
+    directorObject.AddComponent<LoadingSellect>();
+    auto& director = directorObject.AddComponent<GameManager>();
+    engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
+    for (int i = 0; i < 3; ++i) {
+        // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
+        const float x = F::kSlotX[static_cast<size_t>(i)];
+        director.TransformsUP.push_back(Slot(engine, slots, i, x, F::kPlayerY, F::kPlayerY - F::kEntryDistance, 180));
+        director.TransformsDOWN.push_back(
+            Slot(engine, slots, i + 3, x, F::kComputerY, F::kComputerY + F::kEntryDistance, 0));
+    }
 
-        director.endbattlepanel = EndPanelView::Build(engine);
-        BuildScreenUi(engine, director);
-    });
+    director.endbattlepanel = EndPanelView::Build(engine);
+    return {director, BuildScreenUi(engine, director)};
+}
+
+void BuildBattleScene(engine::Engine& engine, const GameContent& content) {
+    engine.Build([&] { BuildBattleField(engine, content); });
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "battle/ShootMenuScript.h"
 #include "core/Component.h"
 #include "core/Engine.h"
+#include "data/PerkId.h"
 #include "scenes/battle/ShotMenuViewIcons.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
@@ -41,8 +42,6 @@ constexpr float kGauge = 52, kGaugeGap = 2;
 constexpr float kPerkGaugeGap = 24;
 // Perk buttons: the perk's badge on the left, its name and gauges beside it.
 constexpr float kBadge = 96, kInset = 12;
-// The empty part of a gauge: a dark shade that still reads on both button colours.
-constexpr engine::Color kGaugeBack = engine::Color::Hex(0x1E2420, 0.55f);
 
 engine::RectF PanelRect() {
     return {LayoutRect::Safe().x, kPanelY, LayoutRect::Safe().w, kPanelH};
@@ -93,7 +92,7 @@ struct GaugeImages {
 
 GaugeImages GaugeAt(UiBuilder& ui, engine::GameObject& button, const char* name, Gauge gauge, engine::RectF cell) {
     const ShootMenuPicture shape = ShotMenuViewIcons::GaugeShape(gauge);
-    auto& back = ui.Fill(button, name, cell, kGaugeBack);
+    auto& back = ui.Fill(button, name, cell, ShotMenuView::kGaugeBack);
     back.generated = shape;
     back.raycastTarget = false;
     auto& fill = ui.Fill(button, std::string(name) + "_Fill", cell, engine::UiStyle::kGood);
@@ -271,19 +270,19 @@ ShootMenuScript& ShotMenuView::Build(engine::Engine& e, engine::GameObject& canv
     menu.orangeIcon = engine::UiStyle::kDamage;
     menu.greenIcon = engine::UiStyle::kGood;
 
-    const std::array<std::pair<ShootMenuPicture*, const char*>, 12> icons{{
-        {&menu.fieldRepairIcon, "field_repair"},
-        {&menu.preciseShootIcon, "precise_shoot"},
-        {&menu.inspirationIcon, "inspiration"},
-        {&menu.doubleShootIcon, "double_shoot"},
-        {&menu.igniteShellIcon, "ignite_Shell"},
-        {&menu.dodgeIcon, "Dodge"},
-        {&menu.explosiveShellIcon, "explosive_shell"},
-        {&menu.stunningShellIcon, "stunning_shell"},
-        {&menu.smokeIcon, "smoke"},
-        {&menu.metalCourtainIcon, "metal_courtain"},
-        {&menu.betterDurabilityIcon, "better_durablity"},
-        {&menu.focusIcon, "focus"},
+    const std::array<std::pair<ShootMenuPicture*, PerkId>, 12> icons{{
+        {&menu.fieldRepairIcon, PerkId::FieldRepair},
+        {&menu.preciseShootIcon, PerkId::PreciseShoot},
+        {&menu.inspirationIcon, PerkId::Inspiration},
+        {&menu.doubleShootIcon, PerkId::DoubleShoot},
+        {&menu.igniteShellIcon, PerkId::IgniteShell},
+        {&menu.dodgeIcon, PerkId::Dodge},
+        {&menu.explosiveShellIcon, PerkId::ExplosiveShell},
+        {&menu.stunningShellIcon, PerkId::StunningShell},
+        {&menu.smokeIcon, PerkId::Smoke},
+        {&menu.metalCourtainIcon, PerkId::MetalCourtain},
+        {&menu.betterDurabilityIcon, PerkId::BetterDurablity},
+        {&menu.focusIcon, PerkId::Focus},
     }};
     for (const auto& [field, id] : icons) *field = ShotMenuViewIcons::Perk(id);
 

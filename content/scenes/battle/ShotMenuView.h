@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Color.h"
 
 class ShootMenuScript;
 
@@ -16,6 +17,9 @@ namespace content {
 // under the given screen canvas.
 class ShotMenuView {
 public:
+    // The empty part of a gauge: a dark shade that still reads on both button colours.
+    static constexpr engine::Color kGaugeBack = engine::Color::Hex(0x1E2420, 0.55f);
+
     static ShootMenuScript& Build(engine::Engine& engine, engine::GameObject& canvas);
 };
 

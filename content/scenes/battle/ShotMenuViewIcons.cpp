@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "art/SvgTexture.h"
+#include "data/PerkTable.h"
 
 namespace content {
 
@@ -13,46 +14,47 @@ constexpr const char* kOutline = "#1E2420";
 constexpr const char* kInk = "#F2F0E6";
 
 struct Badge {
-    std::string_view perk;
+    PerkId perk;
     const char* color;
     std::string_view symbol;  // drawn over the badge in a 64 x 64 view
 };
 
 // Each badge: a coloured disc with a dark rim and a light symbol, readable at 64 x 64.
 constexpr std::array<Badge, 12> kBadges{{
-    {"field_repair", "#4F8F3A",
+    {PerkId::FieldRepair, "#4F8F3A",
      R"svg(<g transform="rotate(45 32 32)"><rect x="28" y="24" width="8" height="28" rx="3" fill="#F2F0E6"/>
         <circle cx="32" cy="20" r="10" fill="#F2F0E6"/><rect x="28.5" y="8" width="7" height="11" fill="#4F8F3A"/></g>)svg"},
-    {"precise_shoot", "#B8412F",
+    {PerkId::PreciseShoot, "#B8412F",
      R"svg(<circle cx="32" cy="32" r="14" fill="none" stroke="#F2F0E6" stroke-width="4"/>
         <path d="M32 10 V22 M32 42 V54 M10 32 H22 M42 32 H54" stroke="#F2F0E6" stroke-width="4" stroke-linecap="round"/>
         <circle cx="32" cy="32" r="3.5" fill="#F2F0E6"/>)svg"},
-    {"inspiration", "#C3922A",
+    {PerkId::Inspiration, "#C3922A",
      R"svg(<polygon points="32,12 37,26 52,26 40,35 44,50 32,41 20,50 24,35 12,26 27,26" fill="#F2F0E6"/>)svg"},
-    {"double_shoot", "#6B7A36",
+    {PerkId::DoubleShoot, "#6B7A36",
      R"svg(<path d="M17 50 V30 Q22 12 27 30 V50 Z M37 50 V30 Q42 12 47 30 V50 Z" fill="#F2F0E6"/>
         <path d="M17 43 H27 M37 43 H47" stroke="#6B7A36" stroke-width="3"/>)svg"},
-    {"ignite_Shell", "#C9552A",
+    {PerkId::IgniteShell, "#C9552A",
      R"svg(<path d="M32 10 C40 22 47 29 45 40 C43 50 37 54 32 54 C26 54 19 50 19 40 C19 31 26 27 28 18 C31 26 35 28 32 10 Z" fill="#F2C94C"/>
         <path d="M32 30 C36 37 39 40 38 45 C37 50 34 51 32 51 C29 51 26 49 26 45 C26 40 30 38 32 30 Z" fill="#F2F0E6"/>)svg"},
-    {"Dodge", "#3D79B0",
+    {PerkId::Dodge, "#3D79B0",
      R"svg(<path d="M32 11 L48 17 V31 C48 42 41 49 32 54 C23 49 16 42 16 31 V17 Z" fill="#F2F0E6"/>
         <path d="M32 17 V48" stroke="#3D79B0" stroke-width="3"/>)svg"},
-    {"explosive_shell", "#A8402C",
+    {PerkId::ExplosiveShell, "#A8402C",
      R"svg(<polygon points="32,8 37,22 50,14 44,28 57,32 44,37 50,50 37,42 32,56 27,42 14,50 20,37 7,32 20,28 14,14 27,22" fill="#F2C94C"/>
         <circle cx="32" cy="32" r="8" fill="#F2F0E6"/>)svg"},
-    {"stunning_shell", "#7658AE", R"svg(<polygon points="37,8 18,36 30,36 25,56 46,26 34,26" fill="#F2F0E6"/>)svg"},
-    {"smoke", "#68716B",
+    {PerkId::StunningShell, "#7658AE",
+     R"svg(<polygon points="37,8 18,36 30,36 25,56 46,26 34,26" fill="#F2F0E6"/>)svg"},
+    {PerkId::Smoke, "#68716B",
      R"svg(<circle cx="23" cy="38" r="10" fill="#F2F0E6"/><circle cx="41" cy="38" r="10" fill="#F2F0E6"/>
         <circle cx="32" cy="27" r="12" fill="#F2F0E6"/><rect x="20" y="38" width="24" height="10" fill="#F2F0E6"/>)svg"},
-    {"metal_courtain", "#56636C",
+    {PerkId::MetalCourtain, "#56636C",
      R"svg(<rect x="13" y="16" width="11" height="32" rx="2" fill="#F2F0E6"/><rect x="26.5" y="12" width="11" height="40" rx="2" fill="#F2F0E6"/>
         <rect x="40" y="16" width="11" height="32" rx="2" fill="#F2F0E6"/>)svg"},
-    {"better_durablity", "#4A6778",
+    {PerkId::BetterDurablity, "#4A6778",
      R"svg(<polygon points="32,10 50,20 50,44 32,54 14,44 14,20" fill="#F2F0E6"/>
         <circle cx="22" cy="24" r="2.5" fill="#4A6778"/><circle cx="42" cy="24" r="2.5" fill="#4A6778"/>
         <circle cx="22" cy="40" r="2.5" fill="#4A6778"/><circle cx="42" cy="40" r="2.5" fill="#4A6778"/>)svg"},
-    {"focus", "#2E8580",
+    {PerkId::Focus, "#2E8580",
      R"svg(<path d="M8 32 Q32 10 56 32 Q32 54 8 32 Z" fill="#F2F0E6"/><circle cx="32" cy="32" r="9" fill="#2E8580"/>
         <circle cx="32" cy="32" r="4" fill="#1E2420"/>)svg"},
 }};
@@ -74,18 +76,18 @@ ShootMenuPicture Picture(std::string name, std::string svg, int px) {
 
 }  // namespace
 
-std::string ShotMenuViewIcons::PerkSvg(const std::string& perkId) {
+std::string ShotMenuViewIcons::PerkSvg(PerkId perk) {
     const Badge* badge = nullptr;
     for (const Badge& b : kBadges) {
-        if (b.perk == perkId) badge = &b;
+        if (b.perk == perk) badge = &b;
     }
     const std::string color = badge ? badge->color : "#3C4A3E";
     return Svg("0 0 64 64", R"(<circle cx="32" cy="32" r="29" fill=")" + color + R"(" stroke=")" + kOutline +
                                 R"(" stroke-width="4"/>)" + std::string(badge ? badge->symbol : ""));
 }
 
-ShootMenuPicture ShotMenuViewIcons::Perk(const std::string& perkId) {
-    return Picture(perkId, PerkSvg(perkId), 128);
+ShootMenuPicture ShotMenuViewIcons::Perk(PerkId perk) {
+    return Picture(std::string(PerkTable::Name(perk)), PerkSvg(perk), 128);
 }
 
 ShootMenuPicture ShotMenuViewIcons::GaugeShape(Gauge gauge) {

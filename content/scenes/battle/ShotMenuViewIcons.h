@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/ShootMenuPicture.h"
+#include "data/PerkId.h"
 
 namespace content {
 
@@ -12,14 +13,14 @@ class ShotMenuViewIcons {
 public:
     enum class Gauge { Aim, Damage, Penetration };
 
-    // Named by the perk identifier; an unknown identifier gives a plain badge.
-    static ShootMenuPicture Perk(const std::string& perkId);
+    // Named by the perk's stored name; an empty slot or a passive perk gives a plain badge.
+    static ShootMenuPicture Perk(PerkId perk);
     static ShootMenuPicture GaugeShape(Gauge gauge);
     static ShootMenuPicture Reticle();
     static ShootMenuPicture SelectedMark();
 
     // The SVG text of a perk badge (kept apart so tests can read it without a renderer).
-    static std::string PerkSvg(const std::string& perkId);
+    static std::string PerkSvg(PerkId perk);
 };
 
 }  // namespace content

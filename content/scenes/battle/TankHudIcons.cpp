@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "art/SvgTexture.h"
+#include "data/PerkId.h"
 #include "scenes/battle/ShotMenuViewIcons.h"
 
 namespace content {
@@ -35,13 +36,13 @@ constexpr std::array<Symbol, 3> kDamageSymbols{{
 }};
 
 // Which perk's badge each status icon wears.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kStatusBadges{{
-    {"monkey-wrench", "field_repair"},
-    {"Sheeld", "Dodge"},
-    {"BetterDurability", "better_durablity"},
-    {"inspiration", "inspiration"},
-    {"focus", "focus"},
-    {"stun", "stunning_shell"},
+constexpr std::array<std::pair<std::string_view, PerkId>, 6> kStatusBadges{{
+    {"monkey-wrench", PerkId::FieldRepair},
+    {"Sheeld", PerkId::Dodge},
+    {"BetterDurability", PerkId::BetterDurablity},
+    {"inspiration", PerkId::Inspiration},
+    {"focus", PerkId::Focus},
+    {"stun", PerkId::StunningShell},
 }};
 
 std::string Svg(std::string_view view, std::string_view body) {
@@ -73,9 +74,9 @@ TankHudIcons::Picture TankHudIcons::Damage(const std::string& part) {
 
 TankHudIcons::Picture TankHudIcons::Status(const std::string& part) {
     for (const auto& [icon, perk] : kStatusBadges) {
-        if (icon == part) return ShotMenuViewIcons::Perk(std::string(perk));
+        if (icon == part) return ShotMenuViewIcons::Perk(perk);
     }
-    return ShotMenuViewIcons::Perk("none");
+    return ShotMenuViewIcons::Perk(PerkId::None);
 }
 
 TankHudIcons::Picture TankHudIcons::Disc() {

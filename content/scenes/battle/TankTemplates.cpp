@@ -8,6 +8,8 @@
 #include "battle/TankScript.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
+#include "data/PerkTable.h"
+#include "data/StatTable.h"
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/ParticleEmitter.h"
@@ -56,17 +58,12 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
     root.SetTag("Tank");
 
     auto& tank = root.AddComponent<TankScript>();
-    tank.MaxHP = kind.stats.MaxHP;
+    StatTable::CopySpelled(kind.stats, tank);
     tank.HP = kind.stats.MaxHP;
-    tank.Damage = kind.stats.Damage;
-    tank.Precision = kind.stats.Precision;
-    tank.Armor = kind.stats.Armor;
-    tank.ReloadTime = kind.stats.ReloadTime;
-    tank.Penetration = kind.stats.Penetration;
     tank.rewardfordestroy = kind.RewardForDestroy;
-    tank.perk1 = kind.perk1;
-    tank.perk2 = kind.perk2;
-    tank.passiveperk = kind.passiveperk;
+    tank.perk1 = PerkTable::Parse(kind.perk1);
+    tank.perk2 = PerkTable::Parse(kind.perk2);
+    tank.passiveperk = PerkTable::Parse(kind.passiveperk);
     tank.TracksPrefab = templates.Find(kTracksTemplate);
     tank.shellPrefab = templates.Find(kShellTemplate);
     tank.DeadPrefab = templates.Find(kind.dead);

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 
 class Catalogue;
 

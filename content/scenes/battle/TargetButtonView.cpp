@@ -2,7 +2,7 @@
 
 #include "battle/TankSelectionScript.h"
 #include "core/Engine.h"
-#include "scenes/battle/BattleField.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/ShotMenuViewIcons.h"
 #include "scenes/battle/TargetHitArea.h"
@@ -70,7 +70,7 @@ TankSelectionScript& TargetButtonView::Build(engine::Engine& e, engine::GameObje
     fit.turret = Piece(tank, "turret");
     fit.artSize = artSize;
     fit.outline = outline;
-    fit.margin = BattleField::kTapMargin;
+    fit.margin = BattleFieldLayout::kTapMargin;
     fit.button = *button.GetComponent<engine::RectTransform>();
     fit.hullArea = Area(ui, button, "HullArea");
     fit.turretArea = Area(ui, button, "TurretArea");

@@ -55,6 +55,10 @@ QuickBattleChooser& QuickBattleView::Build(engine::Engine& engine, engine::GameO
         [choice](int step) {
             if (choice) choice->StepSiege(step);
         });
+    page.Skip(engine::UiStyle::kGrid);
+    ui.Button(
+        canvas, "Tutorial", engine::LayoutRect::CentredAcross(page.Take(kRowH), kStartW), "TUTORIAL",
+        [&engine] { StartQuickTutorial(engine); }, false);
     return chooser;
 }
 

@@ -11,7 +11,7 @@ namespace content {
 class QuickBattleChooser;
 
 // The menu placeholder's way into battle: a contract and a siege, each a start button between
-// previous and next arrows, taken off the page column on the given canvas.
+// previous and next arrows, and the tutorial battle, taken off the page column on the given canvas.
 class QuickBattleView {
 public:
     static QuickBattleChooser& Build(engine::Engine& engine, engine::GameObject& canvas, engine::Column& page);

@@ -2,11 +2,13 @@
 
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
+#include "data/OfflineCloudSave.h"
 #include "data/Storage.h"
 #include "scenes/GameContent.h"
 #include "scenes/shell/AdService.h"
 #include "scenes/shell/NotificationsView.h"
 #include "shell/AudioManager.h"
+#include "shell/Notifications.h"
 
 namespace content {
 
@@ -21,8 +23,19 @@ engine::AudioClip Clip(const GameContent& content, const char* key) {
 
 void BuildServices(engine::Engine& engine, const GameContent& content) {
     engine.Build([&] {
-        auto& storage = engine.CreateGameObject("Storage").AddComponent<Storage>();
+        engine::GameObject& store = engine.CreateGameObject("Storage");
+        auto& storage = store.AddComponent<Storage>();
         storage.LoadCatalogue(content.catalogue, engine.templates());
+        // No game-services account yet: the cloud slot is never signed in. It lives on the
+        // store's object, so a duplicate store takes its copy along when it goes.
+        storage.cloudSave = &store.AddComponent<OfflineCloudSave>();
+        storage.shellLink.isMuted = [] { return AudioManager::instance && AudioManager::instance->IsMuted(); };
+        storage.shellLink.setMuted = [](bool muted) {
+            if (AudioManager::instance) AudioManager::instance->IsMuted(muted);
+        };
+        storage.shellLink.notify = [](const std::string& message, float seconds) {
+            if (Notifications::instance) Notifications::instance->AddNotification(message, seconds);
+        };
 
         engine::GameObject& sound = engine.CreateGameObject("AudioManager");
         sound.AddComponent<engine::AudioSource>();

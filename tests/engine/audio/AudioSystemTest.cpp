@@ -28,14 +28,16 @@ struct Started {
     float volume;
 };
 
-// An engine whose log counts warnings and an audio system on the given driver.
+// An engine whose log counts warnings, with an audio system of its own on the given driver.
 class AudioFixture {
 public:
     explicit AudioFixture(const std::string& driver) : driver_(driver) {
         warningsSub_ = engine.log().Subscribe([this](const LogEntry& e) {
             if (e.type == LogType::Warning) warnings.push_back(e.text);
         });
-        audio = std::make_unique<AudioSystem>(engine.log());
+        auto system = std::make_unique<AudioSystem>(engine.log());
+        audio = system.get();
+        engine.SetAudio(std::move(system));
         startedSub_ = audio->clipStarted.Connect([this](const AudioClip& c, float v) {
             started.push_back({c.name(), v});
         });
@@ -58,7 +60,7 @@ public:
     std::vector<std::string> warnings;
     std::vector<Started> started;
     Engine engine{testing_support::QuietOptions("audio")};
-    std::unique_ptr<AudioSystem> audio;
+    AudioSystem* audio = nullptr;  // the engine's
 
 private:
     Connection warningsSub_;
@@ -72,7 +74,7 @@ TEST(AudioNoDeviceTest, WarnsOnceAndEveryCallIsASilentNoOp) {
         AudioSystem& audio = *f.audio;
         const AudioClip tone = LongTone(0.1f);
         EXPECT_FALSE(audio.hasDevice());
-        EXPECT_EQ(AudioSystem::current(), &audio);
+        EXPECT_EQ(&f.engine.audio(), &audio);
 
         const AudioSystem::Voice v = audio.Play(tone, 1, true);
         EXPECT_FALSE(v);
@@ -206,13 +208,15 @@ TEST_F(AudioDeviceTest, OnlyTheFirstSystemHoldsTheDeviceAndAGoneSystemLeavesPlay
     {
         AudioSystem second(f.engine.log());
         EXPECT_FALSE(second.hasDevice());
-        EXPECT_EQ(AudioSystem::current(), f.audio.get());
+        EXPECT_EQ(&f.engine.audio(), f.audio);
         EXPECT_EQ(f.warnings.size(), 1u);
     }
     AudioSource& player = f.MakePlayer(tone, true);
     player.Play();
-    f.audio.reset();
-    EXPECT_EQ(AudioSystem::current(), nullptr);
+    ASSERT_TRUE(player.isPlaying());
+    f.engine.SetAudio(nullptr);
+    f.audio = nullptr;
+    EXPECT_FALSE(f.engine.audio().hasDevice()) << "a silent stand-in takes its place";
     EXPECT_FALSE(player.isPlaying());
     player.Play();
     player.PlayOneShot(tone, 1);

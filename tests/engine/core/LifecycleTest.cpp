@@ -119,6 +119,24 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     EXPECT_LE(fixedCount(), 5 + 17);
 }
 
+TEST_F(LifecycleTest, AStepThatStopsTimeIsTheFrameLastStep) {
+    // Stops time in its third step, the way a pause taken inside a physics step does.
+    struct Pauser : Component {
+        int steps = 0;
+        void FixedUpdate() override {
+            if (++steps == 3) engine().time().SetTimeScale(0);
+        }
+    };
+    auto& pauser = engine.CreateGameObject("pauser").AddComponent<Pauser>();
+    engine.RunFrame(0.1f);  // owes five steps
+    EXPECT_EQ(pauser.steps, 3) << "no step runs once time stands still";
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(pauser.steps, 3);
+    engine.time().SetTimeScale(1);
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(pauser.steps, 6) << "the two steps still owed run when time goes on, with the new one";
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenShownAndParentsCount) {
     GameObject* child = nullptr;
     GameObject* parent = nullptr;

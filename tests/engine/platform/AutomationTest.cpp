@@ -65,6 +65,7 @@ TEST(AutomationScriptTest, BadLinesNameTheirLine) {
         {"fly away", "script:1: unknown command \"fly\""},
         {"tap \"Panel/Scroll View", "script:1: unclosed quote"},
         {"wait -1", "script:1: \"-1\" is not a number of seconds"},
+        {"tapuntil Done 5", "script:1: usage: tapuntil PATH SECONDS TAP [TAP ...]"},
     };
     for (const auto& c : cases) {
         try {
@@ -78,6 +79,9 @@ TEST(AutomationScriptTest, BadLinesNameTheirLine) {
     ASSERT_EQ(ok.commands.size(), 2u);
     EXPECT_EQ(ok.commands[0].target, "Panel/Scroll View/Button");
     EXPECT_EQ(ok.commands[1].text, "Hello world");
+    // Line breaks are written as escapes; a backslash before anything else stays as it is.
+    auto escaped = AutomationScript::Parse("expect Text \"Two\\r\\nlines\" \\\\ \\t\n");
+    EXPECT_EQ(escaped.commands[0].text, "Two\r\nlines \\ \\t");
 }
 
 TEST(AutomationRunnerTest, PassingRunTapsExpectsAndShoots) {
@@ -112,6 +116,39 @@ TEST(AutomationRunnerTest, WaitForTimesOutAndTapOnHiddenFails) {
     b.Start("tap Hidden\n");
     b.Frames(5);
     EXPECT_EQ(b.runner->failure(), "script line 1: cannot tap \"Hidden\": not shown");
+}
+
+// A host whose objects come and go with the taps: a target opens a menu, the menu's button
+// fires, and the fourth shot shows the goal.
+class TurnHost : public FakeHost {
+public:
+    int fired = 0;
+    std::string Tap(const std::string& path) override {
+        std::string why = FakeHost::Tap(path);
+        if (path == "Target") shown = {"Target", "Menu/Fire"};
+        if (path == "Menu/Fire") shown = ++fired == 4 ? std::set<std::string>{"Goal"} : std::set<std::string>{"Target"};
+        return why;
+    }
+};
+
+TEST(AutomationRunnerTest, TapUntilTapsTheFirstShownOneAFrameUntilTheGoalShows) {
+    ScriptedRun run;
+    TurnHost host;
+    host.shown = {"Target"};
+    run.runner = std::make_unique<AutomationRunner>(
+        run.engine, host, AutomationScript::Parse("tapuntil Goal 5 Menu/Fire Target\nscreenshot end.png\n"));
+    run.engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), *run.runner));
+    const int frames = run.Frames(100);
+    EXPECT_FALSE(run.runner->failed()) << run.runner->failure();
+    EXPECT_EQ(host.fired, 4);
+    EXPECT_EQ(host.taps.size(), 8u) << "the menu's button goes first once it shows";
+    EXPECT_EQ(host.shots, (std::vector<std::string>{"end.png"})) << "then the script goes on";
+    EXPECT_GE(frames, 8) << "one tap a frame";
+
+    ScriptedRun late;
+    late.Start("tapuntil Goal 0.2 Target\n");
+    late.Frames(100);
+    EXPECT_EQ(late.runner->failure(), "script line 1: \"Goal\" was not shown within the time allowed");
 }
 
 TEST(AutomationRunnerTest, PressIsDownForOneFrameAndHoldStaysDown) {

@@ -124,6 +124,13 @@ TEST_F(PrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
         EXPECT_EQ(store.GetString("f", "d"), "d");
         EXPECT_TRUE(store.HasKey("i") && store.HasKey("f") && store.HasKey("s"));
         EXPECT_EQ(store.GetInt("i"), 3) << "asking with the wrong type changes nothing";
+
+        // Find shows the kind a key holds, for readers that accept another kind.
+        EXPECT_EQ(store.Find("missing"), nullptr);
+        ASSERT_NE(store.Find("f"), nullptr);
+        EXPECT_EQ(std::get<float>(*store.Find("f")), 2.5f);
+        EXPECT_TRUE(std::holds_alternative<int32_t>(*store.Find("i")));
+        EXPECT_TRUE(std::holds_alternative<std::string>(*store.Find("s")));
     };
     check(p);
     check(Reloaded());

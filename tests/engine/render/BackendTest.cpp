@@ -1,7 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "RenderFixtures.h"
+#include "platform/AutomationRunner.h"
 #include "render/SdlEventTranslator.h"
 #include "render/Sprite.h"
 
@@ -24,13 +29,12 @@ TEST_F(ScreenshotTest, SavesTheCurrentFrameAsA1080By1920Png) {
     const auto dir = testing_support::FreshDataDir("shots");
     const auto file = dir / "sub" / "frame.png";
     ASSERT_EQ(backend_->Screenshot(file), "");
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const engine::SurfacePtr loaded{IMG_Load(file.c_str())};
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 1080);
     EXPECT_EQ(loaded->h, 1920);
-    EXPECT_TRUE(Near(render_test::PixelAt(loaded, 540, 960), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(render_test::PixelAt(loaded, 10, 10), render_test::kBackground));
-    SDL_FreeSurface(loaded);
+    EXPECT_TRUE(Near(render_test::PixelAt(loaded.get(), 540, 960), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(render_test::PixelAt(loaded.get(), 10, 10), render_test::kBackground));
     std::filesystem::remove_all(dir);
 }
 
@@ -44,6 +48,47 @@ TEST_F(ScreenshotTest, DrawsEveryFrameWhenAsked) {
     backend_->drawEveryFrame = true;
     engine_.RunFrames(3);
     EXPECT_EQ(backend_->framesDrawn(), 3);
+}
+
+// A host that does nothing: the runner below is only there to be wrapped, never stepped.
+class IdleHost : public engine::AutomationHost {
+public:
+    std::string Tap(const std::string&) override { return {}; }
+    std::optional<std::string> LabelText(const std::string&) override { return std::nullopt; }
+    bool IsShown(const std::string&) override { return false; }
+    std::string Screenshot(const std::string&) override { return {}; }
+};
+
+// The app asks whichever backend runs for its renderer and its screenshots, never for its kind.
+TEST_F(ScreenshotTest, AnyBackendNamesItsRendererAndTakesScreenshots) {
+    const auto dir = testing_support::FreshDataDir("any-backend");
+    IdleHost host;
+    engine::AutomationRunner runner(engine_, host, engine::AutomationScript::Parse("quit\n"));
+    engine::Renderer* drawing = backend_->renderer();
+    ASSERT_NE(drawing, nullptr);
+
+    engine::NullBackend none;
+    engine::AutomationBackend wrapped(engine_.ReleaseBackend(), runner);
+    struct Case {
+        const char* name;
+        engine::Backend& backend;
+        engine::Renderer* renderer;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"nothing", none, nullptr, false},
+        {"surface under a script", wrapped, drawing, true},
+        {"surface", wrapped.inner(), drawing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.backend.renderer(), c.renderer);
+        const auto file = dir / (std::string(c.name) + ".png");
+        const std::string error = c.backend.Screenshot(file);
+        EXPECT_EQ(error.empty(), c.draws) << error;
+        EXPECT_EQ(std::filesystem::exists(file), c.draws);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 struct KeyCase {
@@ -148,6 +193,53 @@ TEST_F(EventTranslation, KeysWheelAndQuit) {
     quit.type = SDL_QUIT;
     Send(quit);
     EXPECT_TRUE(e.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// Hears the application's pause and quit hooks.
+class LifeProbe : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(EventTranslation, BackgroundMinimiseAndTerminationReachTheHooksOnce) {
+    LifeProbe* probe = nullptr;
+    e.Build([&] { probe = &e.CreateGameObject("probe").AddComponent<LifeProbe>(); });
+    e.RunFrame(0.01f);
+    auto app = [](Uint32 type) {
+        SDL_Event ev{};
+        ev.type = type;
+        return ev;
+    };
+    auto window = [](Uint8 what) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = what;
+        return ev;
+    };
+    // A phone says it is going and then that it has gone: one pause.
+    Send(app(SDL_APP_WILLENTERBACKGROUND));
+    Send(app(SDL_APP_DIDENTERBACKGROUND));
+    Send(app(SDL_APP_WILLENTERFOREGROUND));
+    Send(app(SDL_APP_DIDENTERFOREGROUND));
+    // A desktop window minimised and restored; losing focus is no pause.
+    Send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(window(SDL_WINDOWEVENT_MINIMIZED));
+    Send(window(SDL_WINDOWEVENT_RESTORED));
+    Send(window(SDL_WINDOWEVENT_RESTORED));  // also sent when a maximised window is restored
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
+
+    // The system ends the app without a quit event.
+    Send(app(SDL_APP_TERMINATING));
+    Send(app(SDL_QUIT));
+    EXPECT_TRUE(e.quitRequested());
+    EXPECT_EQ(probe->heard.back(), "quit");
+    EXPECT_EQ(std::count(probe->heard.begin(), probe->heard.end(), "quit"), 1);
 }
 
 }  // namespace

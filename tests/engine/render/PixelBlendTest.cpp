@@ -60,16 +60,19 @@ TEST(PixelBlend, RowsMatchThePixelBlendAtEveryWidth) {
 TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
     engine::SdlContext sdl(true);
     engine::Log log;
+    // The renderer goes first, then its SDL renderer, then the surface.
     struct Target {
-        SDL_Surface* surface;
-        SDL_Renderer* sdl;
+        engine::SurfacePtr frame;
+        engine::RendererPtr sdl;
         std::unique_ptr<engine::Renderer> renderer;
+        SDL_Surface* surface = nullptr;
     };
     auto make = [&](bool straight) {
         Target t;
-        t.surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        t.sdl = SDL_CreateSoftwareRenderer(t.surface);
-        t.renderer = std::make_unique<engine::Renderer>(t.sdl, log);
+        t.frame.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+        t.surface = t.frame.get();
+        t.sdl.reset(SDL_CreateSoftwareRenderer(t.surface));
+        t.renderer = std::make_unique<engine::Renderer>(t.sdl.get(), log);
         if (straight) {
             t.renderer->SetFrameSurface(t.surface);
         } else {
@@ -123,11 +126,6 @@ TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
     }
     EXPECT_EQ(straight.renderer->cachedLooks(), 5);
     compare("from ready looks");
-    for (Target* t : {&viaSdl, &straight}) {
-        t->renderer.reset();
-        SDL_DestroyRenderer(t->sdl);
-        SDL_FreeSurface(t->surface);
-    }
 }
 
 }  // namespace

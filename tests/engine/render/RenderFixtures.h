@@ -10,6 +10,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/SdlPtr.h"
 #include "render/Renderer.h"
 #include "render/SdlContext.h"
 #include "render/SurfaceBackend.h"
@@ -60,14 +61,9 @@ inline Rgba ToRgba(engine::Color c) {
 class SurfaceTarget {
 public:
     SurfaceTarget(int w, int h) : sdl_(true) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-        renderer_ = std::make_unique<engine::Renderer>(sdlRenderer_, log_);
-    }
-    ~SurfaceTarget() {
-        renderer_.reset();
-        SDL_DestroyRenderer(sdlRenderer_);
-        SDL_FreeSurface(surface_);
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        renderer_ = std::make_unique<engine::Renderer>(sdlRenderer_.get(), log_);
     }
     SurfaceTarget(const SurfaceTarget&) = delete;
     SurfaceTarget& operator=(const SurfaceTarget&) = delete;
@@ -77,16 +73,16 @@ public:
     // Runs the queued drawing, then reads a pixel.
     Rgba At(int x, int y) {
         renderer_->EndFrame();
-        return PixelAt(surface_, x, y);
+        return PixelAt(surface_.get(), x, y);
     }
-    SDL_Surface* surface() { return surface_; }
+    SDL_Surface* surface() { return surface_.get(); }
 
 private:
     engine::SdlContext sdl_;
     engine::Log log_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<engine::Renderer> renderer_;
+    engine::SurfacePtr surface_;
+    engine::RendererPtr sdlRenderer_;
+    std::unique_ptr<engine::Renderer> renderer_;  // its textures go before their SDL renderer
 };
 
 // An engine drawing headless into its 1080 x 1920 surface.
@@ -103,7 +99,7 @@ protected:
         return PixelAt(backend_->surface(), x, y);
     }
     Rgba Read(int x, int y) { return PixelAt(backend_->surface(), x, y); }
-    engine::TextureCache& textures() { return backend_->renderer().textures(); }
+    engine::TextureCache& textures() { return backend_->renderer()->textures(); }
     // A plain white generated texture under a key, as game art drawn by code would be.
     std::string WhiteKey() {
         textures().Generated("test/white", 8, 8, [](SDL_Surface* s) {

@@ -25,10 +25,9 @@ protected:
     engine::TextureCache& cache() { return target_.renderer().textures(); }
 
     void WritePng(const std::string& name, int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-        ASSERT_EQ(IMG_SavePNG(s, (dir_ / name).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+        const engine::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+        SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+        ASSERT_EQ(IMG_SavePNG(s.get(), (dir_ / name).c_str()), 0) << IMG_GetError();
     }
     void WriteSvg(const std::string& name) {
         std::ofstream(dir_ / name)

@@ -289,8 +289,9 @@ TEST(LabelTest, MissingFontSaysWhichPackageToInstall) {
     const std::string saved = before ? before : "";
     setenv("KESTRAVA_FONT_DIR", empty.c_str(), 1);
     try {
-        // A size nothing else opens, so the shared library must look for the file.
-        FontLibrary::Shared().Get(true, 977);
+        // A fresh engine's library has opened nothing yet, so it must look for the file.
+        Engine fresh{testing_support::QuietOptions("nofont-engine")};
+        fresh.service<FontLibrary>().Get(true, 40);
         ADD_FAILURE() << "no error without the font";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("fonts-dejavu-core"), std::string::npos) << e.what();

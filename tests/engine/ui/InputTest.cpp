@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -184,6 +186,40 @@ TEST(UiInputTest, OnlyOneUiInputActs) {
     });
     EXPECT_EQ(s.clicks, 1);
     EXPECT_EQ(&UiInput::Ensure(s.engine), s.engine.FindObjectOfType<UiInput>());
+}
+
+TEST(UiInputTest, AnotherTakesOverWhenTheActingOneIsHiddenOrGone) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, GameObject& first)> leave;
+        bool firstComesBack;
+    };
+    const Case cases[] = {
+        {"hidden, then shown again", [](Engine&, GameObject& first) { first.SetActive(false); }, true},
+        {"destroyed", [](Engine& e, GameObject& first) { e.Destroy(&first); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneButton s;
+        GameObject& first = UiInput::Ensure(s.engine).gameObject();
+        UiInput& second = s.engine.CreateGameObject("Another").AddComponent<UiInput>();
+        auto tap = [&] {
+            s.Frame([](Input& in) {
+                in.PointerDown(kOn);
+                in.PointerUp(kOn);
+            });
+        };
+        c.leave(s.engine, first);
+        s.Frame();
+        tap();
+        EXPECT_EQ(s.clicks, 1) << "the waiting one acts";
+        EXPECT_EQ(&UiInput::Ensure(s.engine), &second);
+        if (c.firstComesBack) {
+            first.SetActive(true);
+            tap();
+            EXPECT_EQ(s.clicks, 2) << "still only one acts";
+        }
+    }
 }
 
 }  // namespace

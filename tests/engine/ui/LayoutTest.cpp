@@ -108,6 +108,10 @@ TEST(TextLayoutTest, BreaksOnlyBetweenWords) {
         {"a extraordinary b", 50, true, {"a", "extraordinary", "b"}},
         {"first\nsecond line", 1000, true, {"first", "second line"}},
         {"first\n\nthird", 1000, true, {"first", "", "third"}},
+        // A carriage return before the line feed is part of the break, wrapped or not.
+        {"first\r\nsecond", 1000, true, {"first", "second"}},
+        {"first\r\nsecond", 1000, false, {"first", "second"}},
+        {"one two\r\n\r\nthree", 70, true, {"one two", "", "three"}},
         {"no wrap at all here", 50, false, {"no wrap at all here"}},
         {"two  spaces", 50, true, {"two", "spaces"}},
         {"", 100, true, {""}},

@@ -10,6 +10,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/SdlPtr.h"
 #include "platform/Input.h"
 #include "render/Renderer.h"
 #include "support/TestEngine.h"
@@ -23,21 +24,18 @@ namespace ui_test {
 // Declare it before the Engine: textures made for widgets must go before the renderer does.
 struct SoftwareScreen {
     engine::Log log;
+    engine::SurfacePtr frame;
+    engine::RendererPtr sdl;
+    std::unique_ptr<engine::Renderer> renderer;  // its textures go before their SDL renderer
     SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
 
     explicit SoftwareScreen(int w = 1080, int h = 1920) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         log.SetEchoToStderr(false);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<engine::Renderer>(sdl, log);
-    }
-    ~SoftwareScreen() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
+        frame.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        surface = frame.get();
+        sdl.reset(SDL_CreateSoftwareRenderer(surface));
+        renderer = std::make_unique<engine::Renderer>(sdl.get(), log);
     }
     SoftwareScreen(const SoftwareScreen&) = delete;
     SoftwareScreen& operator=(const SoftwareScreen&) = delete;

@@ -6,8 +6,9 @@
 
 #include "BattleWorld.h"
 #include "DrawScript.h"
-#include "battle/ActivePerkRules.h"
 #include "battle/ShotResult.h"
+#include "data/PerkTable.h"
+#include "support/PerkIdPrint.h"
 
 namespace {
 
@@ -69,40 +70,40 @@ public:
 };
 
 struct PerkCase {
-    const char* perk;
+    PerkId perk;
     std::deque<double> draws;
     std::vector<Shot> shots;
     bool endsTurnAtOnce;
     std::function<void(PerkTest&)> prepare;
-    std::function<void(PerkTest&, const char*)> check;
+    std::function<void(PerkTest&, PerkId)> check;
 };
 
 TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
     using R = ShotResult;
     const std::vector<PerkCase> cases = {
-        {"explosive_shell", {0, 160, 40, 250.7, 20}, {{1, R::HitCritical, 250, true, "none"}}, false, {}, {}},
-        {"explosive_shell", {0, 150, 45.9}, {{1, R::Blast, 45, true, "none"}}, false, {}, {}},
-        {"explosive_shell", {66}, {{1, R::Miss, 0, true, "none"}}, false, {}, {}},
-        {"stunning_shell", {0, 80, 40, 100.5}, {{1, R::HitStun, 100, true, "none"}}, false, {}, {}},
-        {"stunning_shell", {0, 75, 40.7}, {{1, R::Bounce, 40, true, "none"}}, false, {}, {}},
-        {"ignite_Shell", {150.5, 65}, {{1, R::HitCritical, 150, true, "fire"}}, false, {}, {}},
-        {"ignite_Shell", {120, 66}, {{1, R::Bounce, 120, true, "fire"}}, false, {}, {}},
-        {"precise_shoot", {5, 170.2}, {{1, R::HitCritical, 170, true, "none"}}, false, {}, {}},
-        {"precise_shoot", {6, 120}, {{1, R::Hit, 120, true, "none"}}, false, {}, {}},
-        {"double_shoot", {0, 80, 100, 50}, {{1, R::Hit, 100, true, "none"}}, false, {}, {}},
-        {"Dodge",
+        {PerkId::ExplosiveShell, {0, 160, 40, 250.7, 20}, {{1, R::HitCritical, 250, true, "none"}}, false, {}, {}},
+        {PerkId::ExplosiveShell, {0, 150, 45.9}, {{1, R::Blast, 45, true, "none"}}, false, {}, {}},
+        {PerkId::ExplosiveShell, {66}, {{1, R::Miss, 0, true, "none"}}, false, {}, {}},
+        {PerkId::StunningShell, {0, 80, 40, 100.5}, {{1, R::HitStun, 100, true, "none"}}, false, {}, {}},
+        {PerkId::StunningShell, {0, 75, 40.7}, {{1, R::Bounce, 40, true, "none"}}, false, {}, {}},
+        {PerkId::IgniteShell, {150.5, 65}, {{1, R::HitCritical, 150, true, "fire"}}, false, {}, {}},
+        {PerkId::IgniteShell, {120, 66}, {{1, R::Bounce, 120, true, "fire"}}, false, {}, {}},
+        {PerkId::PreciseShoot, {5, 170.2}, {{1, R::HitCritical, 170, true, "none"}}, false, {}, {}},
+        {PerkId::PreciseShoot, {6, 120}, {{1, R::Hit, 120, true, "none"}}, false, {}, {}},
+        {PerkId::DoubleShoot, {0, 80, 100, 50}, {{1, R::Hit, 100, true, "none"}}, false, {}, {}},
+        {PerkId::Dodge,
          {0, 80, 100, 50},
          {{1, R::Hit, 100, true, "none"}},
          false,
          {},
-         [](PerkTest& t, const char* n) { EXPECT_TRUE(t.user().Dodge) << n; }},
-        {"metal_courtain",
+         [](PerkTest& t, PerkId n) { EXPECT_TRUE(t.user().Dodge) << n; }},
+        {PerkId::MetalCourtain,
          {10, 80, 100, 50, 66, 10, 70},
          {{0, R::Hit, 100, false, "none"}, {1, R::Miss, 0, true, "none"}, {2, R::Bounce, 0, false, "none"}},
          false,
          {},
          {}},
-        {"field_repair",
+        {PerkId::FieldRepair,
          {},
          {},
          true,
@@ -111,42 +112,42 @@ TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
              t.user().PutInFire();
              t.user().DestroyGun();
          },
-         [](PerkTest& t, const char* n) {
+         [](PerkTest& t, PerkId n) {
              EXPECT_EQ(t.user().HP, 510) << n << ": 720 heals trunc(720 / 100) * 30 = 210";
              EXPECT_FALSE(t.user().InFire) << n;
              EXPECT_FALSE(t.user().GunDestroyed) << n;
              EXPECT_TRUE(t.user().repairIcon->activeSelf()) << n;
          }},
-        {"smoke",
+        {PerkId::Smoke,
          {},
          {},
          true,
          {},
-         [](PerkTest& t, const char* n) {
+         [](PerkTest& t, PerkId n) {
              EXPECT_TRUE(t.user().smokethrowed) << n;
              EXPECT_EQ(t.user().SmokeTurnsLeft, 3) << n << ": thrown after the user's turn end";
          }},
-        {"better_durablity",
+        {PerkId::BetterDurablity,
          {},
          {},
          true,
          {},
-         [](PerkTest& t, const char* n) {
+         [](PerkTest& t, PerkId n) {
              EXPECT_TRUE(t.user().betterdurablity) << n;
              EXPECT_EQ(t.user().betterdurablityturnsleft, 2) << n;
          }},
-        {"focus",
+        {PerkId::Focus,
          {},
          {},
          true,
          {},
-         [](PerkTest& t, const char* n) {
+         [](PerkTest& t, PerkId n) {
              for (TankScript* m : t.team) EXPECT_TRUE(m->focus) << n;
              EXPECT_EQ(t.user().focusturnsleft, 1) << n << ": the user passes its first turn end at once";
              EXPECT_EQ(t.team[0]->focusturnsleft, 2) << n;
              for (TankScript* f : t.foes) EXPECT_FALSE(f->focus) << n << ": only the user's side";
          }},
-        {"inspiration",
+        {PerkId::Inspiration,
          {},
          {},
          true,
@@ -154,7 +155,7 @@ TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
              t.team[0]->SetInspirated(true);
              t.team[0]->InspiretedTurnsLeft = 0;
          },
-         [](PerkTest& t, const char* n) {
+         [](PerkTest& t, PerkId n) {
              for (TankScript* m : t.team) EXPECT_TRUE(m->Inspirated) << n;
              EXPECT_EQ(t.team[0]->InspiretedTurnsLeft, 2) << n << ": renewed";
              EXPECT_FLOAT_EQ(t.user()._ReloadTime, 7 * 0.75f) << n << ": the user's next reload is already shorter";
@@ -162,7 +163,7 @@ TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
     };
     for (const auto& c : cases) {
         SetUp();  // a fresh battle per case
-        const std::string perk = c.perk;
+        const PerkId perk = c.perk;
         user().perk1 = perk;
         user().perk1cooldown = 0;
         if (c.prepare) c.prepare(*this);
@@ -172,7 +173,7 @@ TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
         EXPECT_EQ(shots, c.shots) << perk;
         const bool ended = !w->gm->ReadyTank;
         EXPECT_EQ(ended, c.endsTurnAtOnce) << perk;
-        const uint8_t full = ActivePerkRules::Cooldown(perk);
+        const uint8_t full = PerkTable::Cooldown(perk);
         EXPECT_EQ(user().perk1cooldown, ended ? full - 1 : full) << perk;
         if (!ended) {
             EXPECT_TRUE(w->gm->shooted) << perk;
@@ -183,9 +184,9 @@ TEST_F(PerkTest, EachPerkComputesItsShotOrActsAndResetsItsCooldown) {
 }
 
 TEST_F(PerkTest, DoubleShotFiresASecondShellThatMayNotEndTheTurn) {
-    user().perk1 = "double_shoot";
+    user().perk1 = PerkId::DoubleShoot;
     auto& script = battle_test::Install(w->engine.random(), {0, 80, 100, 50});
-    w->gm->PerkRequest("double_shoot", 75, foes[0]);
+    w->gm->PerkRequest(PerkId::DoubleShoot, 75, foes[0]);
     EXPECT_EQ(script.remaining(), 0u);
     w->engine.random().Seed(3);
     w->engine.RunFor(0.6f);
@@ -193,38 +194,33 @@ TEST_F(PerkTest, DoubleShotFiresASecondShellThatMayNotEndTheTurn) {
     EXPECT_EQ(shots[1], (Shot{1, ShotResult::Hit, 100, false, "none"}));
 }
 
-TEST_F(PerkTest, UnknownIdentifierDoesNothing) {
-    battle_test::Install(w->engine.random(), {});
-    w->gm->PerkRequest("Precise_Shoot", 75, foes[0]);
-    EXPECT_TRUE(shots.empty());
-    EXPECT_TRUE(w->gm->ReadyTank);
-    EXPECT_FALSE(w->gm->shooted);
+TEST_F(PerkTest, UnknownIdentifierOrPassivePerkDoesNothing) {
+    for (PerkId perk : {PerkTable::Parse("Precise_Shoot"), PerkId::None, PerkId::BetterAim}) {
+        SetUp();
+        battle_test::Install(w->engine.random(), {});
+        w->gm->PerkRequest(perk, 75, foes[0]);
+        EXPECT_TRUE(shots.empty()) << perk;
+        EXPECT_TRUE(w->gm->ReadyTank) << perk;
+        EXPECT_FALSE(w->gm->shooted) << perk;
+        w->engine.random().Seed(3);
+    }
 }
 
 TEST_F(PerkTest, CooldownTableAndFirstUse) {
-    const std::pair<const char*, int> table[] = {
-        {"precise_shoot", 3},
-        {"field_repair", 4},
-        {"double_shoot", 4},
-        {"ignite_Shell", 4},
-        {"inspiration", 5},
-        {"Dodge", 5},
-        {"explosive_shell", 5},
-        {"stunning_shell", 5},
-        {"smoke", 6},
-        {"metal_courtain", 6},
-        {"better_durablity", 6},
-        {"focus", 6},
-        {"none", 0},
-        {"dodge", 0},
-        {"", 0},
+    const std::pair<PerkId, int> table[] = {
+        {PerkId::PreciseShoot, 3},   {PerkId::FieldRepair, 4},       {PerkId::DoubleShoot, 4},
+        {PerkId::IgniteShell, 4},    {PerkId::Inspiration, 5},       {PerkId::Dodge, 5},
+        {PerkId::ExplosiveShell, 5}, {PerkId::StunningShell, 5},     {PerkId::Smoke, 6},
+        {PerkId::MetalCourtain, 6},  {PerkId::BetterDurablity, 6},   {PerkId::Focus, 6},
+        {PerkId::None, 0},           {PerkTable::Parse("dodge"), 0}, {PerkTable::Parse(""), 0},
+        {PerkId::BetterAim, 0},
     };
     for (const auto& [perk, cd] : table) EXPECT_EQ(TankScript::SetPerkCooldown(perk), cd) << perk;
 
     // Both slots start on full cooldown; each own turn end takes one off.
     TankScript& t = w->Spawn(true, {5, -4});
-    t.perk1 = "precise_shoot";
-    t.perk2 = "precise_shoot";
+    t.perk1 = PerkId::PreciseShoot;
+    t.perk2 = PerkId::PreciseShoot;
     w->engine.RunFrames(1);
     EXPECT_EQ(t.perk1cooldown, 3);
     EXPECT_EQ(t.perk2cooldown, 3);
@@ -235,13 +231,13 @@ TEST_F(PerkTest, CooldownTableAndFirstUse) {
         ++turnEnds;
     }
     EXPECT_EQ(turnEnds, 3) << "first usable after the third turn end";
-    t.ResetPerkCooldown("precise_shoot");
+    t.ResetPerkCooldown(PerkId::PreciseShoot);
     EXPECT_EQ(t.perk1cooldown, 3) << "every slot holding the perk is reset";
     EXPECT_EQ(t.perk2cooldown, 3);
 }
 
 struct WeightCase {
-    const char* perk;
+    PerkId perk;
     uint8_t cooldown;
     int32_t hp;
     bool inspired, focused;
@@ -250,29 +246,30 @@ struct WeightCase {
 
 TEST_F(PerkTest, ComputerWeightsItsPerks) {
     const WeightCase cases[] = {
-        {"field_repair", 0, 300, false, false, 80},
-        {"field_repair", 0, 359, false, false, 80},
-        {"field_repair", 0, 360, false, false, 20},
-        {"field_repair", 0, 640, false, false, 20},
-        {"field_repair", 0, 648, false, false, 0},
-        {"field_repair", 0, 720, false, false, 0},
-        {"field_repair", 1, 100, false, false, 0},
-        {"precise_shoot", 0, 720, false, false, 80},
-        {"inspiration", 0, 720, false, false, 80},
-        {"inspiration", 0, 720, true, false, 0},
-        {"focus", 0, 720, false, false, 80},
-        {"focus", 0, 720, false, true, 0},
-        {"stunning_shell", 0, 720, false, false, 0},
-        {"double_shoot", 0, 720, false, false, 80},
-        {"ignite_Shell", 0, 720, false, false, 80},
-        {"Dodge", 0, 720, false, false, 80},
-        {"explosive_shell", 0, 720, false, false, 80},
-        {"smoke", 0, 720, false, false, 80},
-        {"metal_courtain", 0, 720, false, false, 80},
-        {"better_durablity", 0, 720, false, false, 80},
-        {"metal_courtain", 2, 720, false, false, 0},
-        {"none", 0, 720, false, false, 0},
-        {"Smoke", 0, 720, false, false, 0},
+        {PerkId::FieldRepair, 0, 300, false, false, 80},
+        {PerkId::FieldRepair, 0, 359, false, false, 80},
+        {PerkId::FieldRepair, 0, 360, false, false, 20},
+        {PerkId::FieldRepair, 0, 640, false, false, 20},
+        {PerkId::FieldRepair, 0, 648, false, false, 0},
+        {PerkId::FieldRepair, 0, 720, false, false, 0},
+        {PerkId::FieldRepair, 1, 100, false, false, 0},
+        {PerkId::PreciseShoot, 0, 720, false, false, 80},
+        {PerkId::Inspiration, 0, 720, false, false, 80},
+        {PerkId::Inspiration, 0, 720, true, false, 0},
+        {PerkId::Focus, 0, 720, false, false, 80},
+        {PerkId::Focus, 0, 720, false, true, 0},
+        {PerkId::StunningShell, 0, 720, false, false, 0},
+        {PerkId::DoubleShoot, 0, 720, false, false, 80},
+        {PerkId::IgniteShell, 0, 720, false, false, 80},
+        {PerkId::Dodge, 0, 720, false, false, 80},
+        {PerkId::ExplosiveShell, 0, 720, false, false, 80},
+        {PerkId::Smoke, 0, 720, false, false, 80},
+        {PerkId::MetalCourtain, 0, 720, false, false, 80},
+        {PerkId::BetterDurablity, 0, 720, false, false, 80},
+        {PerkId::MetalCourtain, 2, 720, false, false, 0},
+        {PerkId::None, 0, 720, false, false, 0},
+        {PerkTable::Parse("Smoke"), 0, 720, false, false, 0},
+        {PerkId::BetterAim, 0, 720, false, false, 0},
     };
     TankScript& a = user();
     for (const auto& c : cases) {
@@ -283,26 +280,29 @@ TEST_F(PerkTest, ComputerWeightsItsPerks) {
     }
 }
 
+enum class Choice { Safe, Precise, Perk1, Perk2 };
+
 struct ChoiceCase {
     const char* name;
-    const char* perk1;
-    const char* perk2;
+    PerkId perk1;
+    PerkId perk2;
     uint8_t cd1, cd2;
     int b;
-    int drawTop;         // the choice draws 0 .. drawTop - 1
-    const char* chosen;  // "safe", "precise", or the perk used
+    int drawTop;  // the choice draws 0 .. drawTop - 1
+    Choice chosen;
 };
 
 TEST_F(PerkTest, ComputerChoiceSplitsTheDrawBetweenShotsAndPerks) {
     const ChoiceCase cases[] = {
-        {"no perks: 40 is safe", "none", "none", 0, 0, 40, 60, "safe"},
-        {"no perks: 41 is precise", "none", "none", 0, 0, 41, 60, "precise"},
-        {"no perks: 59 is precise", "none", "none", 0, 0, 59, 60, "precise"},
-        {"stunning shell is never weighed", "stunning_shell", "none", 0, 0, 59, 60, "precise"},
-        {"61 picks perk 1", "smoke", "better_durablity", 0, 0, 61, 220, "smoke"},
-        {"140 is still perk 1", "smoke", "better_durablity", 0, 0, 140, 220, "smoke"},
-        {"141 picks perk 2", "smoke", "better_durablity", 0, 0, 141, 220, "better_durablity"},
-        {"perk 1 on cooldown: above 60 is perk 2", "smoke", "better_durablity", 2, 0, 61, 140, "better_durablity"},
+        {"no perks: 40 is safe", PerkId::None, PerkId::None, 0, 0, 40, 60, Choice::Safe},
+        {"no perks: 41 is precise", PerkId::None, PerkId::None, 0, 0, 41, 60, Choice::Precise},
+        {"no perks: 59 is precise", PerkId::None, PerkId::None, 0, 0, 59, 60, Choice::Precise},
+        {"stunning shell is never weighed", PerkId::StunningShell, PerkId::None, 0, 0, 59, 60, Choice::Precise},
+        {"61 picks perk 1", PerkId::Smoke, PerkId::BetterDurablity, 0, 0, 61, 220, Choice::Perk1},
+        {"140 is still perk 1", PerkId::Smoke, PerkId::BetterDurablity, 0, 0, 140, 220, Choice::Perk1},
+        {"141 picks perk 2", PerkId::Smoke, PerkId::BetterDurablity, 0, 0, 141, 220, Choice::Perk2},
+        {"perk 1 on cooldown: above 60 is perk 2", PerkId::Smoke, PerkId::BetterDurablity, 2, 0, 61, 140,
+         Choice::Perk2},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -322,15 +322,15 @@ TEST_F(PerkTest, ComputerChoiceSplitsTheDrawBetweenShotsAndPerks) {
         ASSERT_GE(script.calls.size(), 2u) << c.name;
         EXPECT_EQ(script.calls[0].hi, 3) << c.name << ": the target is drawn among the three player tanks";
         EXPECT_EQ(script.calls[1].hi, c.drawTop) << c.name;
-        const std::string chosen = c.chosen;
-        if (chosen == "safe") {
+        if (c.chosen == Choice::Safe) {
             EXPECT_EQ(damages, std::vector<int32_t>{69}) << c.name;
-        } else if (chosen == "precise") {
+        } else if (c.chosen == Choice::Precise) {
             EXPECT_EQ(damages, std::vector<int32_t>{135}) << c.name;
         } else {
+            const PerkId used = c.chosen == Choice::Perk1 ? c.perk1 : c.perk2;
             EXPECT_TRUE(damages.empty()) << c.name;
-            EXPECT_EQ(chosen == "smoke", ai.smokethrowed) << c.name;
-            EXPECT_EQ(chosen == "better_durablity", ai.betterdurablity) << c.name;
+            EXPECT_EQ(used == PerkId::Smoke, ai.smokethrowed) << c.name;
+            EXPECT_EQ(used == PerkId::BetterDurablity, ai.betterdurablity) << c.name;
         }
         w->engine.random().Seed(3);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShootMenuWorld.h"
+#include "data/PerkTable.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         EXPECT_EQ(fill->color, ColorOf(want.tone)) << what;
     }
     // Opens the menu on the target as a tap would, with the armour it has now.
-    void Open(const std::string& perk1 = "none", const std::string& perk2 = "none", uint8_t cd1 = 0, uint8_t cd2 = 0) {
+    void Open(PerkId perk1 = PerkId::None, PerkId perk2 = PerkId::None, uint8_t cd1 = 0, uint8_t cd2 = 0) {
         w.menu->InializeMenu(target->Armor, target, perk1, perk2, cd1, cd2);
     }
 
@@ -143,7 +144,7 @@ TEST_F(ShootMenuGaugesTest, PenetrationBandsCompareWithTheArmourTwentyEitherSide
 TEST_F(ShootMenuGaugesTest, PenetrationUsesTheArmourPassedWhenTheMenuOpened) {
     ready->Penetration = 100;
     target->Armor = 300;
-    w.menu->InializeMenu(80, target, "none", "none", 0, 0);
+    w.menu->InializeMenu(80, target, PerkId::None, PerkId::None, 0, 0);
     ExpectGauge(w.menu->safeShootPEN_Fill.get(), {1.0f, Tone::Green}, "armour 80 as passed");
     EXPECT_EQ(w.menu->targetarmor, 80);
 }
@@ -211,7 +212,7 @@ TEST_F(ShootMenuGaugesTest, PerkButtonsShowTheirStateLabelBadgeAndGauges) {
     const Shown yellowAim{0.6f, Tone::Yellow}, orangeDmg{0.6f, Tone::Orange}, greenPen{1.0f, Tone::Green};
 
     struct Case {
-        std::string perk;
+        PerkId perk;
         uint8_t cooldown;
         bool damaged;  // the ready tank is below its full hit points
         bool interactable;
@@ -221,9 +222,9 @@ TEST_F(ShootMenuGaugesTest, PerkButtonsShowTheirStateLabelBadgeAndGauges) {
     };
     // In this order on one menu, so each case also shows that the previous one left nothing behind.
     const std::vector<Case> cases{
-        {"none", 0, false, false, "NO PERK", false, false},
-        {"smoke", 2, false, false, "Smoke (2)", true, false},
-        {"precise_shoot",
+        {PerkId::None, 0, false, false, "NO PERK", false, false},
+        {PerkId::Smoke, 2, false, false, "Smoke (2)", true, false},
+        {PerkId::PreciseShoot,
          0,
          false,
          true,
@@ -233,12 +234,12 @@ TEST_F(ShootMenuGaugesTest, PerkButtonsShowTheirStateLabelBadgeAndGauges) {
          {1.0f, Tone::Green},
          orangeDmg,
          {1.0f, Tone::Green}},
-        {"double_shoot", 0, false, true, "Double Shot", true, true, yellowAim, orangeDmg, greenPen},
-        {"none", 0, false, false, "NO PERK", false, false},
-        {"ignite_Shell", 0, false, true, "Ignite Shell", true, true, yellowAim, orangeDmg, greenPen},
-        {"ignite_Shell", 3, false, false, "Ignite Shell (3)", true, false},
-        {"stunning_shell", 0, false, true, "Stunning Shell", true, true, yellowAim, orangeDmg, greenPen},
-        {"explosive_shell",
+        {PerkId::DoubleShoot, 0, false, true, "Double Shot", true, true, yellowAim, orangeDmg, greenPen},
+        {PerkId::None, 0, false, false, "NO PERK", false, false},
+        {PerkId::IgniteShell, 0, false, true, "Ignite Shell", true, true, yellowAim, orangeDmg, greenPen},
+        {PerkId::IgniteShell, 3, false, false, "Ignite Shell (3)", true, false},
+        {PerkId::StunningShell, 0, false, true, "Stunning Shell", true, true, yellowAim, orangeDmg, greenPen},
+        {PerkId::ExplosiveShell,
          0,
          false,
          true,
@@ -248,25 +249,26 @@ TEST_F(ShootMenuGaugesTest, PerkButtonsShowTheirStateLabelBadgeAndGauges) {
          yellowAim,
          {1.0f, Tone::Red},
          {0.3f, Tone::Red}},
-        {"field_repair", 0, false, false, "Field Repair (MAX HP)", true, false},
-        {"field_repair", 0, true, true, "Field Repair", true, false},
-        {"field_repair", 4, false, false, "Field Repair (4)", true, false},
-        {"inspiration", 0, false, true, "Inspiration", true, false},
-        {"Dodge", 0, false, true, "Dodge", true, false},
-        {"smoke", 0, false, true, "Smoke", true, false},
-        {"metal_courtain", 0, false, true, "Metal Courtain", true, false},
-        {"better_durablity", 0, false, true, "Better durablity", true, false},
-        {"focus", 0, false, true, "Focus", true, false},
+        {PerkId::FieldRepair, 0, false, false, "Field Repair (MAX HP)", true, false},
+        {PerkId::FieldRepair, 0, true, true, "Field Repair", true, false},
+        {PerkId::FieldRepair, 4, false, false, "Field Repair (4)", true, false},
+        {PerkId::Inspiration, 0, false, true, "Inspiration", true, false},
+        {PerkId::Dodge, 0, false, true, "Dodge", true, false},
+        {PerkId::Smoke, 0, false, true, "Smoke", true, false},
+        {PerkId::MetalCourtain, 0, false, true, "Metal Courtain", true, false},
+        {PerkId::BetterDurablity, 0, false, true, "Better durablity", true, false},
+        {PerkId::Focus, 0, false, true, "Focus", true, false},
     };
     for (int slot : {1, 2}) {
         for (const Case& c : cases) {
-            const std::string what = "slot " + std::to_string(slot) + ", " + c.perk + " (" +
-                                     std::to_string(c.cooldown) + (c.damaged ? ", damaged)" : ")");
+            const std::string name(PerkTable::Name(c.perk));
+            const std::string what = "slot " + std::to_string(slot) + ", " + name + " (" + std::to_string(c.cooldown) +
+                                     (c.damaged ? ", damaged)" : ")");
             ready->HP = c.damaged ? ready->MaxHP - 1 : ready->MaxHP;
             if (slot == 1) {
-                Open(c.perk, "none", c.cooldown, 0);
+                Open(c.perk, PerkId::None, c.cooldown, 0);
             } else {
-                Open("none", c.perk, 0, c.cooldown);
+                Open(PerkId::None, c.perk, 0, c.cooldown);
             }
             const engine::Ref<engine::GameObject>& button = slot == 1 ? w.menu->perk1_button : w.menu->perk2_button;
             EXPECT_EQ(ShootMenuWorld::Interactable(button), c.interactable) << what;
@@ -275,7 +277,7 @@ TEST_F(ShootMenuGaugesTest, PerkButtonsShowTheirStateLabelBadgeAndGauges) {
             const PerkImages mine = ImagesOf(*w.menu, slot);
             EXPECT_EQ(mine.main->enabled(), c.badge) << what;
             if (c.badge) {
-                EXPECT_EQ(ShootMenuWorld::PictureOf(*mine.main), c.perk) << what;
+                EXPECT_EQ(ShootMenuWorld::PictureOf(*mine.main), name) << what << ": the badge goes by the stored name";
             }
             for (engine::Image* g : mine.gauges) EXPECT_EQ(g->enabled(), c.gauges) << what;
             if (c.gauges) {
@@ -307,7 +309,7 @@ TEST_F(ShootMenuGaugesTest, PerkDamageStepsAtTwoAndFourTimesFivePerHundred) {
     for (const Case& c : cases) {
         ready->Damage = c.damage;
         target->MaxHP = c.maxHp;
-        Open("double_shoot", "none");
+        Open(PerkId::DoubleShoot, PerkId::None);
         ExpectGauge(w.menu->firstPerkBtn_dmgImg_Fill.get(), c.dmg,
                     std::to_string(c.damage) + " against " + std::to_string(c.maxHp) + " HP");
     }
@@ -349,8 +351,10 @@ TEST_F(ShootMenuGaugesTest, IconOperationsIgnoreButtonsOtherThanThePerkButtons) 
     EXPECT_EQ(aim.fillAmount, fill);
     EXPECT_EQ(aim.color, colour);
     EXPECT_TRUE(aim.enabled());
-    EXPECT_EQ(ShootMenuScript::GetPerkString("Field_repair"), "none") << "identifiers are case-sensitive";
-    EXPECT_EQ(ShootMenuScript::GetPerkString("none"), "none");
+    EXPECT_EQ(ShootMenuScript::GetPerkString(PerkTable::Parse("Field_repair")), "none")
+        << "identifiers are case-sensitive";
+    EXPECT_EQ(ShootMenuScript::GetPerkString(PerkId::None), "none");
+    EXPECT_EQ(ShootMenuScript::GetPerkString(PerkId::BetterAim), "none") << "a passive perk has no menu name";
 }
 
 }  // namespace

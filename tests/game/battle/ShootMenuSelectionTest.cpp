@@ -7,6 +7,7 @@
 #include "ShootMenuWorld.h"
 #include "battle/ShotResult.h"
 #include "battle/TutorialOverlay.h"
+#include "support/PerkIdPrint.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(ShootMenuSelection, NothingShowsUntilAPlayerTankIsReadyAndATapThenDoesNothi
 }
 
 TEST(ShootMenuSelection, ATapOpensTheMenuForThatTankAndMovesTheMark) {
-    ShootMenuWorld w("smoke", "focus");
+    ShootMenuWorld w(PerkId::Smoke, PerkId::Focus);
     TankScript& ready = w.RunToPlayerTurn();
     for (const TankSelectionScript* t : w.targets) {
         EXPECT_TRUE(Shown(t->TankSelectButton)) << "the player picks a target";
@@ -61,8 +62,8 @@ TEST(ShootMenuSelection, ATapOpensTheMenuForThatTankAndMovesTheMark) {
     }
     EXPECT_EQ(w.menu->target.get(), &first);
     EXPECT_EQ(w.menu->targetarmor, 60);
-    EXPECT_EQ(w.menu->p1, "smoke");
-    EXPECT_EQ(w.menu->p2, "focus");
+    EXPECT_EQ(w.menu->p1, PerkId::Smoke);
+    EXPECT_EQ(w.menu->p2, PerkId::Focus);
     EXPECT_EQ(ShootMenuWorld::LabelOf(w.menu->perk1_button), "Smoke");
     EXPECT_EQ(ShootMenuWorld::LabelOf(w.menu->perk2_button), "Focus (2)") << "the ready tank's cooldowns";
     EXPECT_EQ(w.menu->safeShootPEN_Fill->fillAmount, 1.0f);
@@ -109,7 +110,7 @@ TEST(ShootMenuSelection, EachButtonOrdersItsShotWithTheArmourSeenAtOpeningAndHid
 
 TEST(ShootMenuSelection, PerkButtonsRequestTheirOwnPerk) {
     for (int slot : {1, 2}) {
-        ShootMenuWorld w("smoke", "focus");
+        ShootMenuWorld w(PerkId::Smoke, PerkId::Focus);
         TankScript& ready = w.RunToPlayerTurn();
         ready.perk1cooldown = 0;
         ready.perk2cooldown = 0;
@@ -125,7 +126,7 @@ TEST(ShootMenuSelection, PerkButtonsRequestTheirOwnPerk) {
 }
 
 TEST(ShootMenuSelection, ButtonsThatCannotBeUsedTakeNoPress) {
-    ShootMenuWorld w("field_repair", "smoke");
+    ShootMenuWorld w(PerkId::FieldRepair, PerkId::Smoke);
     TankScript& ready = w.RunToPlayerTurn();
     ready.perk1cooldown = 0;  // but the tank is unhurt
     ready.perk2cooldown = 3;

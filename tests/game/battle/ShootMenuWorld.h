@@ -7,6 +7,7 @@
 #include "BattleWorld.h"
 #include "battle/ShootMenuScript.h"
 #include "battle/TankSelectionScript.h"
+#include "data/PerkTable.h"
 #include "scenes/battle/ShotMenuView.h"
 #include "scenes/battle/TargetButtonView.h"
 #include "scenes/shell/UiBuilder.h"
@@ -24,10 +25,13 @@ public:
     ShootMenuScript* menu = nullptr;
     std::vector<TankSelectionScript*> targets;  // one per computer tank, in the director's order
 
-    explicit ShootMenuWorld(std::string perk1 = "none", std::string perk2 = "none") {
+    // The player's tanks carry the two perks on their records, as the director reads them.
+    explicit ShootMenuWorld(PerkId perk1 = PerkId::None, PerkId perk2 = PerkId::None) {
         world.store->actualelevel = 1;
         for (float reload : {9.f, 8.f, 1.f}) {
-            world.store->PlayerTanks.push_back(world.Record("p", 720, 90, 65, 75, reload, 75, perk1, perk2));
+            world.store->PlayerTanks.push_back(world.Record("p", 720, 90, 65, 75, reload, 75,
+                                                            std::string(PerkTable::Name(perk1)),
+                                                            std::string(PerkTable::Name(perk2))));
         }
         for (int i = 0; i < 3; ++i) {
             world.store->EnemyTanks.push_back(world.Record("e", 720, 90, 65, 75, 1000));

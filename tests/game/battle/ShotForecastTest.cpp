@@ -56,7 +56,7 @@ protected:
         target->smokethrowed = p.targetSmoke;
         target->Armor = p.armor;
         target->MaxHP = p.targetMaxHp;
-        w.menu->InializeMenu(target->Armor, target, "none", "none", 0, 0);
+        w.menu->InializeMenu(target->Armor, target, PerkId::None, PerkId::None, 0, 0);
     }
     // One shot with scripted draws: hit draw, penetration draw, damage draw, no critical.
     ShotRules::Outcome Play(bool precise, double hit, double pen, double dmg) {

@@ -5,6 +5,8 @@
 
 #include "BattleWorld.h"
 #include "DrawScript.h"
+#include "data/PerkTable.h"
+#include "support/PerkIdPrint.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ protected:
         world.engine.RunFrames(1);  // the director starts (nothing handed over)
     }
     // A started tank with the given passive perk and stats written as the director would.
-    TankScript& Started(const std::string& passive = "none", bool player = true) {
+    TankScript& Started(PerkId passive = PerkId::None, bool player = true) {
         TankScript& t = world.Spawn(player, {0, player ? -4.f : 4.f});
         t.passiveperk = passive;
         world.engine.RunFrames(1);
@@ -27,7 +29,7 @@ protected:
 };
 
 struct PassiveCase {
-    const char* perk;
+    PerkId perk;
     int32_t maxHP, armor, penetration, precision;
     float reload;
 };
@@ -35,14 +37,15 @@ struct PassiveCase {
 TEST_F(TankScriptTest, PassivePerkAdjustsStatsOnceAtStart) {
     // Template defaults: 720 HP, armour 75, penetration 75, precision 65, reload 7.
     const PassiveCase cases[] = {
-        {"none", 720, 75, 75, 65, 7},
-        {"faster_reload", 720, 75, 75, 65, 5.95f},
-        {"better_armor", 720, 82, 75, 65, 7},
-        {"refined_shells", 720, 75, 82, 65, 7},
-        {"Better_hull_construction", 792, 75, 75, 65, 7},
-        {"better_aim", 720, 75, 75, 75, 7},
-        {"faster_repair", 720, 75, 75, 65, 7},
-        {"Better_Armor", 720, 75, 75, 65, 7},  // identifiers are case-sensitive
+        {PerkId::None, 720, 75, 75, 65, 7},
+        {PerkId::FasterReload, 720, 75, 75, 65, 5.95f},
+        {PerkId::BetterArmor, 720, 82, 75, 65, 7},
+        {PerkId::RefinedShells, 720, 75, 82, 65, 7},
+        {PerkId::BetterHullConstruction, 792, 75, 75, 65, 7},
+        {PerkId::BetterAim, 720, 75, 75, 75, 7},
+        {PerkId::FasterRepair, 720, 75, 75, 65, 7},
+        {PerkTable::Parse("Better_Armor"), 720, 75, 75, 65, 7},  // identifiers are case-sensitive
+        {PerkId::Focus, 720, 75, 75, 65, 7},                     // an active perk in the passive slot
     };
     for (const auto& c : cases) {
         TankScript& t = Started(c.perk);
@@ -56,7 +59,7 @@ TEST_F(TankScriptTest, PassivePerkAdjustsStatsOnceAtStart) {
 }
 
 TEST_F(TankScriptTest, FasterReloadFirstCountdownUsesTheUnreducedTime) {
-    TankScript& t = Started("faster_reload");
+    TankScript& t = Started(PerkId::FasterReload);
     EXPECT_GT(t._ReloadTime, 6.9f) << "counting down from 7, not 5.95";
     world.engine.RunFor(0.5f);
     EXPECT_GT(t.RTDisplayFill, 1.f) << "countdown above ReloadTime shows a bar over full";
@@ -164,14 +167,14 @@ struct CriticalCase {
 TEST_F(TankScriptTest, CriticalHitsPickByDrawAndFasterRepairShortensThem) {
     const CriticalCase cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true}};
     for (const auto& c : cases) {
-        for (const char* passive : {"none", "faster_repair"}) {
+        for (PerkId passive : {PerkId::None, PerkId::FasterRepair}) {
             TankScript& t = Started(passive);
             t._ReloadTime = 3;
             auto& script = battle_test::Install(world.engine.random(), {double(c.draw)});
             t.GetCriticalHit();
             ASSERT_EQ(script.calls.size(), 1u);
             EXPECT_EQ(script.calls[0].hi, 3) << "draw 0..2";
-            const float scale = std::string(passive) == "faster_repair" ? 0.7f : 1.f;
+            const float scale = passive == PerkId::FasterRepair ? 0.7f : 1.f;
             EXPECT_EQ(t.InFire, c.fire);
             EXPECT_EQ(t.GunDestroyed, c.gun);
             EXPECT_EQ(t.AmmorackDamaged, c.ammo);
@@ -237,7 +240,7 @@ TEST_F(TankScriptTest, DodgeShieldIconFollowsTheFlag) {
 }
 
 TEST_F(TankScriptTest, DestructionReportsOnceAndLeavesAWreck) {
-    TankScript& t = Started(/*passive*/ "none", /*player*/ false);
+    TankScript& t = Started(/*passive*/ PerkId::None, /*player*/ false);
     world.engine.RunFrames(1);
     ASSERT_EQ(world.gm->AITanks.size(), 1u);
     const int32_t before = world.store->destroyed;

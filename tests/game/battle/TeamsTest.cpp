@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BattleWorld.h"
 #include "DrawScript.h"
+#include "support/PerkIdPrint.h"
 
 namespace {
 
@@ -96,6 +98,71 @@ TEST_F(TeamsTest, DestroyedReadyTankEndsItsTurnAndItsShellCannotEndTheNext) {
     EXPECT_EQ(world.gm->ReadyTank.get(), &next);
 }
 
+TEST_F(TeamsTest, SpawnedTanksTakeTheirRecordsPerksByExactName) {
+    world.store->actualelevel = 1;
+    // Slot order: the last record spawns first.
+    world.store->PlayerTanks.push_back(world.Record("p", 720, 20, 65, 75, 1000, 75, "dodge", "Ignite_shell", "None"));
+    world.store->PlayerTanks.push_back(world.Record("p", 720, 21, 65, 75, 1000, 75, "none", "focus", "better_aim"));
+    world.store->PlayerTanks.push_back(
+        world.Record("p", 720, 22, 65, 75, 1000, 75, "Dodge", "ignite_Shell", "Better_hull_construction"));
+    for (int i = 0; i < 3; ++i) world.store->EnemyTanks.push_back(world.Record("e", 720, 10, 65, 75, 1000));
+    world.Start();
+    ASSERT_EQ(world.gm->PlayerTanks.size(), 3u);
+    struct Want {
+        PerkId perk1, perk2, passive;
+    };
+    const Want want[] = {{PerkId::Dodge, PerkId::IgniteShell, PerkId::BetterHullConstruction},
+                         {PerkId::None, PerkId::Focus, PerkId::BetterAim},
+                         {PerkId::None, PerkId::None, PerkId::None}};  // near misses are empty slots
+    for (size_t i = 0; i < 3; ++i) {
+        const TankScript& t = world.Player(i);
+        EXPECT_EQ(t.perk1, want[i].perk1) << i;
+        EXPECT_EQ(t.perk2, want[i].perk2) << i;
+        EXPECT_EQ(t.passiveperk, want[i].passive) << i;
+    }
+    EXPECT_EQ(world.Player(0).perk2cooldown, 4) << "ignite shell starts on its full cooldown";
+    EXPECT_EQ(world.Player(0).MaxHP, 792) << "the hull perk applied";
+}
+
+TEST_F(TeamsTest, SpawnedTanksTakeEveryStatOfTheirRecords) {
+    world.store->actualelevel = 1;
+    for (int i = 0; i < 3; ++i) {
+        world.store->PlayerTanks.push_back(world.Record("p", 1001, 102, 13, 104, 999.5f, 106));
+        world.store->EnemyTanks.push_back(world.Record("e", 2001, 202, 23, 204, 998.5f, 206));
+    }
+    world.Start();
+    for (const auto* side : {&world.gm->PlayerTanks, &world.gm->AITanks}) {
+        ASSERT_EQ(side->size(), 3u);
+        const bool player = side == &world.gm->PlayerTanks;
+        const int32_t base = player ? 1000 : 2000;
+        for (const auto& t : *side) {
+            EXPECT_EQ(t->MaxHP, base + 1) << player;
+            EXPECT_EQ(t->HP, base + 1) << player;
+            EXPECT_EQ(t->Damage, base / 10 + 2) << player;
+            EXPECT_EQ(t->Precision, base / 100 + 3) << player;
+            EXPECT_EQ(t->Armor, base / 10 + 4) << player;
+            EXPECT_EQ(t->ReloadTime, player ? 999.5f : 998.5f) << player;
+            EXPECT_EQ(t->Penetration, base / 10 + 6) << player;
+        }
+    }
+}
+
+TEST_F(TeamsTest, TemplateDefaultsReadEveryStatOfTheTemplatesTank) {
+    const engine::Template& probe = world.engine.templates().Register("probe", [](engine::GameObject& root) {
+        auto& ts = root.AddComponent<TankScript>();
+        ts.MaxHP = 1001, ts.Damage = 102, ts.Precision = 13, ts.Armor = 104, ts.ReloadTime = 5.25f,
+        ts.Penetration = 106;
+    });
+    world.Start();
+    const TemplateStats s = world.gm->TemplateDefaults(&probe);
+    EXPECT_EQ(s.MaxHP, 1001);
+    EXPECT_EQ(s.Damage, 102);
+    EXPECT_EQ(s.Precision, 13);
+    EXPECT_EQ(s.Armor, 104);
+    EXPECT_EQ(s.ReloadTime, 5.25f);
+    EXPECT_EQ(s.Penetration, 106);
+}
+
 Tank& Pool(BattleWorld& world, std::vector<int32_t> powers) {
     for (int32_t p : powers) world.store->siegeEnemies.push_back({world.Record("s", 720, p), p});
     for (const char* perk : {"field_repair", "smoke", "focus", "Dodge"}) world.store->ActivePerks.push_back({perk, ""});
@@ -186,6 +253,20 @@ TEST_F(TeamsTest, EveryDestructionInASiegeDrawsAnEnemy) {
     EXPECT_TRUE(world.gm->GameEnded);
     EXPECT_EQ(world.panel->text, "SIEGE ENDED");
     EXPECT_EQ(world.panel->earnings2, -1);
+}
+
+TEST_F(TeamsTest, ATankWithoutBattleTemplatesIsNeverSpawned) {
+    // A garage tank whose kind the catalogue no longer has is kept without templates.
+    Hand(2, 3);
+    world.store->PlayerTanks[1]->prefabUP = nullptr;
+    world.store->PlayerTanks[1]->name = "Maus";
+    std::vector<std::string> errors;
+    auto listen = world.engine.log().Subscribe([&](const engine::LogEntry& e) {
+        if (e.type == engine::LogType::Error) errors.push_back(e.text);
+    });
+    world.Start();
+    EXPECT_EQ(Damages(world.gm->PlayerTanks), (std::vector<int32_t>{22, 20}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"tank Maus cannot be spawned: no battle template or slot point"}));
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST(CatalogueContentTest, PerkListsHoldExactlyTheFixedIdentifiers) {
     EXPECT_EQ(cat->passivePerks.size(), 6u);
     std::set<std::string> fixedActive, fixedPassive;
     for (const auto& e : PerkTable::entries) {
-        (e.kind == PerkTable::Kind::Active ? fixedActive : fixedPassive).insert(std::string(e.id));
+        (e.kind == PerkTable::Kind::Active ? fixedActive : fixedPassive).insert(std::string(e.name));
     }
     EXPECT_EQ(active, fixedActive);
     EXPECT_EQ(passive, fixedPassive);
@@ -206,12 +206,12 @@ TEST(PerkTableTest, PricesAndSaleValuesByExactIdentifier) {
     };
     for (const Case& c : {Case{"better_armor", 2000, 1500}, Case{"metal_courtain", 35000, 35000},
                           Case{"faster_reload", 1500, 1500}, Case{"none", 0, 0}, Case{"dodge", 0, 0}, Case{"", 0, 0}}) {
-        EXPECT_EQ(PerkTable::BuyPrice(c.id), c.buy) << c.id;
-        EXPECT_EQ(PerkTable::SaleValue(c.id), c.sale) << c.id;
+        EXPECT_EQ(PerkTable::BuyPrice(PerkTable::Parse(c.id)), c.buy) << c.id;
+        EXPECT_EQ(PerkTable::SaleValue(PerkTable::Parse(c.id)), c.sale) << c.id;
     }
-    EXPECT_TRUE(PerkTable::IsActive("Dodge"));
-    EXPECT_FALSE(PerkTable::IsPassive("Dodge"));
-    EXPECT_TRUE(PerkTable::IsPassive("Better_hull_construction"));
+    EXPECT_TRUE(PerkTable::IsActive(PerkTable::Parse("Dodge")));
+    EXPECT_FALSE(PerkTable::IsPassive(PerkTable::Parse("Dodge")));
+    EXPECT_TRUE(PerkTable::IsPassive(PerkTable::Parse("Better_hull_construction")));
 }
 
 // --- Broken files: each names the file, the entry and the field.
@@ -367,6 +367,17 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
         {"shop.json", [](json& d) { d["starting"]["USSR"] = "KV-9"; },
          "shop.json: field \"starting.USSR\": \"KV-9\" is not in the USSR list"},
         {"shop.json", [](json& d) { d["starting"].erase("USA"); }, "shop.json: field \"starting.USA\": missing"},
+        {"tutorial.json", [](json& d) { d["enemies"][1]["tank"] = "Maus"; },
+         "tutorial.json: entry \"Maus\" field \"tank\": no tank in tanks.json is named \"Maus\""},
+        {"tutorial.json", [](json& d) { d["help"][0]["perk1"] = "nitro"; },
+         "tutorial.json: entry \"IS-3\" field \"perk1\": expected an active perk identifier or \"none\""},
+        {"tutorial.json", [](json& d) { d["enemies"][0]["perk1"] = "smoke", d["enemies"][0]["perk2"] = "smoke"; },
+         "tutorial.json: entry \"SU-85\" field \"perk2\": the same perk as perk1"},
+        {"tutorial.json", [](json& d) { d["help"] = json::array(); },
+         "tutorial.json: field \"help\": expected a list of 1 to 12 entries"},
+        {"tutorial.json", [](json& d) { d["enemies"][2].erase("tank"); },
+         "tutorial.json: entry 2 field \"tank\": missing"},
+        {"tutorial.json", [](json& d) { d.erase("enemies"); }, "tutorial.json: field \"enemies\": missing"},
     };
     for (const auto& c : cases) {
         Fresh();
@@ -388,6 +399,7 @@ TEST_F(BrokenCatalogueTest, UnreadableFilesReportTheFile) {
          "contracts.json: not valid JSON (line 3, column 19)"},
         {"perks.json", "[]", "perks.json: expected an object at the top"},
         {"siege.json", nullptr, "siege.json: cannot read the file"},
+        {"tutorial.json", nullptr, "tutorial.json: cannot read the file"},
     };
     for (const auto& c : cases) {
         Fresh();
@@ -399,6 +411,37 @@ TEST_F(BrokenCatalogueTest, UnreadableFilesReportTheFile) {
         }
         EXPECT_EQ(LoadError(), c.message);
     }
+}
+
+// An edited file that is still good: each stat and each cost list arrives in its own field.
+TEST_F(BrokenCatalogueTest, EditedStatsAndCostsLandUnderTheirOwnNames) {
+    Fresh();
+    Edit("tanks.json", [](json& d) {
+        json& k = Kind(d, "T-50");
+        k["MaxHP"] = 1001, k["Damage"] = 102, k["Precision"] = 13, k["Armor"] = 104, k["ReloadTime"] = 5.25,
+        k["Penetration"] = 106;
+        int n = 1;
+        for (const char* key : {"h_upgrade_cost", "d_upgrade_cost", "p_upgrade_cost", "a_upgrade_cost",
+                                "r_upgrade_cost", "aim_upgrade_cost"}) {
+            k[key] = json::array({0, n, n, n, n});
+            ++n;
+        }
+    });
+    const Catalogue cat = Catalogue::Load(dir);
+    const TankKind* k = cat.FindKind("T-50");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->stats.MaxHP, 1001);
+    EXPECT_EQ(k->stats.Damage, 102);
+    EXPECT_EQ(k->stats.Precision, 13);
+    EXPECT_EQ(k->stats.Armor, 104);
+    EXPECT_EQ(k->stats.ReloadTime, 5.25f);
+    EXPECT_EQ(k->stats.Penetration, 106);
+    EXPECT_EQ(k->h_upgrade_cost, (std::vector<int32_t>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(k->d_upgrade_cost, (std::vector<int32_t>{0, 2, 2, 2, 2}));
+    EXPECT_EQ(k->p_upgrade_cost, (std::vector<int32_t>{0, 3, 3, 3, 3}));
+    EXPECT_EQ(k->a_upgrade_cost, (std::vector<int32_t>{0, 4, 4, 4, 4}));
+    EXPECT_EQ(k->r_upgrade_cost, (std::vector<int32_t>{0, 5, 5, 5, 5}));
+    EXPECT_EQ(k->aim_upgrade_cost, (std::vector<int32_t>{0, 6, 6, 6, 6}));
 }
 
 }  // namespace

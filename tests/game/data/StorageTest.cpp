@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "ContentPaths.h"
+#include "FakeConquestManager.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "platform/Device.h"
 #include "support/TestEngine.h"
-
-// Stand-in for the conquest map owner, which lives in a folder this test does not link.
-class ConquestManager : public engine::Component {
-public:
-    std::string label;
-};
 
 namespace {
 

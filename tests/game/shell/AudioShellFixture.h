@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,17 @@ protected:
         return *m;
     }
 
+    // The engine's own audio system, made for it on the chosen driver.
+    static engine::AudioSystem& GiveAudio(engine::Engine& e) {
+        auto system = std::make_unique<engine::AudioSystem>(e.log());
+        engine::AudioSystem& made = *system;
+        e.SetAudio(std::move(system));
+        return made;
+    }
+
     testing_support::ScopedAudioDriver driver_;
     engine::Engine engine{testing_support::QuietOptions("shell-audio")};
-    engine::AudioSystem audio{engine.log()};
+    engine::AudioSystem& audio = GiveAudio(engine);
     // Made once: the synthesis is the slow part of a test under the sanitizers.
     static inline const std::map<std::string, engine::AudioClip> clips = engine::SoundSynth::MakeGameClips();
     std::vector<Started> started;

@@ -209,6 +209,17 @@ TEST_F(LoadingTest, GoWritesTheHandOffAndLeavesThroughTheLoadingScene) {
     }
 }
 
+TEST_F(LoadingTest, LeavingAScenePausedOrSpedUpLoadsTheNextAtNormalSpeed) {
+    for (float scale : {0.f, 2.f}) {
+        SCOPED_TRACE(scale);
+        engine.time().SetTimeScale(scale);
+        Through([this] { LoadingSellect::Go(engine, SceneId::Battle, 1); });
+        EXPECT_EQ(active(), "Battle") << "the one-second wait ran";
+        EXPECT_EQ(engine.time().timeScale(), 1.f);
+        Through([this] { LoadingSellect::Go(engine, SceneId::Menu, 0); });
+    }
+}
+
 TEST_F(LoadingTest, GoWithoutADelayKeepsTheOneLastWritten) {
     Through([this] { LoadingSellect::Go(engine, SceneId::Battle, 1); });
     ASSERT_EQ(active(), "Battle");

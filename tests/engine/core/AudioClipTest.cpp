@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

@@ -1,10 +1,12 @@
-#include "audio/AudioClip.h"
+#include "core/AudioClip.h"
 
 #include <SDL.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "core/SdlPtr.h"
 
 namespace engine {
 
@@ -51,24 +53,23 @@ float VorbisLength(const std::vector<uint8_t>& b) {
 bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& frequency, int& channels,
                std::string& error) {
     SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
+    Uint8* loaded = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &loaded, &length)) {  // closes rw itself
         error = SDL_GetError();
         return false;
     }
+    const WavPtr buffer{loaded};
     SDL_AudioCVT cvt;
     const int built =
         SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
     if (built < 0) {
         error = SDL_GetError();
-        SDL_FreeWAV(buffer);
         return false;
     }
     std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-    if (!work.empty()) std::memcpy(work.data(), buffer, length);
-    SDL_FreeWAV(buffer);
+    if (!work.empty()) std::memcpy(work.data(), buffer.get(), length);
     size_t outBytes = length;
     if (built == 1) {
         cvt.buf = work.data();

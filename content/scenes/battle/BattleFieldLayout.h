@@ -7,7 +7,7 @@ namespace content {
 
 // The battlefield's fixed geometry, shared by the scene, the views laid over the field and the
 // tests that keep them apart.
-struct BattleField {
+struct BattleFieldLayout {
     // Three slots a side, 1.8 units apart; reinforcements enter from beyond the screen's edge.
     static constexpr std::array<float, 3> kSlotX{-1.8f, 0.f, 1.8f};
     static constexpr float kPlayerY = -3.3f, kComputerY = 2.8f;

@@ -1,0 +1,63 @@
+#include "menus/SiegePrepareScene.h"
+
+#include "data/Storage.h"
+#include "menus/PlayMenuScript.h"
+#include "menus/TankCHoosePanel.h"
+#include "ui/Button.h"
+
+namespace {
+
+void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
+    if (engine::Button* b = button.get()) b->interactable = usable;
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void SiegePrepareScene::Initialize() {
+    SetUsable(easybutton, difficulty != kEasy);
+    SetUsable(mediumbutton, difficulty != kMedium);
+    SetUsable(hardbutton, difficulty != kHard);
+    UpdatePlayButton();
+    gameObject().SetActive(true);
+    ShowSlots();
+}
+
+void SiegePrepareScene::Select(int32_t value) {
+    difficulty = value;
+    Show(descriptionEasy, value == kEasy);
+    Show(descriptionMedium, value == kMedium);
+    Show(descriptionHard, value == kHard);
+    Initialize();
+}
+
+void SiegePrepareScene::SetEasy() {
+    Select(kEasy);
+}
+
+void SiegePrepareScene::SetMedium() {
+    Select(kMedium);
+}
+
+void SiegePrepareScene::SetHard() {
+    Select(kHard);
+}
+
+void SiegePrepareScene::BackButton() {
+    if (PlayMenuScript* menu = PMS.get()) menu->Initialize();
+    if (TankCHoosePanel* chooser = choosetankobj.get()) chooser->Close();
+    Close();
+}
+
+void SiegePrepareScene::StartGame() {
+    if (!TeamComplete()) return;
+    // The enemies come from the siege pool; EnemyTanks is left alone.
+    if (Storage* st = Storage::instance) {
+        st->PlayerTanks = Assingned_to_battle;
+        st->actualelevel = difficulty;
+    }
+    LoadBattle();
+}

@@ -1,0 +1,201 @@
+// The tutorial battle scene as the content builds it: its overlay wired to the director and the
+// shot menu, a layout whose texts stay whole and clear of the pictures, and tutorial teams that
+// lead every seeded battle through all twelve phases to the menu, played by taps as a new
+// player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/GameManager.h"
+#include "battle/GameManagerTutorial.h"
+#include "battle/ShootMenuScript.h"
+#include "battle/TankScript.h"
+#include "battle/TankSelectionScript.h"
+#include "battle/TutorialScript.h"
+#include "core/Engine.h"
+#include "data/Catalogue.h"
+#include "data/Storage.h"
+#include "scenes/GameContent.h"
+#include "scenes/menu/QuickBattle.h"
+#include "scenes/shell/Services.h"
+#include "shell/LoadingSellect.h"
+#include "shell/SceneTable.h"
+#include "support/TestEngine.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/LayoutRect.h"
+#include "ui/RectTransform.h"
+#include "ui/UiStyle.h"
+
+namespace {
+
+bool Overlap(engine::RectF a, engine::RectF b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(engine::RectF inner, engine::RectF outer) {
+    constexpr float e = 0.5f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.w <= outer.x + outer.w + e &&
+           inner.y + inner.h <= outer.y + outer.h + e;
+}
+
+// Where a label's lines are drawn, all of them.
+engine::RectF TextBlock(const engine::Label& l) {
+    engine::RectF block = l.LineRect(0);
+    for (size_t i = 1; i < l.lineCount(); ++i) {
+        const engine::RectF line = l.LineRect(i);
+        const float right = std::max(block.x + block.w, line.x + line.w);
+        block.x = std::min(block.x, line.x);
+        block.w = right - block.x;
+        block.h = line.y + line.h - block.y;
+    }
+    return block;
+}
+
+bool Click(const engine::Ref<engine::GameObject>& o) {
+    engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+    return b && b->Click();
+}
+
+class TutorialBattleTest : public ::testing::Test {
+protected:
+    // The tutorial battle entered with a nation's three starting tanks, as the first-run flow does.
+    void Enter(uint64_t seed, const std::string& startingTank) {
+        engine.reset();
+        engine::EngineOptions options = testing_support::QuietOptions("tutorial-battle");
+        options.seed = seed;
+        // The simulator's frame: as many fixed steps as a frame may take, for whole battles.
+        options.frameTime = 1.f / 3.f;
+        engine = std::make_unique<engine::Engine>(options);
+        content.Register(*engine);
+        content::BuildServices(*engine, content);
+        engine->RunFrame(0);
+        Storage& st = *Storage::instance;
+        content::QuickBattle::TutorialHandOff(
+            st, content::QuickBattle::Team(st, *engine, {startingTank, startingTank, startingTank}));
+        engine->scenes().LoadScene(SceneTable::Index(SceneId::TutorialBattle));
+        engine->RunFrame(0);  // the scene is built
+        engine->RunFrame(0);  // and starts
+        ASSERT_NE(GameManager::instance, nullptr);
+        gm = GameManager::instance;
+        script = nullptr;
+        engine->ForEachObject([&](engine::GameObject& o) {
+            if (o.name() == "Tutorial" && !script) script = o.GetComponent<TutorialScript>();
+        });
+    }
+
+    GameManager* gm = nullptr;
+    TutorialScript* script = nullptr;
+    content::GameContent content = content::LoadGameContent();
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(TutorialBattleTest, TheOverlayIsWiredToTheDirectorAndTheShotMenuOverTheTutorialTeams) {
+    Enter(1, content.catalogue->shop.startingUSSR);
+    ASSERT_NE(script, nullptr) << "the overlay was shown by the start";
+    EXPECT_EQ(gm->tutorial.get(), script);
+    ASSERT_NE(ShootMenuScript::instance, nullptr);
+    EXPECT_EQ(ShootMenuScript::instance->tutorialino.get(), &script->gameObject());
+    EXPECT_NE(gm->gameObject().GetComponent<GameManagerTutorial>(), nullptr);
+    EXPECT_EQ(gm->TutorialEnemies.size(), content.catalogue->tutorialEnemies.size());
+    EXPECT_EQ(gm->TutorialHelp.size(), content.catalogue->tutorialHelp.size());
+    for (const auto& record : gm->TutorialEnemies) {
+        ASSERT_NE(record->prefabUP, nullptr) << record->name << ": the template whose stats it fights with";
+        ASSERT_NE(record->prefabDown, nullptr) << record->name;
+    }
+    EXPECT_EQ(script->fase, 1) << "the start showed phase 0";
+    EXPECT_EQ(engine->time().timeScale(), 0.f);
+    EXPECT_EQ(engine->Find("Canvas/AutoPlay"), nullptr) << "no autoplay in the tutorial";
+    EXPECT_NE(engine->Find("Canvas/Back"), nullptr);
+
+    // The sides' dimming meet the shot menu's strip and leave it clear.
+    const engine::RectF menu = ShootMenuScript::instance->panel->GetComponent<engine::RectTransform>()->rect();
+    const engine::RectF up = script->GrayAreaUP->GetComponent<engine::RectTransform>()->rect();
+    const engine::RectF down = script->GrayAreaDOWN->GetComponent<engine::RectTransform>()->rect();
+    EXPECT_FLOAT_EQ(up.y, 0);
+    EXPECT_FLOAT_EQ(up.y + up.h, menu.y);
+    EXPECT_FLOAT_EQ(down.y, menu.y + menu.h);
+    EXPECT_FLOAT_EQ(down.y + down.h, engine::LayoutRect::Canvas().h);
+}
+
+// Plays the tutorial battle by taps: the overlay's tap area while a phase shows, else on the
+// player's turn an enemy's target button, then the menu's safe shot. Checks each phase's layout
+// as it shows. Returns the phases in the order they showed.
+std::vector<int> PlayByTaps(engine::Engine& e, GameManager*& gm, TutorialScript* script, std::string& problems) {
+    std::vector<int> shown;
+    int lastFase = 0;
+    const engine::Ref<TutorialScript> overlay(*script);
+    for (int frame = 0; frame < 60 * 60 * 3 && overlay; ++frame) {
+        if (overlay->fase != lastFase) {
+            for (int f = lastFase; f < overlay->fase; ++f) shown.push_back(f);
+            lastFase = overlay->fase;
+            // The texts read whole at the body size or more, inside the screen, clear of the pictures.
+            const std::array<engine::GameObject*, 3> pictures{
+                overlay->TankExplain.get(), overlay->CriticalHitsExplain.get(), overlay->ShootExplain.get()};
+            for (engine::Label* text : {overlay->text1.get(), overlay->text2.get(), overlay->text3.get()}) {
+                if (text->plainText().empty()) continue;
+                const std::string where = "phase " + std::to_string(lastFase - 1) + " " + text->gameObject().name();
+                const engine::RectF block = TextBlock(*text);
+                if (text->shownFontSize() < engine::UiStyle::kBodySize) problems += where + ": shrunk; ";
+                if (!Inside(block, text->rect())) problems += where + ": out of its box; ";
+                if (!Inside(block, engine::LayoutRect::Safe())) problems += where + ": off the screen; ";
+                for (engine::GameObject* p : pictures) {
+                    if (p && p->activeSelf() && Overlap(block, p->GetComponent<engine::RectTransform>()->rect())) {
+                        problems += where + ": over " + p->name() + "; ";
+                    }
+                }
+            }
+        }
+        if (overlay->gameObject().activeSelf()) {
+            if (overlay->fase == 12) {
+                // The last tap: the tutorial leaves for the menu.
+                Click(e.Find("Tutorial/TapArea"));
+                return shown;
+            }
+            Click(e.Find("Tutorial/TapArea"));
+        } else if (gm && gm->ReadyTank && gm->PlayerTurn && !gm->shooted) {
+            ShootMenuScript* menu = ShootMenuScript::instance;
+            if (menu && menu->panel->activeSelf()) {
+                Click(menu->SS_button);
+            } else {
+                for (auto& enemy : gm->AITanks) {
+                    auto* target = enemy ? enemy->gameObject().GetComponentInChildren<TankSelectionScript>() : nullptr;
+                    if (target && Click(target->TankSelectButton)) break;
+                }
+            }
+        }
+        e.RunFrames(1);
+        gm = GameManager::instance;
+    }
+    return shown;
+}
+
+TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesBackToTheMenu) {
+    const Catalogue& cat = *content.catalogue;
+    // One seeded battle a nation (the teams were tried on many more while they were authored).
+    const std::pair<std::string, uint64_t> battles[] = {
+        {cat.shop.startingUSSR, 1}, {cat.shop.startingGERMANY, 2}, {cat.shop.startingUSA, 3}};
+    std::vector<int> all(12);
+    for (int i = 0; i < 12; ++i) all[size_t(i)] = i;
+    for (const auto& [tank, seed] : battles) {
+        SCOPED_TRACE(tank + ", seed " + std::to_string(seed));
+        Enter(seed, tank);
+        Storage& st = *Storage::instance;
+        const int32_t money = st.PlayerMoney;
+        std::string problems;
+        EXPECT_EQ(PlayByTaps(*engine, gm, script, problems), all);
+        EXPECT_EQ(problems, "");
+        EXPECT_TRUE(st.SecondPhaseTut);
+        EXPECT_TRUE(st.garagetut);
+        EXPECT_EQ(st.PlayerMoney, money) << "no earnings settled";
+        engine->RunFrames(1);
+        EXPECT_EQ(engine->scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
+        EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Menu));
+    }
+}
+
+}  // namespace
