@@ -78,9 +78,16 @@ const std::vector<Moment>& Moments() {
                  s.engine().RunFrame(dt);
              }
              auto* target = s.director().AITanks.at(1)->gameObject().GetComponentInChildren<TankSelectionScript>(true);
-             if (target) target->SwitchButtonStatus();
+             if (!target) return;
+             target->SwitchButtonStatus();
              s.engine().RunFor(0.3f);
              Shot(s, png);
+             // Against armour it cannot get through; a second tap closes the menu, a third opens it again.
+             Enemy(s, 1).Armor = 400;
+             target->SwitchButtonStatus();
+             target->SwitchButtonStatus();
+             s.engine().RunFor(0.1f);
+             Shot(s, png.substr(0, png.size() - 4) + "_armour.png");
          }},
         {"miss",
          [](BattleStage& s, const std::string& png) {
