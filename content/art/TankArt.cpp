@@ -267,7 +267,7 @@ TankArt::Outline TankArt::OutlineOf(const TankKind& kind) {
     };
     Outline o;
     // As Hull draws it: tracks the full width and length, skirts standing out 1.5 on each side.
-    const float x0 = (kViewW - sh.hullW) / 2, y0 = kCenterY - sh.hullH / 2 + (sh.casemate ? 8 : 4) + sh.turretShift;
+    const float x0 = (kViewW - sh.hullW) / 2, y0 = kCenterY - sh.hullH / 2 + (sh.casemate ? 8.f : 4.f) + sh.turretShift;
     const float skirt = sh.skirts ? 1.5f : 0.f;
     o.hull = box(x0 - skirt - kEdge, y0 - kEdge, x0 + sh.hullW + skirt + kEdge, y0 + sh.hullH + kEdge);
     // As Turret draws it, about the pivot at the picture's centre.
