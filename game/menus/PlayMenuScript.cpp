@@ -1,10 +1,88 @@
 #include "menus/PlayMenuScript.h"
 
-void PlayMenuScript::Initialize() {}
-void PlayMenuScript::BackButton() {}
-void PlayMenuScript::PlayButton() {}
-void PlayMenuScript::GarageButton() {}
-void PlayMenuScript::ShopButton() {}
-void PlayMenuScript::SiegeButton() {}
-void PlayMenuScript::CQButton() {}
-void PlayMenuScript::CloseCQ() {}
+#include "data/Storage.h"
+#include "menus/ContractsMainMenu.h"
+#include "menus/MainMenuScript.h"
+#include "menus/SiegePrepareScene.h"
+#include "menus/TutorialPlayMenu2.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
+    if (engine::GameObject* o = panel.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void PlayMenuScript::Initialize() {
+    gameObject().SetActive(true);
+    Show(backenv, false);
+
+    Storage* storage = Storage::instance;
+    if (!storage) return;
+    storage->ReloadStorage();
+    if (storage->Tutorial) {
+        if (storage->SecondPhaseTut) {
+            if (auto* explanation =
+                    tutorialObjectSecond ? tutorialObjectSecond->GetComponent<TutorialPlayMenu2>() : nullptr) {
+                explanation->Initalize();
+            }
+        } else {
+            Show(tutorialObject, true);
+        }
+    }
+}
+
+void PlayMenuScript::BackButton() {
+    if (auto* menu = main_menu ? main_menu->GetComponent<MainMenuScript>() : nullptr) menu->Initialize();
+    gameObject().SetActive(false);
+}
+
+void PlayMenuScript::PlayButton() {
+    if (auto* regions = levels ? levels->GetComponent<ContractsMainMenu>() : nullptr) {
+        regions->Initalize();
+        gameObject().SetActive(false);
+        return;
+    }
+    Open(levels);
+}
+
+void PlayMenuScript::GarageButton() {
+    Open(garage);
+}
+
+void PlayMenuScript::ShopButton() {
+    Open(shop);
+}
+
+void PlayMenuScript::SiegeButton() {
+    if (auto* panel = siege ? siege->GetComponent<SiegePrepareScene>() : nullptr) {
+        panel->Initialize();
+        gameObject().SetActive(false);
+        return;
+    }
+    Open(siege);
+}
+
+void PlayMenuScript::Open(const engine::Ref<engine::GameObject>& panel) {
+    // Without a panel behind the button the play menu stays in front.
+    if (!panel) return;
+    Show(panel, true);
+    gameObject().SetActive(false);
+}
+
+void PlayMenuScript::CQButton() {
+    if (!CQMap) return;
+    if (!CQUI.empty()) Show(CQUI.front(), true);
+    Show(CQCamera, true);
+    Show(MAINCamera, false);
+    gameObject().SetActive(false);
+}
+
+void PlayMenuScript::CloseCQ() {
+    gameObject().SetActive(true);
+    for (const auto& element : CQUI) Show(element, false);
+    Show(MAINCamera, true);
+    Show(CQCamera, false);
+    if (Storage::instance) Storage::instance->SaveGame(true, true);
+}

@@ -25,14 +25,23 @@ public:
     engine::Ref<engine::GameObject> tutorialObjectSecond;
     engine::Ref<engine::GameObject> cqtut;
 
-    // Shows the play menu; the contract, siege and garage back buttons and the back key call it.
+    // Shows the play menu (and the first-run panels while the tutorial runs); the contract, siege
+    // and garage back buttons and the back key call it.
     void Initialize();
+    // Back to the main menu; the background scenery stays hidden.
     void BackButton();
     // Contracts: opens the region menu.
     void PlayButton();
     void GarageButton();
     void ShopButton();
     void SiegeButton();
+    // Enters conquest; the last page of the mode explanation calls it too.
     void CQButton();
+    // Leaves conquest and saves; the back key calls it too.
     void CloseCQ();
+
+private:
+    // For a panel without a script of its own to open it: shows it and hides the play menu; a
+    // button with no panel behind it does nothing.
+    void Open(const engine::Ref<engine::GameObject>& panel);
 };

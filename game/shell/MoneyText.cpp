@@ -8,6 +8,6 @@
 void MoneyText::LateUpdate() {
     engine::Label* l = label.get();
     if (!l || !Storage::instance) return;
-    std::string shown = std::to_string(Storage::instance->PlayerMoney);
+    std::string shown = std::to_string(Storage::instance->PlayerMoney) + "$";
     if (l->text != shown) l->text = std::move(shown);
 }

@@ -1,28 +1,83 @@
 #include "scenes/menu/MenuScene.h"
 
 #include "core/Engine.h"
-#include "scenes/menu/MenuHomeView.h"
+#include "data/Storage.h"
+#include "menus/MainMenuScript.h"
+#include "menus/PlayMenuScript.h"
+#include "menus/TutorialPlayMenu.h"
+#include "menus/TutorialPlayMenu2.h"
+#include "scenes/menu/MainMenuView.h"
+#include "scenes/menu/MenuSceneryView.h"
+#include "scenes/menu/ModeExplanationView.h"
+#include "scenes/menu/NationChoiceView.h"
+#include "scenes/menu/PlayMenuView.h"
 #include "scenes/menu/QuickBattleView.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
-#include "ui/Column.h"
+#include "shell/AndroidMenuManager.h"
 #include "ui/Image.h"
 #include "ui/LayoutRect.h"
 #include "ui/UiStyle.h"
 
 namespace content {
 
+namespace {
+
+// The back key's object; the profile store finds the scene's conquest map through it by its tag.
+AndroidMenuManager& AddBackKey(engine::Engine& engine) {
+    engine::GameObject& o = engine.CreateGameObject("BackKey");
+    o.SetTag(AndroidMenuManager::kTag);
+    return o.AddComponent<AndroidMenuManager>();
+}
+
+// The store reaches the conquest map of whichever menu scene is loaded through the tagged object.
+void LinkStore(Storage& storage) {
+    storage.conquestLink.find = [](engine::Engine& e) -> engine::Ref<ConquestManager> {
+        engine::GameObject* tagged = e.FindWithTag(AndroidMenuManager::kTag);
+        AndroidMenuManager* keys = tagged ? tagged->GetComponent<AndroidMenuManager>() : nullptr;
+        return keys ? keys->CQM : engine::Ref<ConquestManager>();
+    };
+}
+
+}  // namespace
+
 void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
-    BuildServices(engine, content);
+    Storage& storage = BuildServices(engine, content);
+    LinkStore(storage);
     engine.Build([&] {
         UiBuilder ui(engine);
         engine::GameObject& canvas = ui.Canvas("Canvas");
         ui.Fill(canvas, "Background", engine::LayoutRect::Canvas(), engine::UiStyle::kBackground);
-        // One page inside the safe margin: the front with its showcase, then the battle choices.
-        engine::Column page(engine::LayoutRect::Safe(), 0);
-        MenuHomeView::Build(engine, canvas, page, content);
-        page.Skip(4 * engine::UiStyle::kGrid);
-        QuickBattleView::Build(engine, canvas, page);
+        engine::GameObject& scenery = MenuSceneryView::Build(engine, canvas);
+        MainMenuScript& mainMenu = MainMenuView::Build(engine, canvas);
+        PlayMenuScript& playMenu = PlayMenuView::Build(engine, canvas);
+        TutorialPlayMenu& nations = NationChoiceView::Build(engine, playMenu.gameObject(), content);
+        TutorialPlayMenu2& modes = ModeExplanationView::Build(engine, playMenu.gameObject());
+        const engine::Ref<PlayMenuScript> play(playMenu);
+        engine::GameObject& contracts = QuickBattleView::Build(engine, canvas, QuickBattleView::Kind::Contract, play);
+        engine::GameObject& siege = QuickBattleView::Build(engine, canvas, QuickBattleView::Kind::Siege, play);
+
+        mainMenu.PlayButoonScene = playMenu.gameObject();
+        mainMenu.pms = playMenu;
+        playMenu.main_menu = mainMenu.gameObject();
+        playMenu.levels = contracts;
+        playMenu.siege = siege;
+        playMenu.backenv = scenery;
+        playMenu.tutorialObject = nations.gameObject();
+        playMenu.tutorialObjectSecond = modes.gameObject();
+        modes.pms = playMenu;
+
+        AndroidMenuManager& backKey = AddBackKey(engine);
+        backKey.Mmenu = mainMenu.gameObject();
+        backKey.BackgroundEnv = scenery;
+        backKey.PlayMenu = playMenu.gameObject();
+
+        // The scene opens on the main menu; every other panel waits to be opened.
+        for (engine::GameObject* hidden :
+             {&playMenu.gameObject(), &nations.gameObject(), &modes.gameObject(), &contracts, &siege}) {
+            hidden->SetActive(false);
+        }
+        nations.secondstage->SetActive(false);
     });
 }
 

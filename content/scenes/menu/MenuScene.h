@@ -8,8 +8,8 @@ namespace content {
 
 struct GameContent;
 
-// Scene 0 for now: the run's services (store, sound, notices) and a small menu with a way into
-// a contract battle and a siege with a fixed starting team.
+// Scene 0: the run's services (store, sound, notices), the main menu over its scenery, the play
+// menu with the first-run panels, the contract and siege screens, and the back key.
 void BuildMenuScene(engine::Engine& engine, const GameContent& content);
 
 }  // namespace content

@@ -42,11 +42,6 @@ void QuickBattle::HandOff(Storage& storage, int level, TankList team) {
     storage.Tutorial = false;
 }
 
-TankList QuickBattle::TutorialTeam(const Storage& storage, engine::Engine& engine) {
-    const std::string kind = storage.catalogue ? storage.catalogue->shop.startingUSSR : "";
-    return Team(storage, engine, {kind, kind, kind});
-}
-
 void QuickBattle::TutorialHandOff(Storage& storage, TankList team) {
     storage.PlayerTanks = std::move(team);
     storage.Tutorial = true;
@@ -69,13 +64,6 @@ void StartQuickContract(engine::Engine& engine, int level) {
 
 void StartQuickSiege(engine::Engine& engine, int difficulty) {
     Start(engine, difficulty);
-}
-
-void StartQuickTutorial(engine::Engine& engine) {
-    Storage* storage = Storage::instance;
-    if (!storage) return;
-    QuickBattle::TutorialHandOff(*storage, QuickBattle::TutorialTeam(*storage, engine));
-    LoadingSellect::Go(engine, SceneId::TutorialBattle);
 }
 
 }  // namespace content

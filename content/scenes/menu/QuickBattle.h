@@ -23,9 +23,6 @@ public:
     // Writes the hand-off for contract level (1..30) or a siege (-1 easy, -2 medium, -3 hard).
     // A level outside the contract list throws std::invalid_argument.
     static void HandOff(Storage& storage, int level, TankList team);
-    // Three records of a nation's starting tank, the team the first-run flow takes into the
-    // tutorial battle.
-    static TankList TutorialTeam(const Storage& storage, engine::Engine& engine);
     // Writes the tutorial's hand-off as the first-run flow does: the team and the Tutorial flag;
     // the tutorial battle brings its own enemies, so neither they nor the level are written.
     static void TutorialHandOff(Storage& storage, TankList team);
@@ -34,7 +31,5 @@ public:
 // Hands the starting team over and goes to the battle through the loading scene.
 void StartQuickContract(engine::Engine& engine, int level);
 void StartQuickSiege(engine::Engine& engine, int difficulty);
-// Until the first-run flow exists: hands the tutorial team over and goes to the tutorial battle.
-void StartQuickTutorial(engine::Engine& engine);
 
 }  // namespace content

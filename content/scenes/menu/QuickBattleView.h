@@ -1,20 +1,24 @@
 #pragma once
 
+class PlayMenuScript;
+
 namespace engine {
-class Column;
 class Engine;
 class GameObject;
+template <class T>
+class Ref;
 }  // namespace engine
 
 namespace content {
 
-class QuickBattleChooser;
-
-// The menu placeholder's way into battle: a contract and a siege, each a start button between
-// previous and next arrows, and the tutorial battle, taken off the page column on the given canvas.
+// Stand-ins for the contract and siege screens the play menu opens: the battle to start between
+// previous and next arrows, with a fixed starting team, and a back button to the play menu.
 class QuickBattleView {
 public:
-    static QuickBattleChooser& Build(engine::Engine& engine, engine::GameObject& canvas, engine::Column& page);
+    enum class Kind { Contract, Siege };
+
+    static engine::GameObject& Build(engine::Engine& engine, engine::GameObject& canvas, Kind kind,
+                                     const engine::Ref<PlayMenuScript>& playMenu);
 };
 
 }  // namespace content

@@ -21,10 +21,12 @@ engine::AudioClip Clip(const GameContent& content, const char* key) {
 
 }  // namespace
 
-void BuildServices(engine::Engine& engine, const GameContent& content) {
+Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
+    Storage* made = nullptr;
     engine.Build([&] {
         engine::GameObject& store = engine.CreateGameObject("Storage");
         auto& storage = store.AddComponent<Storage>();
+        made = &storage;
         storage.LoadCatalogue(content.catalogue, engine.templates());
         // No game-services account yet: the cloud slot is never signed in. It lives on the
         // store's object, so a duplicate store takes its copy along when it goes.
@@ -50,6 +52,7 @@ void BuildServices(engine::Engine& engine, const GameContent& content) {
         NotificationsView::Build(engine);
         BuildAdService(engine);
     });
+    return *made;
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+class Storage;
+
 namespace engine {
 class Engine;
 }
@@ -10,7 +12,8 @@ struct GameContent;
 
 // The objects that live for the whole run: the profile store, the sound service, the notices and
 // the rewarded video.
-// Made by the menu scene each time it loads; copies after the first remove themselves.
-void BuildServices(engine::Engine& engine, const GameContent& content);
+// Made by the menu scene each time it loads; copies after the first remove themselves. Returns the
+// store just made (a copy that is about to go, when one lives already), for the scene's own wiring.
+Storage& BuildServices(engine::Engine& engine, const GameContent& content);
 
 }  // namespace content

@@ -61,6 +61,8 @@ engine::Button& UiBuilder::Button(engine::GameObject& parent, const std::string&
         if (AudioManager::instance) AudioManager::instance->PlayClickSfx();
     });
     if (onClick) button.AddListener(std::move(onClick));
+    // In its colours from the first frame it is drawn, even before it starts.
+    button.ApplyColors();
     return button;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+class MainMenuScript;
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+// The main menu over the scenery: the game's name, the mute button, the play button and the
+// version line.
+class MainMenuView {
+public:
+    static MainMenuScript& Build(engine::Engine& engine, engine::GameObject& canvas);
+};
+
+}  // namespace content

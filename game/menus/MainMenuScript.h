@@ -1,0 +1,29 @@
+#pragma once
+#include "core/Component.h"
+#include "core/GameObject.h"
+#include "core/Ref.h"
+
+class PlayMenuScript;
+
+namespace engine {
+class Label;
+}
+
+// The main menu: the first panel of the menu scene. Back from a battle, the scene opens on the
+// play menu instead and the profile is saved.
+class MainMenuScript : public engine::Component {
+public:
+    static constexpr const char* kVersionPrefix = "Version: ";
+
+    // The panel the play button opens.
+    engine::Ref<engine::GameObject> PlayButoonScene;
+    // The play menu opened after a battle.
+    engine::Ref<PlayMenuScript> pms;
+    engine::Ref<engine::Label> version;
+
+    // After a battle: the play menu in front and one save; in every case the version line.
+    void Start() override;
+
+    void Initialize();
+    void PlayButton();
+};

@@ -1,0 +1,97 @@
+#include "shell/AndroidMenuManager.h"
+
+#include "core/Engine.h"
+#include "data/Money.h"
+#include "data/Storage.h"
+#include "menus/ContractsMainMenu.h"
+#include "menus/ContractsMenuScript.h"
+#include "menus/PlayMenuScript.h"
+#include "menus/PreparingSceneScript.h"
+#include "menus/SiegePrepareScene.h"
+#include "menus/TankCHoosePanel.h"
+#include "platform/Input.h"
+
+namespace {
+
+// Shown counts the object's parents too.
+bool Shown(const engine::Ref<engine::GameObject>& panel) {
+    engine::GameObject* o = panel.get();
+    return o && o->activeInHierarchy();
+}
+
+void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
+    if (engine::GameObject* o = panel.get()) o->SetActive(shown);
+}
+
+// The panel's script when the panel is shown.
+template <class Script>
+Script* ShownScript(const engine::Ref<engine::GameObject>& panel) {
+    return Shown(panel) ? panel->GetComponent<Script>() : nullptr;
+}
+
+// A preparation panel closes its chooser first, then itself.
+template <class Panel>
+bool CloseChooserOrPanel(const engine::Ref<engine::GameObject>& panel, const engine::Ref<engine::GameObject>& chooser) {
+    Panel* script = ShownScript<Panel>(panel);
+    if (!script) return false;
+    if (auto* open = ShownScript<TankCHoosePanel>(chooser)) {
+        open->Close();
+    } else {
+        script->BackButton();
+    }
+    return true;
+}
+
+}  // namespace
+
+void AndroidMenuManager::Update() {
+    const engine::Input& input = engine().input();
+    if (input.GetKeyDown(engine::Key::M) && input.GetKey(engine::Key::LeftControl) && Storage::instance) {
+        Storage::instance->PlayerMoney = Money::Add(Storage::instance->PlayerMoney, kShortcutMoney);
+    }
+
+    if (!input.GetKeyDown(engine::Key::Escape)) return;
+    // The first panel found in this order is the innermost one open; with none, nothing happens.
+    if (MainMenuBack() || PlayMenuBack() || ContractsBack()) return;
+    PreparationBack();
+}
+
+bool AndroidMenuManager::MainMenuBack() {
+    if (!Shown(Mmenu)) return false;
+    if (Shown(Credits)) {
+        Show(Credits, false);
+        Show(BackgroundEnv, true);
+    }
+    if (!Shown(AccPanel)) return true;
+    if (Shown(ConfirmSave)) {
+        Show(ConfirmSave, false);
+        return true;
+    }
+    Show(AccPanel, false);
+    Show(BackgroundEnv, true);
+    return true;
+}
+
+bool AndroidMenuManager::PlayMenuBack() {
+    if (!Shown(PlayMenu)) return false;
+    if (auto* menu = PlayMenu->GetComponent<PlayMenuScript>()) menu->BackButton();
+    Show(BackgroundEnv, true);
+    return true;
+}
+
+bool AndroidMenuManager::ContractsBack() {
+    if (auto* grid = ShownScript<ContractsMenuScript>(ContractsMenu)) {
+        grid->BackButton();
+        return true;
+    }
+    if (auto* regions = ShownScript<ContractsMainMenu>(ContractsMenuMain)) {
+        regions->BackButton();
+        return true;
+    }
+    return false;
+}
+
+bool AndroidMenuManager::PreparationBack() {
+    return CloseChooserOrPanel<PreparingSceneScript>(PrepareScene, PrepareScene_tcpanel) ||
+           CloseChooserOrPanel<::SiegePrepareScene>(SiegePrepareScene, SiegePrepareScene_tcpanel);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "core/Component.h"
+#include "core/GameObject.h"
+#include "core/Ref.h"
+
+class ConquestManager;
+
+// The menu scene's back key (Escape): on the frame it goes down, the innermost open panel closes
+// the way its own back button closes it. Also the developer shortcut Left Control + M, which adds
+// 5000 money. The scene tags its object "light": the profile store finds the conquest map through
+// CQM there.
+class AndroidMenuManager : public engine::Component {
+public:
+    static constexpr const char* kTag = "light";
+    static constexpr int32_t kShortcutMoney = 5000;
+
+    engine::Ref<engine::GameObject> Mmenu;
+    engine::Ref<engine::GameObject> Credits;
+    engine::Ref<engine::GameObject> AccPanel;
+    // The save confirmation inside the account panel.
+    engine::Ref<engine::GameObject> ConfirmSave;
+    engine::Ref<engine::GameObject> BackgroundEnv;
+    engine::Ref<engine::GameObject> PlayMenu;
+    // The contract level grid and region menu.
+    engine::Ref<engine::GameObject> ContractsMenu;
+    engine::Ref<engine::GameObject> ContractsMenuMain;
+    // The contract and siege preparation panels, each with its owned-tank chooser.
+    engine::Ref<engine::GameObject> PrepareScene;
+    engine::Ref<engine::GameObject> PrepareScene_tcpanel;
+    engine::Ref<engine::GameObject> SiegePrepareScene;
+    engine::Ref<engine::GameObject> SiegePrepareScene_tcpanel;
+    engine::Ref<ConquestManager> CQM;
+
+    void Update() override;
+
+private:
+    // True when it acted on a panel (or found the main menu in front).
+    bool MainMenuBack();
+    bool PlayMenuBack();
+    bool ContractsBack();
+    bool PreparationBack();
+};
