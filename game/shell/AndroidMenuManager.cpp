@@ -10,6 +10,7 @@
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
+#include "shell/NotificationFullScreenClose.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void AndroidMenuManager::Update() {
     }
 
     if (!input.GetKeyDown(engine::Key::Escape)) return;
+    // A message opened full screen takes the press first.
+    if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
     if (MainMenuBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();
