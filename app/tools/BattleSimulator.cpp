@@ -9,8 +9,8 @@
 #include "battle/GameManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/battle/TankTemplates.h"
-#include "scenes/menu/QuickBattle.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 
@@ -73,7 +73,7 @@ void BattleSimulator::SwitchTo(int sceneIndex) {
 BattleResult BattleSimulator::Play(int level, const std::vector<std::string>& team) {
     engine::Engine& e = *engine_;
     Storage& st = storage();
-    content::QuickBattle::HandOff(st, level, content::QuickBattle::Team(st, e, team));
+    content::BattleHandOff::HandOff(st, level, content::BattleHandOff::Team(st, e, team));
     SwitchTo(SceneTable::Index(SceneId::Battle));
     GameManager* gm = GameManager::instance;
     if (!gm) throw std::runtime_error("the battle scene has no director");

@@ -9,7 +9,7 @@
 #include "BattleSimulator.h"
 #include "SimArgs.h"
 #include "SimReport.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 
 namespace tools {
 
@@ -23,7 +23,7 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         out << SimArgs::Usage();
         return 0;
     }
-    const std::vector<std::string> team = a.team.empty() ? content::QuickBattle::StartingTeamNames() : a.team;
+    const std::vector<std::string> team = a.team.empty() ? content::BattleHandOff::StartingTeamNames() : a.team;
     try {
         BattleSimulator sim(a.seed);
         std::vector<BattleResult> results;

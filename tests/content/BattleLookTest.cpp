@@ -18,7 +18,7 @@
 #include "engine/audio/ScopedAudioDriver.h"
 #include "render/ParticleEmitter.h"
 #include "scenes/GameContent.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 #include "support/TestEngine.h"
@@ -39,8 +39,8 @@ protected:
         content::BuildServices(*engine, content);
         engine->RunFrame(0);
         Storage& st = *Storage::instance;
-        content::QuickBattle::HandOff(
-            st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
+        content::BattleHandOff::HandOff(
+            st, 1, content::BattleHandOff::Team(st, *engine, content::BattleHandOff::StartingTeamNames()));
         engine->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine->RunFrame(0);
         sounds = engine->audio().clipStarted.Connect(

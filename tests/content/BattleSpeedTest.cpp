@@ -13,7 +13,7 @@
 #include "data/Storage.h"
 #include "platform/Prefs.h"
 #include "scenes/GameContent.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/GameClock.h"
 #include "shell/NotificationFullScreen.h"
@@ -43,8 +43,8 @@ struct SpeedWorld {
         engine->RunFrame(0);
         if (rememberedSpeed != 0) engine->prefs().SetInt(BattleSpeed::kPrefsKey, rememberedSpeed);
         Storage& st = *Storage::instance;
-        content::QuickBattle::HandOff(
-            st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
+        content::BattleHandOff::HandOff(
+            st, 1, content::BattleHandOff::Team(st, *engine, content::BattleHandOff::StartingTeamNames()));
         engine->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine->RunFrame(0);  // loaded at the frame's end
         engine->RunFrame(0);  // started, no game time yet

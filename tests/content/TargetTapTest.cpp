@@ -21,7 +21,7 @@
 #include "render/Texture.h"
 #include "scenes/GameContent.h"
 #include "scenes/battle/BattleFieldLayout.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 #include "support/KeyFeed.h"
@@ -240,7 +240,8 @@ std::map<std::string, engine::RectF> BattleButtons(const content::GameContent& c
     content::BuildServices(e, content);
     e.RunFrame(0);
     Storage& st = *Storage::instance;
-    content::QuickBattle::HandOff(st, 1, content::QuickBattle::Team(st, e, content::QuickBattle::StartingTeamNames()));
+    content::BattleHandOff::HandOff(st, 1,
+                                    content::BattleHandOff::Team(st, e, content::BattleHandOff::StartingTeamNames()));
     e.scenes().LoadScene(SceneTable::Index(SceneId::Battle));
     e.RunFrame(0);
     std::map<std::string, engine::RectF> rects;
