@@ -15,6 +15,7 @@
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
+#include "shell/NotificationFullScreenClose.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ void AndroidMenuManager::Update() {
     }
 
     if (!input.GetKeyDown(engine::Key::Escape)) return;
+    // A message opened full screen takes the press first.
+    if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
     if (MainMenuBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();

@@ -17,6 +17,7 @@
 #include "scenes/battle/BattleEffects.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/TankHudParts.h"
+#include "scenes/battle/TargetButtonView.h"
 
 namespace content {
 
@@ -109,6 +110,7 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
     AddReadyGlow(ready);
 
     BuildTankHudParts(e, root, player);
+    if (!player) TargetButtonView::Build(e, root, TankArt::OutlineOf(kind), kArtSize);
     root.AddComponent<TankHud>();
 }
 
