@@ -35,7 +35,10 @@ void AutomationRunner::Step() {
         if (!Run(c)) return;
         started_ = false;
         ++next_;
-        if (c.op == AutomationCommand::Op::Press || c.op == AutomationCommand::Op::Tap) return;  // one a frame
+        if (c.op == AutomationCommand::Op::Press || c.op == AutomationCommand::Op::Tap ||
+            c.op == AutomationCommand::Op::TapAt) {
+            return;  // one a frame
+        }
     }
 }
 
@@ -46,6 +49,11 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
         case Op::Tap: {
             std::string why = host_.Tap(c.target);
             if (!why.empty()) Fail(c, "cannot tap \"" + LogValue(c.target) + "\": " + LogValue(why));
+            return true;
+        }
+        case Op::TapAt: {
+            std::string why = host_.TapAt({c.x, c.y});
+            if (!why.empty()) Fail(c, "cannot tap at " + std::to_string(c.x) + ", " + std::to_string(c.y) + ": " + why);
             return true;
         }
         case Op::Press:

@@ -172,6 +172,29 @@ std::string PrefsFormat::Write(const Values& values) {
     return doc.dump(2) + "\n";
 }
 
+uint64_t PrefsFormat::Digest(const Values& values) {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    };
+    auto mixLength = [&mix](size_t n) { mix(std::to_string(n) + ":"); };
+    for (const auto& [key, value] : values) {
+        mixLength(key.size());
+        mix(key);
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            mix("i" + std::to_string(*i));
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            mix("f" + std::to_string(std::bit_cast<uint32_t>(*f)));
+        } else {
+            const auto& s = std::get<std::string>(value);
+            mix("s");
+            mixLength(s.size());
+            mix(s);
+        }
+    }
+    return h;
+}
+
 bool PrefsFormat::Read(std::string_view text, Values& values, std::string& why) {
     json doc;
     StrictJson::Error error;
