@@ -23,6 +23,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.dataDir = value("a folder");
         } else if (a == "--script") {
             c.script = value("a file");
+        } else if (a == "--save-log") {
+            c.saveLog = value("a file");
         } else if (a == "--seed") {
             std::string s = value("a number");
             uint64_t seed = 0;
@@ -42,11 +44,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
     return std::string(
-               "Usage: kestrava [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
+               "Usage: kestrava [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--save-log FILE]\n"
                "  --headless      run without a window (screenshots still work)\n"
                "  --data-dir DIR  keep the profile in DIR instead of the user's data folder\n"
                "  --seed N        replay the random numbers of a logged seed (default: a new seed each run)\n"
                "  --script FILE   play an automation script, then exit (1 when it fails)\n"
+               "  --save-log FILE append a line to FILE for every profile save, before it replaces the\n"
+               "                  file: the saved state's digest and size (for tools that test saving)\n"
                "  --help          show this text\n\n") +
            engine::AutomationScript::Help();
 }

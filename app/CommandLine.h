@@ -11,6 +11,7 @@ struct CommandLine {
     std::string dataDir;
     std::optional<uint64_t> seed;
     std::string script;
+    std::string saveLog;
     std::string error;  // set when the arguments make no sense
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -1,8 +1,10 @@
 #include "GameApp.h"
+#include "SaveLog.h"
 
 #include <SDL.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,8 +12,12 @@
 
 #include "audio/AudioSystem.h"
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "platform/AutomationRunner.h"
 #include "platform/AutomationScript.h"
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
+#include "platform/Prefs.h"
 #include "render/Renderer.h"
 #include "render/SurfaceBackend.h"
 #include "render/TextureCache.h"
@@ -30,18 +36,27 @@ uint64_t SeedFor(const CommandLine& commandLine) {
     return (static_cast<uint64_t>(device()) << 32) | device();
 }
 
-engine::EngineOptions OptionsFrom(const CommandLine& commandLine) {
+engine::EngineOptions OptionsFrom(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     engine::EngineOptions options;
-    options.dataDir = commandLine.dataDir;
+    options.dataDir = dataDir;
     options.seed = SeedFor(commandLine);
     return options;
 }
 
-int Run(const CommandLine& commandLine) {
+// A start that cannot go on: said on stderr and, for a game in a window, where its player sees it.
+void Refuse(const CommandLine& commandLine, const std::string& message) {
+    std::cerr << "kestrava: " << message << "\n";
+    if (!commandLine.headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrava", message.c_str(), nullptr);
+    }
+}
+
+int Run(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     std::optional<engine::AutomationScript> script;
     if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
 
-    engine::Engine engine(OptionsFrom(commandLine));
+    engine::Engine engine(OptionsFrom(commandLine, dataDir));
+    if (!commandLine.saveLog.empty()) engine.prefs().SetBeforeReplaceHook(SaveLog::Hook(commandLine.saveLog));
     engine.log().Info("seed " + std::to_string(engine.options().seed) + " (replay with --seed)");
     if (commandLine.headless) {
         engine.SetBackend(std::make_unique<engine::SurfaceBackend>(engine));
@@ -82,7 +97,7 @@ int Run(const CommandLine& commandLine) {
     // hooks run, and the profile is saved.
     if (!engine.quitRequested()) engine.Quit();
     if (runner && runner->failed()) {
-        std::cerr << "kestrava: " << runner->failure() << "\n";
+        std::cerr << "kestrava: " << engine::LogValue(runner->failure()) << "\n";
         return 1;
     }
     return 0;
@@ -91,11 +106,32 @@ int Run(const CommandLine& commandLine) {
 }  // namespace
 
 int RunGame(const CommandLine& commandLine) {
+    const std::filesystem::path dataDir =
+        commandLine.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(commandLine.dataDir);
+    const std::string shown = engine::LogValue(dataDir.string());
+    std::string why;
+    if (!engine::DataFolder::Prepare(dataDir, why)) {
+        Refuse(commandLine, "the data folder " + shown + " " + why);
+        return kExitBadDataFolder;
+    }
+    // One game per profile: a second one would save over the first one's profile. It leaves
+    // before touching anything in the folder.
+    engine::DataFolderLock::Outcome outcome{};
+    const auto lock = engine::DataFolderLock::Take(dataDir, outcome, why);
+    if (outcome == engine::DataFolderLock::Outcome::InUse) {
+        Refuse(commandLine, "another Kestrava is already running on the data folder " + shown +
+                                "; close it first (one game per profile)");
+        return kExitProfileInUse;
+    }
+    if (!lock) {
+        Refuse(commandLine, "the data folder " + shown + " cannot be used: " + engine::LogValue(why));
+        return kExitBadDataFolder;
+    }
     try {
-        return Run(commandLine);
+        return Run(commandLine, dataDir);
     } catch (const std::exception& e) {
         // Bad content, a missing font or an unreadable script: say what and stop.
-        std::cerr << "kestrava: " << e.what() << "\n";
+        std::cerr << "kestrava: " << engine::LogValue(e.what()) << "\n";
         return 1;
     }
 }

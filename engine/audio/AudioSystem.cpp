@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 #include "core/SdlPtr.h"
 
 namespace engine {
@@ -75,7 +76,8 @@ struct AudioSystem::Impl {
         if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
             chunk.reset(Mix_LoadWAV_RW(rw, 1));
         }
-        if (!chunk) log.Warning("Sound '" + clip->name + "' could not be decoded: " + Mix_GetError());
+        if (!chunk)
+            log.Warning("Sound '" + LogValue(clip->name) + "' could not be decoded: " + LogValue(Mix_GetError()));
         Mix_Chunk* raw = chunk.get();
         chunks[clip.get()] = Cached{clip, std::move(chunk)};  // a failed clip is not tried again
         return raw;

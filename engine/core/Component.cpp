@@ -1,6 +1,7 @@
 #include "core/Component.h"
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ void Component::SetEnabled(bool on) {
 
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!isActiveAndEnabled()) {
-        engine().log().Warning("a routine cannot start on an inactive object: " + gameObject_->name());
+        engine().log().Warning("a routine cannot start on an inactive object: " + LogValue(gameObject_->name()));
         return {};
     }
     return engine().routines().Start(*this, std::move(routine));

@@ -1,25 +1,15 @@
 #include "core/Engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
-#include "core/SdlPtr.h"
 #include "core/SilentAudio.h"
 #include "physics/PhysicsWorld.h"
+#include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 
 namespace engine {
-
-namespace {
-std::filesystem::path DefaultDataDir() {
-    std::filesystem::path dir;
-    if (const SdlStringPtr p{SDL_GetPrefPath("Kestrava", "Kestrava")}) dir = p.get();
-    return dir.empty() ? std::filesystem::path(".") : dir;
-}
-}  // namespace
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
@@ -28,7 +18,7 @@ Engine::Engine(EngineOptions options)
       scenes_(std::make_unique<SceneManager>(*this)),
       backend_(std::make_unique<NullBackend>()) {
     log_.SetEchoToStderr(options_.logToStderr);
-    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
     physics_ = std::make_unique<PhysicsWorld>(*this);
     prefs_ = std::make_unique<Prefs>(log_, options_.dataDir / Prefs::kFileName);
     device_ = std::make_unique<Device>(log_);

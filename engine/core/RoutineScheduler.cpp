@@ -5,6 +5,7 @@
 
 #include "core/Component.h"
 #include "core/Log.h"
+#include "core/LogValue.h"
 #include "core/Time.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ void RoutineScheduler::Advance(Entry& e) {
                 try {
                     std::rethrow_exception(p.error);
                 } catch (const std::exception& ex) {
-                    log_.Exception(std::string("routine failed: ") + ex.what());
+                    log_.Exception("routine failed: " + LogValue(ex.what()));
                 } catch (...) {
                     log_.Exception("routine failed");
                 }

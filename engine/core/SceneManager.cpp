@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ void SceneManager::LoadScene(int index) {
 void SceneManager::LoadScene(std::string_view name) {
     int index = IndexOf(name);
     if (index < 0) {
-        engine_.log().Error("Scene '" + std::string(name) + "' couldn't be loaded");
+        engine_.log().Error("Scene '" + LogValue(name) + "' couldn't be loaded");
         return;
     }
     pendingIndex_ = index;
@@ -56,7 +57,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     int index = IndexOf(name);
     if (index < 0) {
-        engine_.log().Error("Scene '" + std::string(name) + "' couldn't be loaded");
+        engine_.log().Error("Scene '" + LogValue(name) + "' couldn't be loaded");
         return nullptr;
     }
     return LoadSceneAsync(index);

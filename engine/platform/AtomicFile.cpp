@@ -1,11 +1,14 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -71,6 +74,21 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
         return -1;
     }
     return ::rename(from.c_str(), to.c_str());
+}
+
+// The process that wrote a temp file, from its name's tail "<pid>-<counter>".
+std::optional<pid_t> WriterOf(std::string_view tail) {
+    const size_t dash = tail.find('-');
+    if (dash == std::string_view::npos || dash == 0) return std::nullopt;
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(tail.data(), tail.data() + dash, pid);
+    if (ec != std::errc() || end != tail.data() + dash || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// A process we may not signal still runs; only "no such process" says it is gone.
+bool IsRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace
@@ -142,7 +160,12 @@ void AtomicFile::RemoveLeftovers(const fs::path& target) {
     for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code ignored;
-        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+        if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(ignored)) continue;
+        const std::optional<pid_t> writer = WriterOf(std::string_view(name).substr(prefix.size()));
+        // Another live process may be in the middle of its save. A temp file of this very process
+        // is no save in progress: a save is done when Write returns.
+        if (!writer || (*writer != ::getpid() && IsRunning(*writer))) continue;
+        fs::remove(it->path(), ignored);
     }
 }
 

@@ -25,10 +25,12 @@ public:
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const std::string& suffix,
                                                           std::string& error);
 
-    // Removes temp files an interrupted Write left next to `target`.
+    // Removes temp files an interrupted Write left next to `target`: those of processes that no
+    // longer run. A temp file of a live process is its save in progress and stays; so does a
+    // file whose name does not say which process wrote it.
     static void RemoveLeftovers(const std::filesystem::path& target);
 
-    // Temp files of `target` are named this, followed by a unique tail.
+    // Temp files of `target` are named this, followed by "<pid>-<counter>" of the writer.
     static std::string TempPrefix(const std::filesystem::path& target);
 };
 

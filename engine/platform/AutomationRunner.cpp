@@ -1,6 +1,7 @@
 #include "platform/AutomationRunner.h"
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "platform/Input.h"
 
 namespace engine {
@@ -34,7 +35,10 @@ void AutomationRunner::Step() {
         if (!Run(c)) return;
         started_ = false;
         ++next_;
-        if (c.op == AutomationCommand::Op::Press || c.op == AutomationCommand::Op::Tap) return;  // one a frame
+        if (c.op == AutomationCommand::Op::Press || c.op == AutomationCommand::Op::Tap ||
+            c.op == AutomationCommand::Op::TapAt) {
+            return;  // one a frame
+        }
     }
 }
 
@@ -44,14 +48,19 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
     switch (c.op) {
         case Op::Tap: {
             std::string why = host_.Tap(c.target);
-            if (!why.empty()) Fail(c, "cannot tap \"" + c.target + "\": " + why);
+            if (!why.empty()) Fail(c, "cannot tap \"" + LogValue(c.target) + "\": " + LogValue(why));
+            return true;
+        }
+        case Op::TapAt: {
+            std::string why = host_.TapAt({c.x, c.y});
+            if (!why.empty()) Fail(c, "cannot tap at " + std::to_string(c.x) + ", " + std::to_string(c.y) + ": " + why);
             return true;
         }
         case Op::Press:
         case Op::Hold: {
             Key key = KeyFromName(c.target);
             if (key == Key::Unknown) {
-                Fail(c, "unknown key \"" + c.target + "\"");
+                Fail(c, "unknown key \"" + LogValue(c.target) + "\"");
                 return true;
             }
             if (c.op == Op::Press) {
@@ -70,18 +79,18 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
             return engine_.time().frameCount() - startedFrame_ >= c.frames;
         case Op::WaitFor:
             if (host_.IsShown(c.target)) return true;
-            if (elapsed >= c.seconds) Fail(c, "\"" + c.target + "\" was not shown within the time allowed");
+            if (elapsed >= c.seconds) Fail(c, "\"" + LogValue(c.target) + "\" was not shown within the time allowed");
             return finished_;
         case Op::TapUntil: {
             if (host_.IsShown(c.target)) return true;
             if (elapsed >= c.seconds) {
-                Fail(c, "\"" + c.target + "\" was not shown within the time allowed");
+                Fail(c, "\"" + LogValue(c.target) + "\" was not shown within the time allowed");
                 return true;
             }
             for (const std::string& path : c.taps) {
                 if (!host_.IsShown(path)) continue;
                 std::string why = host_.Tap(path);
-                if (!why.empty()) Fail(c, "cannot tap \"" + path + "\": " + why);
+                if (!why.empty()) Fail(c, "cannot tap \"" + LogValue(path) + "\": " + LogValue(why));
                 break;
             }
             return finished_;
@@ -89,15 +98,16 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
         case Op::Expect: {
             auto text = host_.LabelText(c.target);
             if (!text) {
-                Fail(c, "no label at \"" + c.target + "\"");
+                Fail(c, "no label at \"" + LogValue(c.target) + "\"");
             } else if (*text != c.text) {
-                Fail(c, "\"" + c.target + "\" reads \"" + *text + "\", expected \"" + c.text + "\"");
+                Fail(c, "\"" + LogValue(c.target) + "\" reads \"" + LogValue(*text) + "\", expected \"" +
+                            LogValue(c.text) + "\"");
             }
             return true;
         }
         case Op::Screenshot: {
             std::string why = host_.Screenshot(c.target);
-            if (!why.empty()) Fail(c, "screenshot failed: " + why);
+            if (!why.empty()) Fail(c, "screenshot failed: " + LogValue(why));
             return true;
         }
         case Op::Quit:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Backend.h"
+#include "core/Vector.h"
 
 #include "platform/AutomationScript.h"
 
@@ -17,6 +18,11 @@ public:
     virtual ~AutomationHost() = default;
     // Empty on success, else why the tap could not be done.
     virtual std::string Tap(const std::string& path) = 0;
+    // Presses and releases the pointer at a canvas point, whatever lies there.
+    virtual std::string TapAt(Vec2 point) {
+        (void)point;
+        return "tapping at a point is not available here";
+    }
     // The text of the label at path, or nothing when there is none.
     virtual std::optional<std::string> LabelText(const std::string& path) = 0;
     virtual bool IsShown(const std::string& path) = 0;

@@ -1,8 +1,11 @@
 #include "platform/AutomationScript.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "core/LogValue.h"
 
 namespace engine {
 
@@ -33,14 +36,50 @@ std::vector<std::string> SplitWords(const std::string& line, int lineNo) {
     return words;
 }
 
-float ParseSeconds(const std::string& word, int lineNo) {
-    try {
-        size_t used = 0;
-        float v = std::stof(word, &used);
-        if (used == word.size() && v >= 0) return v;
-    } catch (const std::exception&) {
+// Numbers as scripts write them: plain decimal digits with at most one point ("2", "0.5", ".5").
+// No sign, exponent, hex, inf or nan, and nothing above `max`, so every number read converts to
+// the type it is kept in without overflow.
+bool ParseDecimal(const std::string& word, double max, bool whole, double& out) {
+    size_t digits = 0, points = 0;
+    for (char ch : word) {
+        if (ch >= '0' && ch <= '9') {
+            ++digits;
+        } else if (ch == '.' && !whole) {
+            ++points;
+        } else {
+            return false;
+        }
     }
-    throw std::runtime_error("script:" + std::to_string(lineNo) + ": \"" + word + "\" is not a number of seconds");
+    if (digits == 0 || points > 1 || word.size() > 32) return false;
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != word.data() + word.size() || !(value <= max)) return false;
+    out = value;
+    return true;
+}
+
+[[noreturn]] void NotA(const std::string& word, int lineNo, const std::string& what) {
+    throw std::runtime_error("script:" + std::to_string(lineNo) + ": \"" + LogValue(word) + "\" is not " + what);
+}
+
+float ParseSeconds(const std::string& word, int lineNo) {
+    double v = 0;
+    if (!ParseDecimal(word, AutomationScript::kMaxSeconds, false, v)) NotA(word, lineNo, "a number of seconds");
+    return static_cast<float>(v);
+}
+
+int ParseFrames(const std::string& word, int lineNo) {
+    double v = 0;
+    if (!ParseDecimal(word, AutomationScript::kMaxFrames, true, v)) NotA(word, lineNo, "a number of frames");
+    return static_cast<int>(v);
+}
+
+float ParseCoordinate(const std::string& word, double max, int lineNo, const char* axis) {
+    double v = 0;
+    if (!ParseDecimal(word, max, false, v)) {
+        NotA(word, lineNo, std::string("a canvas ") + axis + " from 0 to " + std::to_string(static_cast<int>(max)));
+    }
+    return static_cast<float>(v);
 }
 
 // "\n", "\r" and "\\" stand for a line feed, a carriage return and a backslash.
@@ -84,6 +123,11 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             need(2, "tap PATH");
             c.op = AutomationCommand::Op::Tap;
             c.target = words[1];
+        } else if (verb == "tapat") {
+            need(3, "tapat X Y");
+            c.op = AutomationCommand::Op::TapAt;
+            c.x = ParseCoordinate(words[1], kCanvasWidth, lineNo, "x");
+            c.y = ParseCoordinate(words[2], kCanvasHeight, lineNo, "y");
         } else if (verb == "press") {
             need(2, "press KEY");
             c.op = AutomationCommand::Op::Press;
@@ -100,7 +144,7 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
         } else if (verb == "waitframes") {
             need(2, "waitframes N");
             c.op = AutomationCommand::Op::WaitFrames;
-            c.frames = static_cast<int>(ParseSeconds(words[1], lineNo));
+            c.frames = ParseFrames(words[1], lineNo);
         } else if (verb == "waitfor") {
             if (words.size() != 2 && words.size() != 3) {
                 throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: waitfor PATH [SECONDS]");
@@ -150,6 +194,8 @@ AutomationScript AutomationScript::Load(const std::string& path) {
 const char* AutomationScript::Help() {
     return R"(Script language (one command a line, # starts a comment, "quote words" with spaces):
   tap PATH             tap the object at PATH in the scene, e.g. tap "Canvas/Play Menu/Contracts"
+  tapat X Y            tap the canvas point X, Y (0..1080 across, 0..1920 down from the top left),
+                       whatever lies there
   press KEY            press and release a key (escape, return, space, m, lctrl, f11, ...)
   hold KEY SECONDS     hold a key down for SECONDS
   wait SECONDS         let SECONDS of real (unpaused) time pass
@@ -161,6 +207,7 @@ const char* AutomationScript::Help() {
                        \n, \r and \\ in TEXT stand for a line feed, a carriage return and a backslash
   screenshot FILE      save the current frame as a PNG
   quit                 end the run (exit code 0 unless something failed)
+Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000.
 )";
 }
 

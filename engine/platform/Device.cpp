@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 
 namespace engine {
 
@@ -33,21 +33,6 @@ bool IsWebAddress(std::string_view url) {
     return true;
 }
 
-// The address as it can be printed: control bytes shown as \xNN.
-std::string Printable(std::string_view url) {
-    std::string out;
-    for (unsigned char c : url) {
-        if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::optional<NetworkReachability> ForcedFromEnvironment(Log& log) {
     const char* raw = std::getenv("KESTRAVA_NETWORK");
     if (!raw) return std::nullopt;
@@ -55,7 +40,7 @@ std::optional<NetworkReachability> ForcedFromEnvironment(Log& log) {
     if (value == "on") return NetworkReachability::ViaLocalAreaNetwork;
     if (value == "off") return NetworkReachability::NotReachable;
     if (!value.empty() && value != "auto") {
-        log.Warning("KESTRAVA_NETWORK=" + std::string(value) + " is not on, off or auto; checking the network");
+        log.Warning("KESTRAVA_NETWORK=" + LogValue(value) + " is not on, off or auto; checking the network");
     }
     return std::nullopt;
 }
@@ -92,11 +77,11 @@ std::string Device::version() const {
 
 bool Device::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
-        log_.Error("Refusing to open address: " + Printable(url));
+        log_.Error("Refusing to open address: " + LogValue(url));
         return false;
     }
     if (!opener_ || !opener_(url)) {
-        log_.Error("Could not open address: " + url);
+        log_.Error("Could not open address: " + LogValue(url));
         return false;
     }
     return true;

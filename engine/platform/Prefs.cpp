@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 
 namespace engine {
 
@@ -65,11 +66,11 @@ bool Prefs::MoveCorruptAside(const std::string& why) {
     auto aside = AtomicFile::MoveAside(file_, ".corrupt-" + Timestamp(clock_()), error);
     corruptInPlace_ = !aside;
     if (aside) {
-        log_.Error("Preferences file " + file_.string() + " is unreadable (" + why + "); kept it as " +
-                   aside->string() + " and started with empty preferences");
+        log_.Error("Preferences file " + LogValue(file_.string()) + " is unreadable (" + LogValue(why) +
+                   "); kept it as " + LogValue(aside->string()) + " and started with empty preferences");
     } else {
-        log_.Error("Preferences file " + file_.string() + " is unreadable (" + why + ") and could not be kept aside (" +
-                   error + "); started with empty preferences");
+        log_.Error("Preferences file " + LogValue(file_.string()) + " is unreadable (" + LogValue(why) +
+                   ") and could not be kept aside (" + LogValue(error) + "); started with empty preferences");
     }
     return aside.has_value();
 }
@@ -110,12 +111,12 @@ bool Prefs::Save() {
     std::error_code ec;
     if (corruptInPlace_ && !fs::exists(fs::symlink_status(file_, ec))) corruptInPlace_ = false;
     if (corruptInPlace_ && !MoveCorruptAside("still unreadable")) {
-        log_.Error("Could not save preferences to " + file_.string() + ": the unreadable file there is kept");
+        log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": the unreadable file there is kept");
         return false;
     }
     std::string error;
     if (!AtomicFile::Write(file_, PrefsFormat::Write(values_), beforeReplace_, error)) {
-        log_.Error("Could not save preferences to " + file_.string() + ": " + error);
+        log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": " + LogValue(error));
         return false;
     }
     return true;

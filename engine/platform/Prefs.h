@@ -21,9 +21,10 @@ public:
     // Names the file a corrupt one is kept aside under; tests pin it, otherwise the wall clock.
     using Clock = std::function<std::time_t()>;
 
-    // Reads the file if it exists and removes temp files an interrupted save left behind. A file
-    // that does not parse is moved aside as "<file>.corrupt-YYYYMMDD-HHMMSS" (never replacing
-    // another), an error names both paths, and the store starts empty.
+    // Reads the file if it exists and removes temp files interrupted saves left behind (those of
+    // processes no longer running; see AtomicFile::RemoveLeftovers). A file that does not parse
+    // is moved aside as "<file>.corrupt-YYYYMMDD-HHMMSS" (never replacing another), an error
+    // names both paths, and the store starts empty.
     Prefs(Log& log, std::filesystem::path file, Clock clock = {});
 
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;

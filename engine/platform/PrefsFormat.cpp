@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/StrictJson.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -32,14 +34,16 @@ std::string ToHex(const std::string& bytes) {
     return out;
 }
 
+// Only the lower-case digits ToHex writes, so each byte string has one spelling.
 bool FromHex(const std::string& hex, std::string& out) {
     if (hex.size() % 2) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
     out.clear();
     for (size_t i = 0; i < hex.size(); i += 2) {
-        unsigned value = 0;
-        auto [end, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
-        if (ec != std::errc() || end != hex.data() + i + 2) return false;
-        out += static_cast<char>(value);
+        const int high = digit(hex[i]);
+        const int low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        out += static_cast<char>(high * 16 + low);
     }
     return true;
 }
@@ -138,8 +142,9 @@ bool ReadValue(const json& entry, const char* skip, PrefsFormat::Value& out) {
             if (!it->is_string()) return false;
             out = it->get<std::string>();
         } else if (type == "bytes") {
+            // The writer keeps UTF-8 text under "string"; "bytes" holds only what is not.
             std::string bytes;
-            if (!it->is_string() || !FromHex(it->get<std::string>(), bytes)) return false;
+            if (!it->is_string() || !FromHex(it->get<std::string>(), bytes) || IsUtf8(bytes)) return false;
             out = std::move(bytes);
         } else {
             return false;
@@ -167,10 +172,36 @@ std::string PrefsFormat::Write(const Values& values) {
     return doc.dump(2) + "\n";
 }
 
+uint64_t PrefsFormat::Digest(const Values& values) {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    };
+    auto mixLength = [&mix](size_t n) { mix(std::to_string(n) + ":"); };
+    for (const auto& [key, value] : values) {
+        mixLength(key.size());
+        mix(key);
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            mix("i" + std::to_string(*i));
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            mix("f" + std::to_string(std::bit_cast<uint32_t>(*f)));
+        } else {
+            const auto& s = std::get<std::string>(value);
+            mix("s");
+            mixLength(s.size());
+            mix(s);
+        }
+    }
+    return h;
+}
+
 bool PrefsFormat::Read(std::string_view text, Values& values, std::string& why) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        why = "not valid JSON";
+    json doc;
+    StrictJson::Error error;
+    if (!StrictJson::Parse(text, doc, error)) {
+        why = error.fault == StrictJson::Fault::DuplicateKey
+                  ? "the key \"" + StrictJson::PathText(error.path) + "\" is given twice"
+                  : error.Problem();
         return false;
     }
     if (!doc.is_object() || !doc.contains("version") || !doc["version"].is_number_integer() ||
@@ -181,6 +212,12 @@ bool PrefsFormat::Read(std::string_view text, Values& values, std::string& why) 
     if (!doc.contains("values") || !doc["values"].is_object()) {
         why = "no \"values\" object";
         return false;
+    }
+    for (const auto& item : doc.items()) {
+        if (item.key() != "version" && item.key() != "values" && item.key() != "byteKeys") {
+            why = "unknown member \"" + item.key() + "\"";
+            return false;
+        }
     }
     Values read;
     for (auto it = doc["values"].begin(); it != doc["values"].end(); ++it) {
@@ -197,12 +234,24 @@ bool PrefsFormat::Read(std::string_view text, Values& values, std::string& why) 
             why = "\"byteKeys\" is not a list";
             return false;
         }
-        for (const json& entry : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& entry = list[i];
+            const std::string where = "entry " + std::to_string(i) + " of \"byteKeys\"";
             std::string key;
             Value value;
             if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() ||
                 !FromHex(entry["key"].get<std::string>(), key) || !ReadValue(entry, "key", value)) {
-                why = "bad entry in \"byteKeys\"";
+                why = "bad " + where;
+                return false;
+            }
+            // Only keys the writer could not put in "values" belong here; anything else would
+            // override or shadow a value read there.
+            if (IsUtf8(key)) {
+                why = where + " holds a key that is UTF-8 text (\"" + key + "\"), which belongs in \"values\"";
+                return false;
+            }
+            if (read.count(key)) {
+                why = where + " repeats an earlier key";
                 return false;
             }
             read[key] = std::move(value);

@@ -22,6 +22,9 @@ public:
     static std::string Write(const Values& values);
     // False with `why` set when the text is not a preferences file of this version.
     static bool Read(std::string_view text, Values& values, std::string& why);
+    // A fingerprint of the keys, their kinds and their values (FNV-1a, floats by their bits): two
+    // stores hold the same state exactly when their digests match, barring a collision.
+    static uint64_t Digest(const Values& values);
 };
 
 }  // namespace engine

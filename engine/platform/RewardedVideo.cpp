@@ -1,6 +1,7 @@
 #include "platform/RewardedVideo.h"
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "platform/Device.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ void RewardedVideo::Initialize(const std::string& appId) {
         return;
     }
     appId_ = appId;
-    engine().log().Info("Mobile ads started for " + appId);
+    engine().log().Info("Mobile ads started for " + LogValue(appId));
 }
 
 void RewardedVideo::LoadAd(const RewardedVideoRequest& request, const std::string& unitId) {
@@ -92,7 +93,7 @@ void RewardedVideo::FinishLoad() {
     if (failure) {
         state_ = State::Empty;
         testAd_ = false;
-        engine().log().Info(std::string("Rewarded video failed to load: ") + failure);
+        engine().log().Info("Rewarded video failed to load: " + LogValue(failure));
         const std::string message = failure;
         OnAdFailedToLoad.Invoke(message);
         return;

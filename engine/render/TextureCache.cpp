@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 #include "core/SdlPtr.h"
 #include "render/Texture.h"
 
@@ -26,7 +27,7 @@ bool TextureCache::IsSvg(const std::filesystem::path& path) {
 
 std::unique_ptr<Texture> TextureCache::FromSurface(SDL_Surface* surface, const std::string& what) {
     auto t = Texture::FromSurface(renderer_, surface);
-    if (!t) log_.Error("Cannot make a texture of " + what + ": " + SDL_GetError());
+    if (!t) log_.Error("Cannot make a texture of " + LogValue(what) + ": " + LogValue(SDL_GetError()));
     return t;
 }
 
@@ -51,7 +52,7 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
         // One report per file, not one per size it was asked at.
         const std::string failedKey = full.generic_string() + "@failed";
         if (files_.emplace(failedKey, nullptr).second) {
-            log_.Error("Cannot load image " + full.string() + ": " + IMG_GetError());
+            log_.Error("Cannot load image " + LogValue(full.string()) + ": " + LogValue(IMG_GetError()));
         }
     } else {
         texture = FromSurface(surface.get(), full.string());
@@ -66,7 +67,7 @@ Texture* TextureCache::Generated(const std::string& key, int w, int h, std::func
     const SurfacePtr surface{
         SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32)};
     if (!surface) {
-        log_.Error("Cannot make a surface for " + key + ": " + SDL_GetError());
+        log_.Error("Cannot make a surface for " + LogValue(key) + ": " + LogValue(SDL_GetError()));
         return nullptr;
     }
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));

@@ -27,6 +27,12 @@ std::string UiAutomationHost::Tap(const std::string& path) {
     return "";
 }
 
+std::string UiAutomationHost::TapAt(Vec2 point) {
+    engine_.input().PointerDown(point);
+    engine_.input().PointerUp(point);
+    return "";
+}
+
 std::optional<std::string> UiAutomationHost::LabelText(const std::string& path) {
     GameObject* o = engine_.Find(path);
     if (!o) return std::nullopt;

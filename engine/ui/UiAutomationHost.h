@@ -22,6 +22,7 @@ public:
     // Fails when the object is missing or hidden, has no rect, or its tap handler is covered by
     // another widget's.
     std::string Tap(const std::string& path) override;
+    std::string TapAt(Vec2 point) override;
     // The label on the object (or the first among its children), without markup.
     std::optional<std::string> LabelText(const std::string& path) override;
     bool IsShown(const std::string& path) override;

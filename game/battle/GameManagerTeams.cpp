@@ -4,6 +4,7 @@
 #include "battle/TankScript.h"
 #include "battle/TutorialOverlay.h"
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "core/Template.h"
 #include "data/Money.h"
 #include "data/PerkTable.h"
@@ -74,7 +75,8 @@ void GameManager::SpawnTank(bool _pcontrolled, bool _reinforcment) {
     if (slot == slots.end()) return;  // the record is used up all the same
     const engine::Template* prefab = _pcontrolled ? record->prefabUP : record->prefabDown;
     if (!prefab || !slot->position) {
-        engine().log().Error("tank " + record->name + " cannot be spawned: no battle template or slot point");
+        engine().log().Error("tank " + engine::LogValue(record->name) +
+                             " cannot be spawned: no battle template or slot point");
         return;
     }
     const engine::Transform& place = slot->position->transform();
@@ -84,7 +86,7 @@ void GameManager::SpawnTank(bool _pcontrolled, bool _reinforcment) {
     slot->UsedBy = &tank;
     TankScript* ts = tank.GetComponent<TankScript>();
     if (!ts) {
-        engine().log().Error("battle template " + prefab->name() + " has no TankScript");
+        engine().log().Error("battle template " + engine::LogValue(prefab->name()) + " has no TankScript");
         return;
     }
     std::erase_if(arriving_, [](const engine::Ref<TankScript>& t) { return !t || t->started(); });

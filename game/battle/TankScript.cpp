@@ -11,6 +11,7 @@
 #include "battle/ShotFlags.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/LogValue.h"
 #include "core/Mathf.h"
 #include "core/Template.h"
 #include "data/PerkTable.h"
@@ -546,7 +547,7 @@ engine::Routine TankScript::TakeShoot2(uint8_t _result, int32_t _damage, bool ca
         }
     }
     if (!bullet) {
-        engine().log().Error("tank " + gameObject().name() + " has no shell to fire");
+        engine().log().Error("tank " + engine::LogValue(gameObject().name()) + " has no shell to fire");
         // Nothing will land, so the turn ends here or the battle would stand still.
         if (canresume && GM && GM->turnNumber == turn) GM->GameResume();
     }

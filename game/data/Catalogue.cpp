@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/Names.h"
 #include "data/PerkTable.h"
 #include "data/StatTable.h"
+#include "platform/StrictJson.h"
 
 namespace {
 
@@ -30,31 +32,13 @@ std::string Quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-json ReadFile(const std::filesystem::path& folder, std::string_view file) {
+std::string ReadText(const std::filesystem::path& folder, std::string_view file) {
     std::ifstream in(folder / file, std::ios::binary);
     if (!in) Fail(file, "", "", "cannot read the file");
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    json value;
-    try {
-        value = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // Line and column of the last character read, counted from 1.
-        size_t upTo = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < upTo; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        Fail(file, "", "", "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) + ")");
-    }
-    CatalogueSchema::Check(file, value);
-    return value;
+    if (in.bad()) Fail(file, "", "", "cannot read the file");
+    return buffer.str();
 }
 
 std::string TextOr(const json& obj, const char* key, std::string fallback) {
@@ -265,18 +249,49 @@ void ReadTutorialTeam(Catalogue& cat, std::vector<CatalogueEnemy>& out, const js
 }  // namespace
 
 Catalogue Catalogue::Load(const std::filesystem::path& folder) {
+    // Each file is read when its turn comes, so the first fault in reading order is the one told.
+    std::map<std::string, json, std::less<>> parsed;
+    return Read([&](std::string_view file) -> const json& {
+        return parsed[std::string(file)] = ParseFile(file, ReadText(folder, file));
+    });
+}
+
+json Catalogue::ParseFile(std::string_view file, std::string_view text) {
+    json value;
+    engine::StrictJson::Error error;
+    if (!engine::StrictJson::Parse(text, value, error)) {
+        if (error.fault == engine::StrictJson::Fault::Syntax) Fail(file, "", "", error.Problem());
+        const auto [entry, field] = CatalogueSchema::Locate(file, error.path, value);
+        Fail(file, entry, field,
+             error.fault == engine::StrictJson::Fault::DuplicateKey ? "given twice" : error.Problem());
+    }
+    CatalogueSchema::Check(file, value);
+    return value;
+}
+
+Catalogue Catalogue::Read(const Documents& documents) {
     Catalogue cat;
-    ReadKinds(cat, ReadFile(folder, "tanks.json"));
-    ReadPremium(cat, ReadFile(folder, "premium.json"));
-    ReadContracts(cat, ReadFile(folder, "contracts.json"));
-    ReadSiege(cat, ReadFile(folder, "siege.json"));
-    const json perks = ReadFile(folder, "perks.json");
-    ReadPerkList(cat.activePerks, perks.at("active"), PerkTable::Kind::Active, "active");
-    ReadPerkList(cat.passivePerks, perks.at("passive"), PerkTable::Kind::Passive, "passive");
-    ReadShop(cat, ReadFile(folder, "shop.json"));
-    const json tutorial = ReadFile(folder, "tutorial.json");
-    ReadTutorialTeam(cat, cat.tutorialEnemies, tutorial, "enemies");
-    ReadTutorialTeam(cat, cat.tutorialHelp, tutorial, "help");
+    std::string_view file;
+    auto next = [&](std::string_view name) -> const json& {
+        file = name;
+        return documents(name);
+    };
+    try {
+        ReadKinds(cat, next("tanks.json"));
+        ReadPremium(cat, next("premium.json"));
+        ReadContracts(cat, next("contracts.json"));
+        ReadSiege(cat, next("siege.json"));
+        const json& perks = next("perks.json");
+        ReadPerkList(cat.activePerks, perks.at("active"), PerkTable::Kind::Active, "active");
+        ReadPerkList(cat.passivePerks, perks.at("passive"), PerkTable::Kind::Passive, "passive");
+        ReadShop(cat, next("shop.json"));
+        const json& tutorial = next("tutorial.json");
+        ReadTutorialTeam(cat, cat.tutorialEnemies, tutorial, "enemies");
+        ReadTutorialTeam(cat, cat.tutorialHelp, tutorial, "help");
+    } catch (const json::exception& e) {
+        // The schema let through something the reading could not take: still a fault of the file.
+        Fail(file, "", "", std::string("cannot be read: ") + e.what());
+    }
     return cat;
 }
 

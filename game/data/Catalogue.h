@@ -1,8 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/CatalogueContract.h"
 #include "data/CatalogueShop.h"
@@ -25,6 +28,14 @@ public:
 
     // Reads and checks every file of the folder. Throws CatalogueError on the first problem.
     static Catalogue Load(const std::filesystem::path& folder);
+
+    // One file's text, parsed strictly (a key given twice, a number out of range or any other
+    // fault is refused) and checked against its schema. Throws CatalogueError.
+    static nlohmann::json ParseFile(std::string_view file, std::string_view text);
+    // The files as ParseFile gives them, asked for by name in reading order.
+    using Documents = std::function<const nlohmann::json&(std::string_view file)>;
+    // Builds the catalogue from checked files. Throws CatalogueError on the first problem.
+    static Catalogue Read(const Documents& documents);
 
     // In tanks.json order.
     std::vector<TankKind> kinds;

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/LogValue.h"
 #include "data/CatalogueError.h"
 #include "data/PerkTable.h"
 #include "data/StatTable.h"
@@ -368,6 +369,21 @@ std::string CatalogueSchema::Expected(const Field& f) {
     return "expected something else";
 }
 
+std::pair<std::string, std::string> CatalogueSchema::Locate(std::string_view file,
+                                                            const std::vector<engine::StrictJson::Step>& path,
+                                                            const nlohmann::json& read) {
+    if (path.empty() || path[0].isIndex) return {};
+    const Entry& top = File(file);
+    for (const Field& f : top.fields) {
+        if (f.name != path[0].key || f.type != Type::EntryList || path.size() < 2 || !path[1].isIndex) continue;
+        const size_t index = path[1].index;
+        const json* list = read.is_object() && read.contains(path[0].key) ? &read[path[0].key] : nullptr;
+        const json element = list && list->is_array() && index < list->size() ? (*list)[index] : json();
+        return {EntryName(element, *f.entry, index), engine::StrictJson::PathText({path.begin() + 2, path.end()})};
+    }
+    return {"", engine::StrictJson::PathText(path)};
+}
+
 std::string CatalogueSchema::Message(std::string_view file, std::string_view entry, std::string_view field,
                                      std::string_view problem) {
     std::string m(file);
@@ -383,5 +399,5 @@ std::string CatalogueSchema::Message(std::string_view file, std::string_view ent
         m += "\": ";
     }
     m += problem;
-    return m;
+    return engine::LogValue(m);
 }

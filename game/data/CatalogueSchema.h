@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/StrictJson.h"
 
 // Every key, type and range of the catalogue files, declared in one place, and the check of a
 // parsed file against it. Problems throw CatalogueError naming the file, the entry and the field.
@@ -38,7 +42,13 @@ public:
     static void Check(std::string_view file, const nlohmann::json& value);
     // "expected ..." text for a field, as the messages use it.
     static std::string Expected(const Field& field);
+    // The entry and the field a path into a file leads to, named as the messages name them; `read`
+    // is what was read of the file, so an entry goes by its key when that came before the fault.
+    static std::pair<std::string, std::string> Locate(std::string_view file,
+                                                      const std::vector<engine::StrictJson::Step>& path,
+                                                      const nlohmann::json& read);
     // "<file>: entry <entry> field "<field>": <problem>", leaving out an empty entry or field.
+    // Control characters from the file are escaped, so the message stays one line.
     static std::string Message(std::string_view file, std::string_view entry, std::string_view field,
                                std::string_view problem);
 };

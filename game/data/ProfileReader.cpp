@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 #include "data/DecimalText.h"
 #include "platform/Prefs.h"
 
 void ProfileReader::Warn(const std::string& key, const std::string& what) const {
-    log_.Warning("Saved value " + key + " " + what);
+    log_.Warning("Saved value " + engine::LogValue(key) + " " + what);
 }
 
 std::optional<int32_t> ProfileReader::Int(const std::string& key) const {
@@ -28,10 +29,10 @@ std::optional<int32_t> ProfileReader::Int(const std::string& key) const {
     }
     const auto& text = std::get<std::string>(*value);
     if (int32_t read = 0; DecimalText::ParseInt(text, read)) {
-        Warn(key, "holds the text \"" + text + "\", not an integer; read as " + std::to_string(read));
+        Warn(key, "holds the text \"" + engine::LogValue(text) + "\", not an integer; read as " + std::to_string(read));
         return read;
     }
-    Warn(key, "holds the text \"" + text + "\", not an integer; not read");
+    Warn(key, "holds the text \"" + engine::LogValue(text) + "\", not an integer; not read");
     return std::nullopt;
 }
 
@@ -46,10 +47,10 @@ std::optional<float> ProfileReader::Real(const std::string& key) const {
     }
     const auto& text = std::get<std::string>(*value);
     if (float read = 0; DecimalText::ParseReal(text, read)) {
-        Warn(key, "holds the text \"" + text + "\", not a real; read as " + DecimalText::Real(read));
+        Warn(key, "holds the text \"" + engine::LogValue(text) + "\", not a real; read as " + DecimalText::Real(read));
         return read;
     }
-    Warn(key, "holds the text \"" + text + "\", not a real; not read");
+    Warn(key, "holds the text \"" + engine::LogValue(text) + "\", not a real; not read");
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "data/ProfileWriter.h"
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 #include "data/ProfileSink.h"
 #include "data/Storage.h"
 #include "data/TankReference.h"
@@ -63,7 +64,7 @@ void WriteTank(const Tank& tank, int32_t slot, const Catalogue* catalogue, Profi
 
 std::string ProfileWriter::SavedName(const Tank& tank, int32_t slot, engine::Log& log) {
     if (!tank.name.empty() && tank.name != ProfileKeys::kNoTank) return tank.name;
-    log.Warning("Garage tank in slot " + std::to_string(slot) + " has the name \"" + tank.name +
+    log.Warning("Garage tank in slot " + std::to_string(slot) + " has the name \"" + engine::LogValue(tank.name) +
                 "\", which would end the garage; saved as \"?\"");
     return "?";
 }
@@ -79,8 +80,8 @@ TankText::Costs ProfileWriter::SavedCosts(const Tank& tank, const CostTrack& tra
     const Tank* kind = reference.get();
     const std::vector<int32_t>* authored = kind ? (kind->*track.member).get() : nullptr;
     for (size_t k = have; k < saved.size(); ++k) saved[k] = authored && k < authored->size() ? (*authored)[k] : 0;
-    log.Warning("Tank " + tank.name + " in garage slot " + std::to_string(slot) + " has " + std::to_string(have) +
-                " of 5 " + track.key + " entries; the rest, from " +
+    log.Warning("Tank " + engine::LogValue(tank.name) + " in garage slot " + std::to_string(slot) + " has " +
+                std::to_string(have) + " of 5 " + track.key + " entries; the rest, from " +
                 ProfileKeys::CostKey(track, slot, static_cast<int32_t>(have)) + " on, saved " +
                 (authored ? "from its kind" : "as 0"));
     return saved;

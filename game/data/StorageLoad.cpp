@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "data/CloudText.h"
 #include "data/ConquestTerritories.h"
 #include "data/DecimalText.h"
@@ -38,7 +39,7 @@ int32_t SoundMoney(int32_t money, std::string_view source, engine::Log& log) {
 }
 
 std::string Shown(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + engine::LogValue(text) + "\"";
 }
 std::string Shown(int32_t value) {
     return std::to_string(value);
@@ -53,7 +54,7 @@ T Fallback(T Tank::*member, const std::string& key, TankReference& reference, en
     static const Tank fresh;
     const Tank* kind = reference.get();
     T value = kind ? kind->*member : fresh.*member;
-    log.Warning(std::string(kSaved) + " " + key + " is missing or unreadable; using " + Shown(value) +
+    log.Warning(std::string(kSaved) + " " + engine::LogValue(key) + " is missing or unreadable; using " + Shown(value) +
                 (kind ? " from its kind" : ""));
     return value;
 }
@@ -100,7 +101,7 @@ std::shared_ptr<Tank> ReadTank(const ProfileReader& read, int32_t slot, const st
                 const auto* authored = kind ? (kind->*track.member).get() : nullptr;
                 const bool known = authored && static_cast<size_t>(k) < authored->size();
                 cost = known ? (*authored)[static_cast<size_t>(k)] : 0;
-                log.Warning(std::string(kSaved) + " " + key + " is missing or unreadable; using " +
+                log.Warning(std::string(kSaved) + " " + engine::LogValue(key) + " is missing or unreadable; using " +
                             std::to_string(cost) + (known ? " from its kind" : ""));
             }
             (tank.get()->*track.member)->push_back(cost);
@@ -173,8 +174,8 @@ void Storage::AdoptTank(std::shared_ptr<Tank> tank, int32_t slot, std::string_vi
     // no tank chosen wherever a team is put together.
     if (!JoinTemplates(*tank)) {
         log.Warning(std::string(source) + " " +
-                    ProfileKeys::Key(ProfileKeys::kTankFields[ProfileKeys::kNameField].key, slot) + " \"" + tank->name +
-                    "\" names no " + (tank->IsPremium ? "premium " : "") +
+                    ProfileKeys::Key(ProfileKeys::kTankFields[ProfileKeys::kNameField].key, slot) + " \"" +
+                    engine::LogValue(tank->name) + "\" names no " + (tank->IsPremium ? "premium " : "") +
                     "catalogue kind; kept without its templates");
     }
     PlayerOwnedTanks.push_back(std::move(tank));
@@ -187,7 +188,7 @@ void Storage::Deseraializetank(const std::string& tanko) {
         case TankText::Read::None:
             return;
         case TankText::Read::Refused:
-            engine().log().Error("Tank text refused: \"" + tanko + "\" " + why);
+            engine().log().Error("Tank text refused: \"" + engine::LogValue(tanko) + "\" " + engine::LogValue(why));
             return;
         case TankText::Read::Tank:
             AdoptTank(std::move(tank), static_cast<int32_t>(PlayerOwnedTanks.size()), kCloud);
@@ -207,7 +208,7 @@ void Storage::_LoadGameFromGoogleCloud() {
     std::string why;
     std::optional<CloudText::Profile> profile = CloudText::Read(cloud->dataReaded, SummerLevelStats.size(), why);
     if (!profile) {
-        log.Error("Cloud save refused: " + why);
+        log.Error("Cloud save refused: " + engine::LogValue(why));
         return;
     }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "data/CloudText.h"
 #include "data/ConquestTerritories.h"
 #include "data/ProfileKeys.h"
@@ -98,7 +99,7 @@ void Storage::SaveGameToGoogleCloud(bool cqssave) {
     // place) is not published either: it could never be loaded back.
     std::string why;
     if (!CloudText::Read(text, SummerLevelStats.size(), why)) {
-        log.Error(std::string(CloudText::kValidationFailed) + " (" + why + ")");
+        log.Error(std::string(CloudText::kValidationFailed) + " (" + engine::LogValue(why) + ")");
         return;
     }
     CloudSaveService* cloud = cloudSave.get();

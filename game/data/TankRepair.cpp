@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Log.h"
+#include "core/LogValue.h"
 #include "data/DecimalText.h"
 #include "data/ProfileKeys.h"
 #include "data/Tank.h"
@@ -18,8 +19,8 @@ std::string Number(double value) {
 
 void Warn(engine::Log& log, std::string_view source, const std::string& key, const std::string& was, double low,
           double high, const std::string& now) {
-    log.Warning(std::string(source) + " " + key + " was " + was + ", outside " + Number(low) + " to " + Number(high) +
-                "; set to " + now);
+    log.Warning(std::string(source) + " " + engine::LogValue(key) + " was " + engine::LogValue(was) + ", outside " +
+                Number(low) + " to " + Number(high) + "; set to " + now);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Prefs.h"
+#include "platform/StrictJson.h"
 
 namespace {
 
@@ -55,8 +56,20 @@ AdUnitIds AdManagerSettings::Resolve(const engine::Prefs& prefs, bool liveUnits)
 
 AdManagerSettings AdManagerSettings::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     AdManagerSettings s;
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    nlohmann::json root;
+    engine::StrictJson::Error fault;
+    if (!engine::StrictJson::Parse(text, root, fault)) {
+        // A syntax fault has a line and column; the others have a place.
+        const std::string where =
+            fault.fault == engine::StrictJson::Fault::Syntax ? "" : engine::StrictJson::PathText(fault.path);
+        if (fault.fault == engine::StrictJson::Fault::DuplicateKey) {
+            Fail(error, fileName + ": " + where + ": given twice");
+        } else {
+            Fail(error, fileName + ": " + (where.empty() ? "" : where + ": ") + fault.Problem());
+        }
+        return s;
+    }
+    if (!root.is_object()) {
         Fail(error, fileName + ": not a JSON object");
         return s;
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "shell/LoadingSellect.h"
 #include "shell/SceneTable.h"
 #include "ui/Image.h"
@@ -12,7 +13,8 @@ void LoadingScreen::Start() {
     loadFromName = LoadingSellect::loadFromName;
     if (loadFromName) {
         sceneName = LoadingSellect::sceneName;
-        engine().log().Info("name: " + sceneName + " delay: " + std::to_string(LoadingSellect::delay));
+        engine().log().Info("name: " + engine::LogValue(sceneName) +
+                            " delay: " + std::to_string(LoadingSellect::delay));
     } else {
         sceneIndex = LoadingSellect::sceneIndex;
         engine().log().Info("index: " + std::to_string(sceneIndex) +

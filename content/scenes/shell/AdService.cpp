@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/LogValue.h"
 #include "scenes/GameContent.h"
 #include "scenes/shell/VideoOverlay.h"
 #include "shell/AdManager.h"
@@ -16,7 +17,7 @@ void BuildAdService(engine::Engine& engine) {
         if (!AdManager::instance) {
             std::string error;
             ads.settings = AdManagerSettings::Load(ContentFolder() / "settings" / "ads.json", error);
-            if (!error.empty()) engine.log().Error("Rewarded video settings: " + error);
+            if (!error.empty()) engine.log().Error("Rewarded video settings: " + engine::LogValue(error));
         }
         VideoOverlay::Build(engine);
     });

@@ -84,6 +84,57 @@ TEST(AutomationScriptTest, BadLinesNameTheirLine) {
     EXPECT_EQ(escaped.commands[0].text, "Two\r\nlines \\ \\t");
 }
 
+// Numbers a script may give are plain decimals within range: anything else is refused at its line
+// rather than read as infinity, not-a-number or a value its type cannot hold.
+TEST(AutomationScriptTest, NumbersAreRefusedUnlessPlainAndInRange) {
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait inf", "script:1: \"inf\" is not a number of seconds"},
+        {"wait nan", "script:1: \"nan\" is not a number of seconds"},
+        {"wait 0x10", "script:1: \"0x10\" is not a number of seconds"},
+        {"wait 1e3", "script:1: \"1e3\" is not a number of seconds"},
+        {"wait +1", "script:1: \"+1\" is not a number of seconds"},
+        {"wait 1.2.3", "script:1: \"1.2.3\" is not a number of seconds"},
+        {"wait .", "script:1: \".\" is not a number of seconds"},
+        {"wait 100000.5", "script:1: \"100000.5\" is not a number of seconds"},
+        {"hold m 1e400", "script:1: \"1e400\" is not a number of seconds"},
+        {"waitfor Panel infinity", "script:1: \"infinity\" is not a number of seconds"},
+        {"tapuntil Goal NaN Target", "script:1: \"NaN\" is not a number of seconds"},
+        {"waitframes 99999999999999999999", "script:1: \"99999999999999999999\" is not a number of frames"},
+        {"waitframes 100000001", "script:1: \"100000001\" is not a number of frames"},
+        {"waitframes 2.5", "script:1: \"2.5\" is not a number of frames"},
+        {"waitframes -1", "script:1: \"-1\" is not a number of frames"},
+        {"tapat 540", "script:1: usage: tapat X Y"},
+        {"tapat 1081 10", "script:1: \"1081\" is not a canvas x from 0 to 1080"},
+        {"tapat 10 1920.5", "script:1: \"1920.5\" is not a canvas y from 0 to 1920"},
+        {"tapat -5 10", "script:1: \"-5\" is not a canvas x from 0 to 1080"},
+        {"wait \x1b[2J", "script:1: \"\\x1b[2J\" is not a number of seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        try {
+            AutomationScript::Parse(c.source);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    const auto ok = AutomationScript::Parse(
+        "wait 100000\nwait .5\nwaitframes 100000000\nwaitframes 0\ntapat 1080 1920\ntapat 0 12.5\n");
+    ASSERT_EQ(ok.commands.size(), 6u);
+    EXPECT_EQ(ok.commands[0].seconds, 100000.f);
+    EXPECT_EQ(ok.commands[1].seconds, 0.5f);
+    EXPECT_EQ(ok.commands[2].frames, 100000000);
+    EXPECT_EQ(ok.commands[3].frames, 0);
+    EXPECT_EQ(ok.commands[4].op, AutomationCommand::Op::TapAt);
+    EXPECT_EQ(ok.commands[4].x, 1080.f);
+    EXPECT_EQ(ok.commands[4].y, 1920.f);
+    EXPECT_EQ(ok.commands[5].y, 12.5f);
+}
+
 TEST(AutomationRunnerTest, PassingRunTapsExpectsAndShoots) {
     ScriptedRun run;
     run.host.shown = {"Menu/Play"};

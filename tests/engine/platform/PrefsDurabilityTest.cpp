@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::SizeIs;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -132,7 +134,8 @@ TEST_F(PrefsDurabilityTest, AProcessKilledMidSaveLosesNothingAndTheNextStartClea
         },
         ::testing::ExitedWithCode(3), "");
     // A save torn during the temp write leaves a half-written temp file too.
-    WriteBytes(dir / (std::string(Prefs::kFileName) + ".tmp-1-0"), "{\"version\":1,\"val");
+    WriteBytes(dir / (std::string(Prefs::kFileName) + ".tmp-" + std::to_string(platform_test::EndedProcess()) + "-0"),
+               "{\"version\":1,\"val");
 
     EXPECT_EQ(ReadBytes(file), previous);
     EXPECT_THAT(dir.Names(), SizeIs(3)) << "the killed save left its temp file";
@@ -202,4 +205,52 @@ TEST_F(PrefsDurabilityTest, ABadFileThatCouldNotBeMovedIsKeptAsideBeforeTheFirst
     auto names = dir.Names();
     ASSERT_THAT(names, SizeIs(2));
     EXPECT_EQ(ReadBytes(dir / names[1]), "garbage");
+}
+
+// Two processes on one data folder: the second one's start must not take away the temp file the
+// first is about to put in place, or the first one's save fails.
+TEST_F(PrefsDurabilityTest, StartingBesideALiveSaveLeavesItsTempFileAndOnlyLeftoversOfEndedProcessesGo) {
+    WriteGoodFile();
+    const std::string prefix = std::string(Prefs::kFileName) + ".tmp-";
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        // The other game: saves, and waits with its temp file written until told to go on.
+        log.SetEchoToStderr(false);
+        Prefs p(log, file);
+        p.SetInt("money", 7190);
+        p.SetBeforeReplaceHook([&](const std::filesystem::path&) {
+            char c = 'w';
+            bool ok = ::write(toParent[1], &c, 1) == 1 && ::read(toChild[0], &c, 1) == 1;
+            return ok;
+        });
+        std::_Exit(p.Save() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(toParent[0], &c, 1), 1) << "the other game is in the middle of its save";
+    std::string live;
+    for (const std::string& name : dir.Names()) {
+        if (name.rfind(prefix + std::to_string(saver) + "-", 0) == 0) live = name;
+    }
+    ASSERT_FALSE(live.empty()) << "the other game's temp file carries its process number";
+    const std::string ended = prefix + std::to_string(platform_test::EndedProcess()) + "-3";
+    const std::string unnamed = prefix + "left-by-hand";
+    WriteBytes(dir / ended, "{\"version\":1,\"val");
+    WriteBytes(dir / unnamed, "kept: no process is named");
+    EXPECT_THAT(dir.Names(), UnorderedElementsAre(Prefs::kFileName, ended, live, unnamed));
+
+    Prefs beside(log, file);
+    EXPECT_EQ(beside.GetInt("money"), 5500);
+    EXPECT_THAT(dir.Names(), UnorderedElementsAre(Prefs::kFileName, live, unnamed))
+        << "only the ended process's file went";
+
+    ASSERT_EQ(::write(toChild[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game's save went through";
+    EXPECT_EQ(Prefs(log, file).GetInt("money"), 7190);
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+    EXPECT_TRUE(logged.Errors().empty());
 }

@@ -87,3 +87,20 @@ TEST(UiAutomationHostTest, ScriptTapsAButtonOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// tapat taps whatever lies at the point, as a finger would: the button there, or nothing.
+TEST(UiAutomationHostTest, TapAtTapsWhateverLiesAtThePoint) {
+    Menu m;
+    UiAutomationHost host(m.engine);
+    AutomationRunner runner(m.engine, host,
+                            AutomationScript::Parse("tapat 540 880\nwaitframes 1\ntapat 100 1800\ntapat 740 960\n"
+                                                    "tapat 739.5 959.5\nwaitframes 1\n"));
+    m.engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), runner));
+    for (int i = 0; i < 20 && !runner.finished(); ++i) m.engine.RunFrame(1.f / 60);
+    EXPECT_FALSE(runner.failed()) << runner.failure();
+    EXPECT_EQ(m.plays, 2) << "its middle and just inside its corner; the far corner of the screen and the edge are not";
+}
+
+}  // namespace

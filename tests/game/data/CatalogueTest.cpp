@@ -413,6 +413,48 @@ TEST_F(BrokenCatalogueTest, UnreadableFilesReportTheFile) {
     }
 }
 
+// Taken silently before (the last of two keys won) or ended the game with the parser's own
+// words and no file name; now each names the file, the entry and the field.
+TEST_F(BrokenCatalogueTest, KeysGivenTwiceAndNumbersOutOfRangeAreRefusedWhereTheyStand) {
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string message;
+    };
+    auto Repeated = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const Case cases[] = {
+        {"tanks.json", R"({"tanks": [{"name": "T-50", "Damage": 1e400}]})",
+         "tanks.json: entry \"T-50\" field \"Damage\": the number 1e400 is out of range (line 1, column 43)"},
+        {"tanks.json", R"({"tanks": [{"name": "T-50"}, {"MaxHP": -1e999, "name": "KV-1"}]})",
+         "tanks.json: entry 1 field \"MaxHP\": the number -1e999 is out of range (line 1, column 45)"},
+        {"tanks.json", R"({"tanks": [], "tanks": []})", "tanks.json: field \"tanks\": given twice"},
+        {"tanks.json", R"({"tanks": [{"name": "T-50", "Damage": 40, "Damage": 4000}]})",
+         "tanks.json: entry \"T-50\" field \"Damage\": given twice"},
+        {"contracts.json",
+         R"({"region": "summer", "contracts": [{"Level": 1, "enemies": [{"tank": "T-50", "tank": "IS-3"}]}]})",
+         "contracts.json: entry 0 field \"enemies[0].tank\": given twice"},
+        {"shop.json", R"({"starting": {"USSR": "T-50", "USSR": "KV-1"}})",
+         "shop.json: field \"starting.USSR\": given twice"},
+        {"premium.json", R"({"premium": ["t-34-85", 1e999]})",
+         "premium.json: field \"premium[1]\": the number 1e999 is out of range (line 1, column 29)"},
+        {"siege.json", "{\"siege\": [" + std::string(70, '[') + std::string(70, ']') + "]}",
+         "siege.json: entry 0 field \"" + Repeated("[0]", 62) + "\": nested deeper than 64 levels"},
+        // A name from the file cannot break the message into a forged second line.
+        {"tanks.json", "{\"tanks\": [{\"name\": \"T-50\\n[error] forged\", \"name\": \"x\"}]}",
+         "tanks.json: entry \"T-50\\n[error] forged\" field \"name\": given twice"},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        SCOPED_TRACE(c.message);
+        Write(c.file, c.text);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+}
+
 // An edited file that is still good: each stat and each cost list arrives in its own field.
 TEST_F(BrokenCatalogueTest, EditedStatsAndCostsLandUnderTheirOwnNames) {
     Fresh();

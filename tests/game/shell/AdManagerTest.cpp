@@ -134,6 +134,10 @@ TEST(AdManagerSettingsFile, TheAuthoredFileHasBothSetsAndAFaultNamesItsField) {
          "ads.json: live.rewardedUnit: expected a non-empty string"},
         {R"({"live": {"appId": "a", "rewardedUnit": "u"}, "test": {"appId": "a", "rewardedUnit": "u"}})",
          "ads.json: test.testDevice: expected a non-empty string"},
+        {R"({"live": {"appId": "a", "appId": "b", "rewardedUnit": "u"}})", "ads.json: live.appId: given twice"},
+        {R"({"live": {}, "live": {}})", "ads.json: live: given twice"},
+        {R"({"live": {"appId": 1e400}})", "ads.json: live.appId: the number 1e400 is out of range (line 1, column 24)"},
+        {R"({"live": )", "ads.json: not valid JSON (line 1, column 10)"},
     };
     for (const Case& c : cases) {
         std::string why;
