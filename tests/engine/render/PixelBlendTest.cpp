@@ -31,26 +31,37 @@ TEST(PixelBlend, OnePixelIsSourceOverWithTheFrameKeptOpaque) {
     for (const Case& c : cases) EXPECT_EQ(BlendArgbPixel(c.src, c.dst), c.want) << c.what;
 }
 
-// The four-at-a-time path, its skips for clear and solid runs and the row tails must all give
-// what the single-pixel blend gives, at every width and offset.
+// The eight- and four-at-a-time paths, their skips for clear and solid runs and the row tails must
+// all give what the single-pixel blend gives, at every width and offset. (Without AVX2 both calls
+// take the four-pixel path.)
 TEST(PixelBlend, RowsMatchThePixelBlendAtEveryWidth) {
+    struct Path {
+        const char* what;
+        void (*blend)(const uint32_t*, int, uint32_t*, int, int, int);
+    };
+    const Path paths[] = {{"best", &BlendArgbOver}, {"narrow", &engine::BlendArgbOverNarrow}};
     std::mt19937 random(7);
     auto pick = [&](uint32_t alpha) { return alpha << 24 | (random() & 0xFFFFFFu); };
-    for (int w = 1; w <= 13; ++w) {
-        constexpr int kH = 3, kPitch = 16, kDstPitch = 20;
-        std::vector<uint32_t> src(kPitch * kH), dst(kDstPitch * kH), want;
-        for (size_t i = 0; i < src.size(); ++i) {
-            const uint32_t kind = random() % 4;  // runs of clear, solid and translucent pixels
-            src[i] = kind == 0 ? pick(0) : kind == 1 ? pick(255) : pick(random() % 256);
+    for (const Path& path : paths) {
+        for (int w = 1; w <= 37; ++w) {
+            constexpr int kH = 3, kPitch = 40, kDstPitch = 44;
+            std::vector<uint32_t> src(kPitch * kH), dst(kDstPitch * kH), want;
+            // Runs of clear, solid and translucent pixels, some long enough to fill a whole block.
+            for (size_t i = 0; i < src.size();) {
+                const uint32_t kind = random() % 3;
+                const size_t run = random() % 2 ? 1 + random() % 3 : 8 + random() % 9;
+                for (size_t k = 0; k < run && i < src.size(); ++k, ++i)
+                    src[i] = kind == 0 ? pick(0) : kind == 1 ? pick(255) : pick(random() % 256);
+            }
+            for (uint32_t& d : dst) d = pick(random() % 2 ? 255 : random() % 256);
+            want = dst;
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < w; ++x)
+                    want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
+            }
+            path.blend(src.data(), kPitch, dst.data() + 1, kDstPitch, w, kH);
+            EXPECT_EQ(dst, want) << path.what << " width " << w;
         }
-        for (uint32_t& d : dst) d = pick(255);
-        want = dst;
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < w; ++x)
-                want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
-        }
-        BlendArgbOver(src.data(), kPitch, dst.data() + 1, kDstPitch, w, kH);
-        EXPECT_EQ(dst, want) << "width " << w;
     }
 }
 
