@@ -66,7 +66,6 @@ Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) {
 
 void Renderer::Init() {
     textures_ = std::make_unique<TextureCache>(sdl_, *log_);
-    whiteId_ = textures_->White().id();
     SetLookCache(true);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     UpdateLayout();
@@ -88,6 +87,8 @@ void Renderer::SetLookCache(bool on) {
 void Renderer::SetFrameSurface(SDL_Surface* frame) {
     const bool usable = frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(frame);
     frame_ = usable ? frame : nullptr;
+    // Call it before drawing: textures made earlier keep no pixels and take SDL's slower path.
+    textures_->KeepPixels(frame_ != nullptr);
     if (looks_) looks_->KeepTextures(frame_ == nullptr);
 }
 
@@ -200,7 +201,7 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     const SDL_FRect dst{p.x, p.y, rect.w * scale_, rect.h * scale_};
     // A solid rectangle needs no texture: an opaque fill is many times cheaper than any copy. Its
     // pixels are the ones a ready-made look would cover.
-    if (texture.id() == whiteId_ && std::fmod(angle, 360.f) == 0) {
+    if (texture.id() == textures_->whiteId() && std::fmod(angle, 360.f) == 0) {
         const SDL_Color c = ToSdl(tint);
         const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
         const SDL_Rect r{static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
@@ -359,7 +360,7 @@ void Renderer::ClearClip() {
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    auto t = Texture::FromSurface(sdl_, surface);
+    auto t = Texture::FromSurface(sdl_, surface, textures_->keepsPixels());
     if (!t) log_->Error(std::string("Cannot make a texture: ") + SDL_GetError());
     return t;
 }

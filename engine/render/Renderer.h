@@ -110,7 +110,8 @@ public:
     // Steady sprites reuse ready-made textures on the software renderer; off draws everything directly.
     void SetLookCache(bool on);
     // The surface a software renderer draws into, when the caller owns it: ready-made looks are
-    // then blended straight into its pixels, a few times faster than SDL's own blitter.
+    // then blended straight into its pixels, a few times faster than SDL's own blitter. Set it
+    // before any texture is made: only textures made after it keep the pixels that path reads.
     void SetFrameSurface(SDL_Surface* frame);
     int cachedLooks() const;
 
@@ -130,7 +131,6 @@ private:
     int outW_ = 0, outH_ = 0;
     std::optional<RectF> clip_;
     SDL_Surface* frame_ = nullptr;
-    uint64_t whiteId_ = 0;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;
     Vec2 offset_{};
