@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -122,6 +123,8 @@ private:
     bool BlendIntoFrame(const uint32_t* pixels, int w, int h, int x, int y);
     bool StretchIntoFrame(const ScaledCopy& copy);
     bool TurnIntoFrame(const RotatedCopy& copy);
+    // Untextured triangles straight into the frame surface (SDL makes a surface per triangle).
+    bool FillIntoFrame(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Log> ownLog_;
