@@ -127,7 +127,7 @@ bool Renderer::StretchIntoFrame(const ScaledCopy& copy) {
 }
 
 bool Renderer::FillIntoFrame(std::span<const SDL_Vertex> v, std::span<const int> indices) {
-    if (!frame_ || SDL_GetRenderTarget(sdl_)) return false;
+    if (!frame_ || !ownTriangles_ || SDL_GetRenderTarget(sdl_)) return false;
     const size_t n = indices.empty() ? v.size() : indices.size();
     for (size_t i = 0; i < n; ++i) {
         const int k = indices.empty() ? static_cast<int>(i) : indices[i];

@@ -115,6 +115,9 @@ public:
     // before any texture is made: only textures made after it keep the pixels that path reads.
     void SetFrameSurface(SDL_Surface* frame);
     int cachedLooks() const;
+    // Untextured triangles are filled straight into the frame surface; off hands them to SDL, which
+    // makes a surface for each (kept for comparing the two pictures).
+    void SetOwnTriangles(bool on) { ownTriangles_ = on; }
 
 private:
     void Init();
@@ -134,6 +137,7 @@ private:
     int outW_ = 0, outH_ = 0;
     std::optional<RectF> clip_;
     SDL_Surface* frame_ = nullptr;
+    bool ownTriangles_ = true;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;
     Vec2 offset_{};
