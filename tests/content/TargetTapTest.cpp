@@ -73,6 +73,8 @@ protected:
         });
         engine::UiInput::Ensure(*engine);
         engine->RunFrame(0);
+        // The pictures are read back from the textures' own copies of their pixels.
+        art.renderer().textures().KeepPixels(true);
     }
 
     // The kind's pictures, rasterised as the battle draws them, read back as opaque points.
