@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/LogValue.h"
 
@@ -38,8 +39,11 @@ std::vector<std::string> SplitWords(const std::string& line, int lineNo) {
 
 // Numbers as scripts write them: plain decimal digits with at most one point ("2", "0.5", ".5").
 // No sign, exponent, hex, inf or nan, and nothing above `max`, so every number read converts to
-// the type it is kept in without overflow.
-bool ParseDecimal(const std::string& word, double max, bool whole, double& out) {
+// the type it is kept in without overflow. Read straight into that type, so the shortest text of
+// a value reads back as the same value.
+template <class T>
+bool ParseDecimal(const std::string& word, double max, T& out) {
+    constexpr bool whole = std::is_integral_v<T>;
     size_t digits = 0, points = 0;
     for (char ch : word) {
         if (ch >= '0' && ch <= '9') {
@@ -51,9 +55,16 @@ bool ParseDecimal(const std::string& word, double max, bool whole, double& out) 
         }
     }
     if (digits == 0 || points > 1 || word.size() > 32) return false;
-    double value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
-    if (ec != std::errc() || end != word.data() + word.size() || !(value <= max)) return false;
+    T value = 0;
+    std::from_chars_result read{};
+    if constexpr (whole) {
+        read = std::from_chars(word.data(), word.data() + word.size(), value);
+    } else {
+        read = std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
+    }
+    if (read.ec != std::errc() || read.ptr != word.data() + word.size() || !(static_cast<double>(value) <= max)) {
+        return false;
+    }
     out = value;
     return true;
 }
@@ -63,23 +74,23 @@ bool ParseDecimal(const std::string& word, double max, bool whole, double& out) 
 }
 
 float ParseSeconds(const std::string& word, int lineNo) {
-    double v = 0;
-    if (!ParseDecimal(word, AutomationScript::kMaxSeconds, false, v)) NotA(word, lineNo, "a number of seconds");
-    return static_cast<float>(v);
+    float v = 0;
+    if (!ParseDecimal(word, AutomationScript::kMaxSeconds, v)) NotA(word, lineNo, "a number of seconds");
+    return v;
 }
 
 int ParseFrames(const std::string& word, int lineNo) {
-    double v = 0;
-    if (!ParseDecimal(word, AutomationScript::kMaxFrames, true, v)) NotA(word, lineNo, "a number of frames");
-    return static_cast<int>(v);
+    int v = 0;
+    if (!ParseDecimal(word, AutomationScript::kMaxFrames, v)) NotA(word, lineNo, "a number of frames");
+    return v;
 }
 
 float ParseCoordinate(const std::string& word, double max, int lineNo, const char* axis) {
-    double v = 0;
-    if (!ParseDecimal(word, max, false, v)) {
+    float v = 0;
+    if (!ParseDecimal(word, max, v)) {
         NotA(word, lineNo, std::string("a canvas ") + axis + " from 0 to " + std::to_string(static_cast<int>(max)));
     }
-    return static_cast<float>(v);
+    return v;
 }
 
 // "\n", "\r" and "\\" stand for a line feed, a carriage return and a backslash.
@@ -176,7 +187,8 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             need(1, "quit");
             c.op = AutomationCommand::Op::Quit;
         } else {
-            throw std::runtime_error("script:" + std::to_string(lineNo) + ": unknown command \"" + verb + "\"");
+            throw std::runtime_error("script:" + std::to_string(lineNo) + ": unknown command \"" + LogValue(verb) +
+                                     "\"");
         }
         script.commands.push_back(c);
     }

@@ -37,6 +37,8 @@ public:
     // The stored value with its kind, or null when the key is missing; for readers that accept
     // a value stored as another kind.
     const PrefsFormat::Value* Find(const std::string& key) const;
+    // Every stored value, for checks that compare whole stores.
+    const PrefsFormat::Values& values() const { return values_; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // Writes the file; false (with a logged error) when it could not be written, and then the
