@@ -18,7 +18,7 @@
 #include "render/SurfaceBackend.h"
 #include "render/TextureCache.h"
 #include "scenes/GameContent.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 
@@ -46,8 +46,8 @@ public:
         content::BuildServices(*engine_, content_);
         engine_->RunFrame(0);
         Storage& st = *Storage::instance;
-        content::QuickBattle::HandOff(
-            st, level, content::QuickBattle::Team(st, *engine_, content::QuickBattle::StartingTeamNames()));
+        content::BattleHandOff::HandOff(
+            st, level, content::BattleHandOff::Team(st, *engine_, content::BattleHandOff::StartingTeamNames()));
         engine_->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine_->RunFrame(0);
         if (!GameManager::instance) throw std::runtime_error("the battle scene has no director");

@@ -1,6 +1,7 @@
 // Not a benchmark: a look tool. Plays the real battle scene headless, forces the moments whose
-// effects are worth seeing (a turn, a burning tank, popups, shells, ricochet, explosion, stun,
-// smoke, a destruction, the autoplay button) and saves a PNG of each into the given folder,
+// effects are worth seeing (a turn, the shot menu, a burning tank, popups, a miss over bushes,
+// stacked popups, shells, ricochet, explosion, stun, smoke, a destruction, the doubled end panel,
+// the autoplay and speed buttons) and saves a PNG of each into the given folder,
 // printing every sound the game started on the way.
 //   battle_moments OUT_DIR [moment ...]
 #include <algorithm>
@@ -11,7 +12,12 @@
 #include <vector>
 
 #include "BattleStage.h"
+#include "battle/EndBattlePanelScirpt.h"
+#include "battle/FloatingPopup.h"
 #include "battle/ShotResult.h"
+#include "battle/TankSelectionScript.h"
+#include "core/Template.h"
+#include "physics/Collider2D.h"
 #include "ui/Button.h"
 
 namespace {
@@ -64,6 +70,75 @@ const std::vector<Moment>& Moments() {
              for (float t = 0; t < 20 && !s.director().ReadyTank; t += dt) s.engine().RunFrame(dt);
              s.engine().RunFor(0.3f);
              Shot(s, png);
+         }},
+        {"menu",
+         [](BattleStage& s, const std::string& png) {
+             const float dt = s.engine().options().frameTime;
+             for (float t = 0; t < 20 && !(s.director().ReadyTank && s.director().PlayerTurn); t += dt) {
+                 s.engine().RunFrame(dt);
+             }
+             auto* target = s.director().AITanks.at(1)->gameObject().GetComponentInChildren<TankSelectionScript>(true);
+             if (!target) return;
+             target->SwitchButtonStatus();
+             s.engine().RunFor(0.3f);
+             Shot(s, png);
+             // Against armour it cannot get through; a second tap closes the menu, a third opens it again.
+             Enemy(s, 1).Armor = 400;
+             target->SwitchButtonStatus();
+             target->SwitchButtonStatus();
+             s.engine().RunFor(0.1f);
+             Shot(s, png.substr(0, png.size() - 4) + "_armour.png");
+         }},
+        {"miss",
+         [](BattleStage& s, const std::string& png) {
+             // The word over the bushes it has to read against.
+             Player(s, 1).TakeShoot(ToByte(ShotResult::Miss), 0, engine::Ref<TankScript>(&Enemy(s, 1)), false, "none");
+             const float dt = s.engine().options().frameTime;
+             for (float t = 0; t < 6 && !s.engine().FindObjectOfType<FloatingPopup>(); t += dt) s.engine().RunFrame(dt);
+             const engine::Vec3 at = Enemy(s, 1).transform().position();
+             const engine::Template* bush = s.engine().templates().Find("scenery_bush");
+             for (const engine::Vec2 d : {engine::Vec2{-0.35f, 0.3f}, {0.3f, 0.55f}, {-0.1f, 0.85f}, {0.45f, 0.1f}}) {
+                 if (!bush) break;
+                 engine::GameObject& b = s.engine().Instantiate(*bush, at + engine::Vec3{d.x, d.y, 0}, 0);
+                 for (auto* c : b.GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
+             }
+             s.engine().RunFor(0.5f);
+             Shot(s, png);
+         }},
+        {"stacked",
+         [](BattleStage& s, const std::string& png) {
+             // A burning tank's ticks with a hit and a ricochet among them.
+             Enemy(s, 0).PutInFire();
+             s.engine().RunFor(0.6f);
+             Enemy(s, 0).DecraseHP(120);
+             s.engine().RunFor(0.3f);
+             Enemy(s, 0).ShowShotOutcome(ShotOutcome::Ricochet);
+             s.engine().RunFor(0.5f);
+             Shot(s, png);
+         }},
+        {"endpanel",
+         [](BattleStage& s, const std::string& png) {
+             // A first win, its earnings doubled by the video and counted up.
+             Storage::instance->earned = 345;
+             Storage::instance->destroyed = 3;
+             s.director().EndGame(true);
+             s.engine().RunFor(0.5f);
+             if (auto* panel = s.engine().FindObjectOfType<EndBattlePanelScirpt>()) panel->HandleUserEarnedReward();
+             s.engine().RunFor(3.f);
+             Shot(s, png);
+         }},
+        {"speed",
+         [](BattleStage& s, const std::string& png) {
+             auto* button = s.engine().Find("Canvas/Speed");
+             if (!button) {
+                 std::printf("  no speed button\n");
+                 return;
+             }
+             button->GetComponent<engine::Button>()->Click();
+             s.engine().RunFor(0.2f);
+             std::printf("  time scale %.1f\n", s.engine().time().timeScale());
+             Shot(s, png);
+             button->GetComponent<engine::Button>()->Click();
          }},
         {"crits",
          [](BattleStage& s, const std::string& png) {

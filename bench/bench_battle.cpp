@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "BattleSimulator.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ double ResidentKb() {
 void BM_ContractBattle(benchmark::State& state) {
     tools::BattleSimulator sim(7);
     const int level = static_cast<int>(state.range(0));
-    const auto& team = content::QuickBattle::StartingTeamNames();
+    const auto& team = content::BattleHandOff::StartingTeamNames();
     double simulated = 0;
     double wall = 0;
     int stuck = 0;
@@ -44,7 +44,7 @@ BENCHMARK(BM_ContractBattle)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillise
 // 1000 contract battles in a row on one simulator; resident memory after the first 100 and at the
 // end, and the growth between them in percent (flat means within 10).
 void BM_ThousandBattlesMemory(benchmark::State& state) {
-    const auto& team = content::QuickBattle::StartingTeamNames();
+    const auto& team = content::BattleHandOff::StartingTeamNames();
     for (auto _ : state) {
         tools::BattleSimulator sim(11);
         double after100 = 0;

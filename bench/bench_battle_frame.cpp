@@ -1,6 +1,7 @@
 // One frame of a full battle drawn with SDL's software renderer at 1080 x 1920 on the real battle
 // scene: six tanks with their bars and icons, shells in flight from both sides, a burning tank, a
-// smoke screen, the field's dressing and the screen's buttons. The game's budget is 8 ms (median).
+// smoke screen, the field's dressing and the screen's buttons. The game's budget is 8 ms (median);
+// on a busy shared x86-64 machine with AVX2 it takes about 2.1 ms, 3.6 to 3.9 ms played on.
 #include <benchmark/benchmark.h>
 
 #include "BusyMoment.h"

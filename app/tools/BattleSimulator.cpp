@@ -4,13 +4,14 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "BattleProbe.h"
 #include "battle/GameManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/battle/TankTemplates.h"
-#include "scenes/menu/QuickBattle.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 
@@ -70,10 +71,12 @@ void BattleSimulator::SwitchTo(int sceneIndex) {
     engine_->RunFrame(0);
 }
 
-BattleResult BattleSimulator::Play(int level, const std::vector<std::string>& team) {
+BattleResult BattleSimulator::Play(int level, const std::vector<std::string>& team, const TeamLoadout& loadout) {
     engine::Engine& e = *engine_;
     Storage& st = storage();
-    content::QuickBattle::HandOff(st, level, content::QuickBattle::Team(st, e, team));
+    TankList records = content::BattleHandOff::Team(st, e, team);
+    loadout.Apply(records);
+    content::BattleHandOff::HandOff(st, level, std::move(records));
     SwitchTo(SceneTable::Index(SceneId::Battle));
     GameManager* gm = GameManager::instance;
     if (!gm) throw std::runtime_error("the battle scene has no director");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TeamLoadout.h"
 #include "core/Event.h"
 #include "scenes/GameContent.h"
 
@@ -48,8 +49,9 @@ public:
     BattleSimulator& operator=(const BattleSimulator&) = delete;
 
     // One battle: contract level 1..30, or a siege (-1 easy, -2 medium, -3 hard), with fresh records
-    // of the named kinds. Throws std::invalid_argument for a level or a name the catalogue lacks.
-    BattleResult Play(int level, const std::vector<std::string>& team);
+    // of the named kinds, upgraded and given perks as the loadout says. Throws std::invalid_argument
+    // for a level or a name the catalogue lacks.
+    BattleResult Play(int level, const std::vector<std::string>& team, const TeamLoadout& loadout = {});
 
     // The cap for the battles from now on.
     void SetTimeCap(double seconds) { timeCap_ = seconds; }

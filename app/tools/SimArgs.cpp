@@ -85,6 +85,18 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
                 a.error = "--team expects one to three tank names separated by commas, not \"" + v + "\"";
                 return a;
             }
+        } else if (arg == "--levels") {
+            if (!value(v)) return a;
+            if (std::string e = a.loadout.ParseLevels(v); !e.empty()) {
+                a.error = e;
+                return a;
+            }
+        } else if (arg == "--perks") {
+            if (!value(v)) return a;
+            if (std::string e = a.loadout.ParsePerks(v); !e.empty()) {
+                a.error = e;
+                return a;
+            }
         } else if (arg == "--runs") {
             if (!value(v)) return a;
             if (!ParseNumber(v, a.runs) || a.runs < 1) {
@@ -111,6 +123,7 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
 
 std::string SimArgs::Usage() {
     return "usage: kestrava-sim [--contract N | --siege easy|medium|hard] [--team NAME,NAME,NAME]\n"
+           "                    [--levels LEVELS] [--perks PERKS]\n"
            "                    [--runs K] [--seed S] [--json] [--no-wall-time] [--help]\n"
            "Plays K autoplay battles on the battle scene, headless and as fast as the machine allows,\n"
            "and prints wins, losses, battles cut at the time cap (stuck), the win rate, the mean battle\n"
@@ -121,6 +134,17 @@ std::string SimArgs::Usage() {
            "  --siege D        a siege of difficulty easy, medium or hard; it ends when the team is lost\n"
            "  --team NAMES     one to three tank kinds, comma separated, as the catalogue names them\n"
            "                   (default: the starting team T-50, Panzer III, M24 Chaffe)\n"
+           "  --levels LEVELS  upgrade the team as the garage does, step by step from level 1: a level\n"
+           "                   1 to 5 for all six stats (\"5\" is fully upgraded), or TRACK=LEVEL pairs\n"
+           "                   separated by commas with the tracks h (health), d (damage), p (penetration),\n"
+           "                   a (armour), r (reload time), aim (precision); tracks not named stay at 1.\n"
+           "                   One group for every tank, or one per tank separated by \"/\" in team\n"
+           "                   order: \"5\", \"d=5,aim=3\", \"5/3/1\"\n"
+           "  --perks PERKS    perks for the team, replacing its kinds' own: up to two active perks (the\n"
+           "                   first fills perk1, the next perk2) and one passive perk per tank, separated\n"
+           "                   by \",\" or \";\" and spelled as the game stores them; \"none\" for no perks.\n"
+           "                   One group for every tank, or one per tank separated by \"/\":\n"
+           "                   \"explosive_shell,focus;better_aim\", \"Dodge,smoke/none/better_aim\"\n"
            "  --runs K         battles to play, one after another (default 1)\n"
            "  --seed S         seed of the game's random numbers (default 1)\n"
            "  --json           print the report as one JSON object instead of text\n"

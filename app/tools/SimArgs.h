@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "TeamLoadout.h"
+
 namespace tools {
 
 // What kestrava-sim was asked to do on its command line.
@@ -11,6 +13,8 @@ struct SimArgs {
     int level = 1;
     // Empty: the starting team.
     std::vector<std::string> team;
+    // Upgrade levels and perks for the team; empty: fresh catalogue records.
+    TeamLoadout loadout;
     int runs = 1;
     uint64_t seed = 1;
     bool json = false;

@@ -19,6 +19,8 @@ SimReport SimReport::Summarise(const SimArgs& args, const std::vector<std::strin
     SimReport r;
     r.level = args.level;
     r.team = team;
+    r.levels = args.loadout.levels.empty() ? "" : args.loadout.levelsText;
+    r.perks = args.loadout.perks.empty() ? "" : args.loadout.perksText;
     r.seed = args.seed;
     r.runs = static_cast<int>(results.size());
     double seconds = 0, shots = 0, kills = 0, lost = 0;
@@ -56,6 +58,8 @@ std::string SimReport::Text() const {
     out << "team ";
     for (size_t i = 0; i < team.size(); ++i) out << (i ? ", " : "") << team[i];
     out << "\n";
+    if (!levels.empty()) out << "levels " << levels << "\n";
+    if (!perks.empty()) out << "perks " << perks << "\n";
     out << "runs " << runs << "\n";
     out << "seed " << seed << "\n";
     out << "wins " << wins << "\n";
@@ -79,6 +83,8 @@ std::string SimReport::Json() const {
         j["siege"] = SiegeName(level);
     }
     j["team"] = team;
+    if (!levels.empty()) j["levels"] = levels;
+    if (!perks.empty()) j["perks"] = perks;
     j["runs"] = runs;
     j["seed"] = seed;
     j["wins"] = wins;

@@ -11,6 +11,9 @@ namespace tools {
 struct SimReport {
     int level = 1;
     std::vector<std::string> team;
+    // The --levels and --perks options as given; empty when not given (the report leaves them out).
+    std::string levels;
+    std::string perks;
     int runs = 0;
     uint64_t seed = 0;
     int wins = 0;

@@ -9,7 +9,7 @@
 #include "BattleSimulator.h"
 #include "SimArgs.h"
 #include "SimReport.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 
 namespace tools {
 
@@ -23,13 +23,17 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         out << SimArgs::Usage();
         return 0;
     }
-    const std::vector<std::string> team = a.team.empty() ? content::QuickBattle::StartingTeamNames() : a.team;
+    const std::vector<std::string> team = a.team.empty() ? content::BattleHandOff::StartingTeamNames() : a.team;
+    if (std::string e = a.loadout.CheckTeamSize(team.size()); !e.empty()) {
+        err << "kestrava-sim: " << e << "\n";
+        return 2;
+    }
     try {
         BattleSimulator sim(a.seed);
         std::vector<BattleResult> results;
         results.reserve(static_cast<size_t>(a.runs));
         const auto began = std::chrono::steady_clock::now();
-        for (int i = 0; i < a.runs; ++i) results.push_back(sim.Play(a.level, team));
+        for (int i = 0; i < a.runs; ++i) results.push_back(sim.Play(a.level, team, a.loadout));
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
 
         SimReport report = SimReport::Summarise(a, team, results);

@@ -248,6 +248,17 @@ std::string TankArt::Svg(const TankKind& kind, Piece piece, bool playerSide) {
             Hull(s, kind, playerSide, false);
             Turret(s, kind, playerSide, false);
             break;
+        case Piece::ShowcaseAcross: {
+            // The upright picture turned a quarter clockwise: its top edge becomes the right edge.
+            std::ostringstream across;
+            across << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kViewH << "' height='" << kViewW
+                   << "' viewBox='0 0 " << kViewH << ' ' << kViewW << "'><g transform='translate(" << kViewH
+                   << " 0) rotate(90)'>";
+            Hull(across, kind, playerSide, false);
+            Turret(across, kind, playerSide, false);
+            across << "</g></svg>";
+            return across.str();
+        }
     }
     s << "</svg>";
     return s.str();
@@ -258,8 +269,31 @@ float TankArt::BarrelReach(const TankKind& kind) {
     return (sh.turretH / 2 + sh.barrel) / kViewH;
 }
 
+TankArt::Outline TankArt::OutlineOf(const TankKind& kind) {
+    const Shape sh = ShapeOf(kind);
+    // Half the widest stroke round each piece, and a pixel of smoothing past it.
+    constexpr float kEdge = 2.5f;
+    auto box = [](float x0, float y0, float x1, float y1) {
+        return engine::RectF{x0 / kViewW, y0 / kViewH, (x1 - x0) / kViewW, (y1 - y0) / kViewH};
+    };
+    Outline o;
+    // As Hull draws it: tracks the full width and length, skirts standing out 1.5 on each side.
+    const float x0 = (kViewW - sh.hullW) / 2, y0 = kCenterY - sh.hullH / 2 + (sh.casemate ? 8.f : 4.f) + sh.turretShift;
+    const float skirt = sh.skirts ? 1.5f : 0.f;
+    o.hull = box(x0 - skirt - kEdge, y0 - kEdge, x0 + sh.hullW + skirt + kEdge, y0 + sh.hullH + kEdge);
+    // As Turret draws it, about the pivot at the picture's centre.
+    const float cx = kViewW / 2, cy = kCenterY;
+    o.turret = box(cx - sh.turretW / 2 - kEdge, cy - sh.turretH / 2 - kEdge, cx + sh.turretW / 2 + kEdge,
+                   cy + sh.turretH / 2 + kEdge);
+    const float tipY = cy - sh.turretH / 2 - sh.barrel;
+    const float halfW = std::max(sh.barrelW / 2, sh.muzzleBrake ? sh.barrelW * 0.9f : 0.f);
+    const float top = sh.muzzleBrake ? tipY - 2 : tipY;
+    o.barrel = box(cx - halfW - kEdge, top - kEdge, cx + halfW + kEdge, tipY + sh.barrel + 4 + kEdge);
+    return o;
+}
+
 std::string TankArt::Key(const TankKind& kind, Piece piece, bool playerSide, int pixelW, int pixelH) {
-    static constexpr const char* kPieces[] = {"hull", "turret", "wreck", "showcase"};
+    static constexpr const char* kPieces[] = {"hull", "turret", "wreck", "showcase", "showcase-across"};
     return "tank:" + kind.name + ":" + kPieces[static_cast<int>(piece)] + (playerSide ? ":player:" : ":enemy:") +
            std::to_string(pixelW) + "x" + std::to_string(pixelH);
 }

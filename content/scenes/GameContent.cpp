@@ -10,7 +10,9 @@
 #include "scenes/battle/TankTemplates.h"
 #include "scenes/battle/TutorialBattleScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/garage/TankModelTemplates.h"
 #include "scenes/shell/LoadingScene.h"
+#include "scenes/shell/MessagePopupTemplate.h"
 #include "shell/SceneTable.h"
 
 namespace content {
@@ -44,6 +46,8 @@ engine::SceneManager::Builder GameContent::SceneBuilder(engine::Engine& engine, 
 
 void GameContent::Register(engine::Engine& engine) const {
     RegisterTankTemplates(engine, *catalogue, clips);
+    RegisterTankModels(engine, *catalogue);
+    RegisterMessagePopup(engine);
     for (const SceneTable::Entry& scene : SceneTable::entries) {
         engine::SceneManager::Builder build = SceneBuilder(engine, scene.id);
         if (!build) continue;

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+uint32_t component_type::NextId() {
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
+#include "core/ComponentType.h"
 #include "core/Object.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
@@ -71,7 +74,13 @@ private:
     friend class GameObject;
     friend class Engine;
     static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    // This component as a T, or null; dynamic_cast's answer, remembered per pair of classes.
+    template <class T>
+    T* As();
     GameObject* gameObject_ = nullptr;
+    // The exact class, set when the object adds it (null answers: ask dynamic_cast every time).
+    uint32_t typeId_ = UINT32_MAX;
+    component_type::CastAnswers* casts_ = nullptr;
     // Per-step hooks this component leaves at their defaults (seen on their first call).
     unsigned char idleHooks_ = 0;
     bool enabled_ = true;
@@ -80,6 +89,29 @@ private:
     bool started_ = false;
     bool destroyRequested_ = false;
 };
+
+template <class T>
+T* Component::As() {
+    if constexpr (std::is_same_v<T, Component>) {
+        return this;
+    } else {
+        const uint32_t want = component_type::IdOf<T>();
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (typeId_ == want) return static_cast<T*>(this);
+            if constexpr (std::is_final_v<T>) return nullptr;
+        }
+        if (!casts_ || want >= component_type::CastAnswers::kSize) return dynamic_cast<T*>(this);
+        auto& answer = casts_->answers[want];
+        const uint8_t known = answer.load(std::memory_order_relaxed);
+        if (known == component_type::CastAnswers::kNo) return nullptr;
+        T* t = dynamic_cast<T*>(this);
+        if (known == component_type::CastAnswers::kUnknown) {
+            answer.store(t ? component_type::CastAnswers::kYes : component_type::CastAnswers::kNo,
+                         std::memory_order_relaxed);
+        }
+        return t;
+    }
+}
 
 }  // namespace engine
 

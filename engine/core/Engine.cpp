@@ -43,7 +43,9 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
     Scene& scene = parent ? parent->scene() : scenes_->GetActiveScene();
     auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject& o = *owned;
-    scene.objects_.push_back(std::move(owned));
+    o.hookOrder_ = NextHookOrder(scene);
+    scene.Add(std::move(owned));
+    ClearIdleHooks(o);
     if (parent) o.transform().SetParent(&parent->transform(), false);
     if (buildDepth_ > 0) pendingWake_.emplace_back(o);
     return o;
@@ -81,7 +83,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAdded(Component& c) {
-    c.gameObject_->idleHooks_ = 0;  // the newcomer has not shown which hooks it leaves idle
+    ClearIdleHooks(*c.gameObject_);  // the newcomer has not shown which hooks it leaves idle
     if (buildDepth_ > 0) {
         // Woken with its object when the build ends; an object made before this build is queued
         // here, since nothing else would wake it. Waking twice is harmless, so only back-to-back
@@ -94,7 +96,7 @@ void Engine::OnComponentAdded(Component& c) {
 }
 
 void Engine::OnComponentEnabledChanged(Component& c) {
-    c.gameObject_->idleHooks_ = 0;
+    ClearIdleHooks(*c.gameObject_);
     if (c.enabled_) {
         if (buildDepth_ == 0 && c.gameObject_->activeInHierarchy()) Wake(c);
     } else if (c.enableCalled_) {
@@ -104,7 +106,7 @@ void Engine::OnComponentEnabledChanged(Component& c) {
 }
 
 void Engine::OnObjectActivated(GameObject& o) {
-    o.idleHooks_ = 0;
+    ClearIdleHooks(o);
     if (buildDepth_ > 0) {
         pendingWake_.emplace_back(o);
         return;
@@ -113,6 +115,7 @@ void Engine::OnObjectActivated(GameObject& o) {
 }
 
 void Engine::OnObjectDeactivated(GameObject& o) {
+    ++hierarchyVersion_;
     for (auto& c : o.components_) Disable(*c);
 }
 
@@ -149,35 +152,120 @@ void Engine::RunPendingStarts() {
     }
 }
 
-template <class Hook>
-void Engine::CallHook(unsigned char idleBit, Hook&& hook) {
+namespace {
+constexpr unsigned char kHookBits[] = {1, 2, 4};  // Component's idle bits, by hook list
+constexpr int kFixedUpdateList = 0, kUpdateList = 1, kLateUpdateList = 2;
+}  // namespace
+
+std::vector<GameObject*>::iterator Engine::HookPlace(std::vector<GameObject*>& objects, uint64_t order) {
+    return std::partition_point(objects.begin(), objects.end(),
+                                [order](const GameObject* o) { return o->hookOrder_ < order; });
+}
+
+uint64_t Engine::NextHookOrder(const Scene& scene) {
+    // Kept objects come before the active scene's in every walk.
+    constexpr uint64_t kActiveScene = uint64_t{1} << 63;
+    return (&scene == &scenes_->keptScene() ? 0 : kActiveScene) | hookOrderCounter_++;
+}
+
+void Engine::ClearIdleHooks(GameObject& o) {
+    ++hierarchyVersion_;
+    o.idleHooks_ = 0;
+    if (o.destroyRequested_) return;
+    for (int h = 0; h < kHookCount; ++h) {
+        if (o.listedHooks_ & kHookBits[h]) continue;
+        o.listedHooks_ |= kHookBits[h];
+        auto& objs = hookLists_[h].objects;
+        if (objs.empty() || objs.back()->hookOrder_ < o.hookOrder_) {
+            objs.push_back(&o);  // a walk in progress reaches it as it would have in the scene
+            continue;
+        }
+        objs.insert(HookPlace(objs, o.hookOrder_), &o);
+        ++hookLists_[h].version;
+    }
+}
+
+void Engine::Unlist(GameObject& o) {
+    for (int h = 0; h < kHookCount; ++h) {
+        if (!(o.listedHooks_ & kHookBits[h])) continue;
+        auto& objs = hookLists_[h].objects;
+        auto at = HookPlace(objs, o.hookOrder_);
+        if (at != objs.end() && *at == &o) objs.erase(at);
+        ++hookLists_[h].version;
+    }
+    o.listedHooks_ = 0;
+}
+
+void Engine::RebuildHookLists() {
+    ++hierarchyVersion_;
+    for (auto& list : hookLists_) {
+        list.objects.clear();
+        ++list.version;
+    }
     ForEachObject([&](GameObject& o) {
-        if (o.destroyRequested_ || (o.idleHooks_ & idleBit)) return;
-        auto& comps = o.components_;
-        // Most objects (points, sprites, widgets) have nothing for this hook: once all their
-        // components have said so, the object is skipped with one test.
-        if (idleBit &&
-            std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
-            o.idleHooks_ |= idleBit;
-            return;
-        }
-        if (!o.activeInHierarchy()) {
-            // Hidden objects get no per-step hooks until they are shown again, which clears this.
-            o.idleHooks_ = Component::kIdleFixedUpdate | Component::kIdleUpdate | Component::kIdleLateUpdate;
-            return;
-        }
-        for (size_t i = 0; i < comps.size(); ++i) {
-            Component& c = *comps[i];
-            if (!(c.idleHooks_ & idleBit) && c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);
-            if (o.destroyRequested_ || !o.activeSelf_) break;
+        o.listedHooks_ = 0;
+        if (o.destroyRequested_) return;
+        for (int h = 0; h < kHookCount; ++h) {
+            if (o.idleHooks_ & kHookBits[h]) continue;
+            o.listedHooks_ |= kHookBits[h];
+            hookLists_[h].objects.push_back(&o);
         }
     });
+}
+
+template <class Hook>
+bool Engine::CallHookOn(GameObject& o, unsigned char idleBit, Hook&& hook) {
+    if (o.destroyRequested_ || (o.idleHooks_ & idleBit)) return false;
+    auto& comps = o.components_;
+    // Most objects (points, sprites, widgets) have nothing for this hook: once all their
+    // components have said so, the object is skipped with one test.
+    if (idleBit &&
+        std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
+        o.idleHooks_ |= idleBit;
+        return false;
+    }
+    if (!o.activeInHierarchy()) {
+        // Hidden objects get no per-step hooks until they are shown again, which clears this.
+        o.idleHooks_ = Component::kIdleFixedUpdate | Component::kIdleUpdate | Component::kIdleLateUpdate;
+        return false;
+    }
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component& c = *comps[i];
+        if (!(c.idleHooks_ & idleBit) && c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);
+        if (o.destroyRequested_ || !o.activeSelf_) break;
+    }
+    return true;
+}
+
+template <class Hook>
+void Engine::CallHook(int list, Hook&& hook) {
+    HookList& hl = hookLists_[list];
+    const unsigned char bit = kHookBits[list];
+    size_t i = 0;
+    while (i < hl.objects.size()) {
+        GameObject& o = *hl.objects[i];
+        const uint64_t order = o.hookOrder_;
+        const unsigned version = hl.version;
+        const bool busy = CallHookOn(o, bit, hook);
+        if (hl.version != version) {
+            // The hook put objects in or took some out: find this one's place again (it may be gone).
+            auto at = HookPlace(hl.objects, order);
+            i = static_cast<size_t>(at - hl.objects.begin());
+            if (at == hl.objects.end() || (*at)->hookOrder_ != order) continue;
+        }
+        if (busy) {
+            ++i;
+        } else {
+            o.listedHooks_ &= static_cast<unsigned char>(~bit);
+            hl.objects.erase(hl.objects.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 void Engine::FixedStep() {
     time_.inFixedStep_ = true;
     RunPendingStarts();
-    CallHook(Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    CallHook(kFixedUpdateList, [](Component& c) { c.FixedUpdate(); });
     physics_->Step(time_.fixedDeltaTime_);
     time_.fixedTime_ += time_.fixedDeltaTime_;
     time_.inFixedStep_ = false;
@@ -211,9 +299,9 @@ void Engine::RunFrame(float dt) {
     }
 
     RunPendingStarts();
-    CallHook(Component::kIdleUpdate, [](Component& c) { c.Update(); });
+    CallHook(kUpdateList, [](Component& c) { c.Update(); });
     routines_.ResumeFrameRoutines();
-    CallHook(Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
+    CallHook(kLateUpdateList, [](Component& c) { c.LateUpdate(); });
     backend_->Render(*this);
     routines_.ResumeEndOfFrameRoutines();
 
@@ -248,6 +336,7 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
         timedDestroy_.push_back({Ref<GameObject>(object), time_.time_ + delaySeconds});
         return;
     }
+    ++hierarchyVersion_;
     std::vector<GameObject*> subtree;
     CollectSubtree(*object, subtree);
     for (GameObject* o : subtree) {
@@ -259,6 +348,7 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
 
 void Engine::Destroy(Component* component) {
     if (!component || !component->alive() || component->destroyRequested_) return;
+    ++hierarchyVersion_;
     component->destroyRequested_ = true;
     pendingComponentDestroy_.emplace_back(component);
 }
@@ -291,6 +381,7 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::DestroyNow(GameObject& root) {
+    ++hierarchyVersion_;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (GameObject* o : subtree) {
@@ -306,23 +397,28 @@ void Engine::DestroyNow(GameObject& root) {
     // Hooks above may have added children; they go too.
     subtree.clear();
     CollectSubtree(root, subtree);
-    Scene& scene = root.scene();
     root.transform().DetachFromParent();
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) c->Kill();
         o->Kill();
+        Unlist(*o);
     }
-    std::erase_if(scene.objects_, [](const auto& p) { return !p->alive(); });
+    // Freed together: the subtree's transforms point at one another.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    freed.reserve(subtree.size());
+    for (GameObject* o : subtree) freed.push_back(o->scene_->TakeOut(*o));
+    for (auto& o : freed) o->scene_->CloseGapsIfMany();
 }
 
 void Engine::DestroySceneObjects(Scene& scene) {
     for (auto& o : scene.objects_) {
-        if (!o->transform().parent()) {
+        if (o && !o->transform().parent()) {
             o->destroyRequested_ = false;  // queue it even if a removal was already asked for
             Destroy(o.get());
         }
     }
     FlushDestroys();
+    scene.CloseGaps();
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) {
@@ -355,7 +451,8 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    CallHook(0, [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachObject(
+        [paused, this](GameObject& o) { CallHookOn(o, 0, [paused](Component& c) { c.OnApplicationPause(paused); }); });
 }
 
 void Engine::Quit() {

@@ -111,6 +111,10 @@ public:
     void RunFrames(int count);
     void RunFor(float seconds);
 
+    // Changes whenever an object or component appears, goes, is shown, hidden, enabled or disabled,
+    // so a lookup over every object may keep its answer until then.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     void SetApplicationPaused(bool paused);
     // Raises OnApplicationQuit once and asks the app loop to stop.
     void Quit();
@@ -140,10 +144,31 @@ private:
     void Wake(Component& c);
     void Disable(Component& c);
     void RunPendingStarts();
+    // Objects that may still have work for one per-step hook, in hook order (by hookOrder_). Idle,
+    // hidden and removed objects leave it when a walk meets them; clearing an object's idle bits
+    // puts it back.
+    struct HookList {
+        std::vector<GameObject*> objects;
+        // Bumped when an entry is put in or taken out elsewhere than at the end, so a walk finds
+        // its place again.
+        unsigned version = 0;
+    };
+    static constexpr int kHookCount = 3;
+    // Calls the hook on every started, enabled component of every shown object of the list; objects
+    // whose components all left it idle are dropped from it.
     template <class Hook>
-    // Calls the hook on every started, enabled component of every shown object; components that
-    // left it idle (idleBit) are skipped.
-    void CallHook(unsigned char idleBit, Hook&& hook);
+    void CallHook(int list, Hook&& hook);
+    // The same for one object; false when it has nothing to do for the hook (idleBit).
+    template <class Hook>
+    bool CallHookOn(GameObject& o, unsigned char idleBit, Hook&& hook);
+    // The object may have work for every per-step hook again.
+    void ClearIdleHooks(GameObject& o);
+    void Unlist(GameObject& o);
+    // After objects changed places in hook order (a scene switch).
+    void RebuildHookLists();
+    uint64_t NextHookOrder(const Scene& scene);
+    // The first entry at or after the order.
+    static std::vector<GameObject*>::iterator HookPlace(std::vector<GameObject*>& objects, uint64_t order);
     void FixedStep();
     void FlushDestroys();
     void DestroyNow(GameObject& root);
@@ -166,6 +191,9 @@ private:
     std::unique_ptr<Backend> backend_;
     ServiceRegistry services_;
 
+    HookList hookLists_[kHookCount];
+    uint64_t hookOrderCounter_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> pendingWake_;
     std::vector<Ref<Component>> pendingStart_;

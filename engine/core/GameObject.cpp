@@ -24,6 +24,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActiveChanged(bool wasActive) {
+    ++engine_->hierarchyVersion_;
     const bool now = activeInHierarchy();
     if (now == wasActive || destroyRequested_) return;
     if (now) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,13 +43,15 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        owned->Component::typeId_ = component_type::IdOf<T>();
+        owned->Component::casts_ = &component_type::AnswersOf<T>();
         Attach(std::move(owned));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+            if (auto* t = c->template As<T>(); t && !c->destroyRequested_) return t;
         }
         return nullptr;
     }
@@ -56,7 +59,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+            if (auto* t = c->template As<T>(); t && !c->destroyRequested_) out.push_back(t);
         }
         return out;
     }
@@ -112,6 +115,12 @@ private:
     // defaults, or the object is hidden. Cleared when a component is added or enabled and when the
     // object is shown.
     unsigned char idleHooks_ = 0;
+    // Per-step hook lists of the engine that hold this object (bits as idleHooks_).
+    unsigned char listedHooks_ = 0;
+    // Place in hook order: kept objects first, then by creation (or by arrival in the kept scene).
+    uint64_t hookOrder_ = 0;
+    // Index in its scene's object list.
+    size_t sceneSlot_ = 0;
 };
 
 template <class T>

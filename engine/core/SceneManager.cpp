@@ -95,10 +95,12 @@ void SceneManager::SwitchTo(int index) {
     for (auto& o : old) {
         if (o && o->transform().root().gameObject().dontDestroyOnLoad_) {
             o->scene_ = kept_.get();
-            kept_->objects_.push_back(std::move(o));
+            o->hookOrder_ = engine_.NextHookOrder(*kept_);
+            kept_->Add(std::move(o));
         }
     }
-    std::erase(old, nullptr);
+    active_->CloseGaps();
+    engine_.RebuildHookLists();
     engine_.DestroySceneObjects(*active_);
     active_ = std::move(next);
     auto& build = definitions_[static_cast<size_t>(index)].build;

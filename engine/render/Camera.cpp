@@ -25,7 +25,24 @@ Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
     return {c.x + (canvas.x - Renderer::kCanvasWidth / 2) / ppu, c.y - (canvas.y - Renderer::kCanvasHeight / 2) / ppu};
 }
 
+namespace {
+// The last answer of Find, good while the engine's objects keep their shape.
+struct FoundCamera {
+    uint64_t version = UINT64_MAX;
+    Camera* camera = nullptr;
+};
+}  // namespace
+
 Camera* Camera::Find(Engine& engine) {
+    FoundCamera& cache = engine.service<FoundCamera>();
+    if (cache.version != engine.hierarchyVersion()) {
+        cache.camera = Search(engine);
+        cache.version = engine.hierarchyVersion();
+    }
+    return cache.camera;
+}
+
+Camera* Camera::Search(Engine& engine) {
     Camera* found = nullptr;
     engine.ForEachObject([&](GameObject& o) {
         if (found || !o.activeInHierarchy()) return;

@@ -29,6 +29,7 @@ public:
     static Camera* Find(Engine& engine);
 
 private:
+    static Camera* Search(Engine& engine);
     struct DefaultTag {};
     explicit Camera(DefaultTag) : detached_(true) {}
     bool detached_ = false;  // the stand-in camera has no object

@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KESTRAVA_WIDE_BLEND 1
+#endif
 
 namespace engine {
 
@@ -56,7 +60,10 @@ uint32_t BlendArgbPixel(uint32_t s, uint32_t d) {
     return outA << 24 | r << 16 | g << 8 | b;
 }
 
-void BlendArgbOver(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h) {
+namespace {
+
+// Four pixels at a time (or one, without SSE2): every x86-64 CPU has it.
+void BlendRowsNarrow(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h) {
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * srcPitch;
         uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
@@ -77,6 +84,84 @@ void BlendArgbOver(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitc
 #endif
         for (; x < w; ++x) d[x] = BlendArgbPixel(s[x], d[x]);
     }
+}
+
+#if defined(KESTRAVA_WIDE_BLEND)
+// Blend4's arithmetic on eight pixels; the unpacks and the pack work within each 128-bit half, so
+// the pixels come out in their own order.
+__attribute__((target("avx2"))) inline __m256i BlendHalf8(__m256i sc, __m256i dc, __m256i av) {
+    const __m256i c255 = _mm256_set1_epi16(255);
+    const __m256i c128 = _mm256_set1_epi16(128);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(sc, av), _mm256_mullo_epi16(dc, _mm256_sub_epi16(c255, av)));
+    t = _mm256_add_epi16(t, c128);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i a = _mm256_srli_epi32(s, 24);
+    a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i aLo = _mm256_unpacklo_epi32(a, a), aHi = _mm256_unpackhi_epi32(a, a);
+    const __m256i solid = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m256i lo = BlendHalf8(_mm256_unpacklo_epi8(solid, zero), _mm256_unpacklo_epi8(d, zero), aLo);
+    const __m256i hi = BlendHalf8(_mm256_unpackhi_epi8(solid, zero), _mm256_unpackhi_epi8(d, zero), aHi);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight pixels at a time on CPUs with AVX2; the row tails go to the narrow path.
+__attribute__((target("avx2"))) void BlendRowsWide(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch,
+                                                   int w, int h) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * srcPitch;
+        uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+            const __m256i alpha = _mm256_and_si256(sv, alphaMask);
+            if (_mm256_testz_si256(alpha, alpha)) continue;
+            __m256i* out = reinterpret_cast<__m256i*>(d + x);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+                _mm256_storeu_si256(out, sv);
+                continue;
+            }
+            _mm256_storeu_si256(out, Blend8(sv, _mm256_loadu_si256(out)));
+        }
+        if (x < w) BlendRowsNarrow(s + x, 0, d + x, 0, w - x, 1);
+    }
+}
+
+bool CpuHasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
+}  // namespace
+
+bool WideBlendAvailable() {
+#if defined(KESTRAVA_WIDE_BLEND)
+    return CpuHasAvx2();
+#else
+    return false;
+#endif
+}
+
+void BlendArgbOver(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h) {
+#if defined(KESTRAVA_WIDE_BLEND)
+    if (CpuHasAvx2()) {
+        BlendRowsWide(src, srcPitch, dst, dstPitch, w, h);
+        return;
+    }
+#endif
+    BlendRowsNarrow(src, srcPitch, dst, dstPitch, w, h);
+}
+
+void BlendArgbOverNarrow(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h) {
+    BlendRowsNarrow(src, srcPitch, dst, dstPitch, w, h);
 }
 
 uint32_t TintArgbPixel(uint32_t s, uint32_t t) {

@@ -4,9 +4,14 @@
 namespace engine {
 
 // Blends straight-alpha ARGB pixels over an ARGB frame (source over, the frame's alpha kept as
-// coverage). Four pixels at a time where the CPU allows; fully clear and fully solid runs are
+// coverage). Several pixels at a time where the CPU allows; fully clear and fully solid runs are
 // skipped or copied. Pitches are in pixels.
+// Eight pixels at a time on CPUs with AVX2 (chosen when first run), else four with SSE2.
 void BlendArgbOver(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h);
+// The same blend never taking the eight-pixel path, so both paths can be checked on one CPU.
+void BlendArgbOverNarrow(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h);
+// Whether BlendArgbOver takes the eight-pixel path on this CPU.
+bool WideBlendAvailable();
 
 // One pixel of the same blend, for the edges and for checking the wide path.
 uint32_t BlendArgbPixel(uint32_t src, uint32_t dst);

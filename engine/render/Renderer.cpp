@@ -12,6 +12,7 @@
 #include "render/SoftwareSpriteCache.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "render/TriangleFill.h"
 
 namespace engine {
 
@@ -66,7 +67,6 @@ Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) {
 
 void Renderer::Init() {
     textures_ = std::make_unique<TextureCache>(sdl_, *log_);
-    whiteId_ = textures_->White().id();
     SetLookCache(true);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     UpdateLayout();
@@ -88,6 +88,8 @@ void Renderer::SetLookCache(bool on) {
 void Renderer::SetFrameSurface(SDL_Surface* frame) {
     const bool usable = frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(frame);
     frame_ = usable ? frame : nullptr;
+    // Call it before drawing: textures made earlier keep no pixels and take SDL's slower path.
+    textures_->KeepPixels(frame_ != nullptr);
     if (looks_) looks_->KeepTextures(frame_ == nullptr);
 }
 
@@ -120,6 +122,31 @@ bool Renderer::StretchIntoFrame(const ScaledCopy& copy) {
                       y1 - y0);
     } else {
         BlendArgbScaled(copy, frame, pitch, x0, y0, x1, y1);
+    }
+    return true;
+}
+
+bool Renderer::FillIntoFrame(std::span<const SDL_Vertex> v, std::span<const int> indices) {
+    if (!frame_ || !ownTriangles_ || SDL_GetRenderTarget(sdl_)) return false;
+    const size_t n = indices.empty() ? v.size() : indices.size();
+    for (size_t i = 0; i < n; ++i) {
+        const int k = indices.empty() ? static_cast<int>(i) : indices[i];
+        if (k < 0 || static_cast<size_t>(k) >= v.size()) return false;
+    }
+    // What SDL has queued lies under this.
+    SDL_RenderFlush(sdl_);
+    auto corner = [&](size_t i) {
+        const SDL_Vertex& p = v[indices.empty() ? i : static_cast<size_t>(indices[i])];
+        // SDL's software renderer cuts its corners down to whole pixels.
+        return ColouredCorner{
+            std::trunc(p.position.x), std::trunc(p.position.y),
+            uint32_t{p.color.a} << 24 | uint32_t{p.color.r} << 16 | uint32_t{p.color.g} << 8 | p.color.b};
+    };
+    const int x0 = std::max(clipX0_, 0), y0 = std::max(clipY0_, 0);
+    const int x1 = std::min(clipX1_, frame_->w), y1 = std::min(clipY1_, frame_->h);
+    for (size_t i = 0; i + 3 <= n; i += 3) {
+        FillArgbTriangle(corner(i), corner(i + 1), corner(i + 2), static_cast<uint32_t*>(frame_->pixels),
+                         frame_->pitch / 4, x0, y0, x1, y1);
     }
     return true;
 }
@@ -200,7 +227,7 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     const SDL_FRect dst{p.x, p.y, rect.w * scale_, rect.h * scale_};
     // A solid rectangle needs no texture: an opaque fill is many times cheaper than any copy. Its
     // pixels are the ones a ready-made look would cover.
-    if (texture.id() == whiteId_ && std::fmod(angle, 360.f) == 0) {
+    if (texture.id() == textures_->whiteId() && std::fmod(angle, 360.f) == 0) {
         const SDL_Color c = ToSdl(tint);
         const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
         const SDL_Rect r{static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
@@ -318,9 +345,10 @@ void Renderer::DrawGeometry(Texture* texture, std::span<const VertexF> vertices,
         v[i].color = ToSdl(vertices[i].color);
         v[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
     }
+    ++stats_.geometry;
+    if (!texture && FillIntoFrame(v, indices)) return;
     if (texture) Tint(texture->sdl(), Color::White());
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    ++stats_.geometry;
     SDL_RenderGeometry(sdl_, texture ? texture->sdl() : nullptr, v.data(), static_cast<int>(v.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -359,7 +387,7 @@ void Renderer::ClearClip() {
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    auto t = Texture::FromSurface(sdl_, surface);
+    auto t = Texture::FromSurface(sdl_, surface, textures_->keepsPixels());
     if (!t) log_->Error(std::string("Cannot make a texture: ") + SDL_GetError());
     return t;
 }

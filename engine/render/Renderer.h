@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -110,9 +111,13 @@ public:
     // Steady sprites reuse ready-made textures on the software renderer; off draws everything directly.
     void SetLookCache(bool on);
     // The surface a software renderer draws into, when the caller owns it: ready-made looks are
-    // then blended straight into its pixels, a few times faster than SDL's own blitter.
+    // then blended straight into its pixels, a few times faster than SDL's own blitter. Set it
+    // before any texture is made: only textures made after it keep the pixels that path reads.
     void SetFrameSurface(SDL_Surface* frame);
     int cachedLooks() const;
+    // Untextured triangles are filled straight into the frame surface; off hands them to SDL, which
+    // makes a surface for each (kept for comparing the two pictures).
+    void SetOwnTriangles(bool on) { ownTriangles_ = on; }
 
 private:
     void Init();
@@ -121,6 +126,8 @@ private:
     bool BlendIntoFrame(const uint32_t* pixels, int w, int h, int x, int y);
     bool StretchIntoFrame(const ScaledCopy& copy);
     bool TurnIntoFrame(const RotatedCopy& copy);
+    // Untextured triangles straight into the frame surface (SDL makes a surface per triangle).
+    bool FillIntoFrame(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Log> ownLog_;
@@ -130,7 +137,7 @@ private:
     int outW_ = 0, outH_ = 0;
     std::optional<RectF> clip_;
     SDL_Surface* frame_ = nullptr;
-    uint64_t whiteId_ = 0;
+    bool ownTriangles_ = true;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;
     Vec2 offset_{};

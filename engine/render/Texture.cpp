@@ -21,14 +21,9 @@ Texture::~Texture() = default;
 namespace {
 // Up to 512 x 512: sprites, icons, particles and text, not whole-screen art.
 constexpr int kKeptPixels = 512 * 512;
-
-bool Software(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 }  // namespace
 
-std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool keepPixels) {
     SurfacePtr converted;
     SDL_Surface* argb = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -40,7 +35,7 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     if (TexturePtr t{SDL_CreateTextureFromSurface(renderer, argb)}) {
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
         made = std::make_unique<Texture>(std::move(t), argb->w, argb->h);
-        if (argb->w * argb->h <= kKeptPixels && Software(renderer) && SDL_LockSurface(argb) == 0) {
+        if (keepPixels && argb->w * argb->h <= kKeptPixels && SDL_LockSurface(argb) == 0) {
             made->pixels_.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
             for (int y = 0; y < argb->h; ++y) {
                 const auto* row =

@@ -21,14 +21,14 @@ public:
     // Never reused, unlike the address, so caches can key on it safely.
     uint64_t id() const { return id_; }
 
-    // Straight-alpha ARGB rows of width(), or nullptr: kept for small textures of SDL's software
-    // renderer, so the renderer can stretch and tint them itself.
+    // Straight-alpha ARGB rows of width(), or nullptr: kept for small textures when asked, for a
+    // renderer that stretches, tints and blends them into its own frame surface.
     const uint32_t* pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
 
     // A blending texture holding a copy of the surface's pixels in the output's own ARGB order:
     // SDL's software renderer blits other orders through a slow per-channel path. nullptr on
-    // failure, with SDL's error set.
-    static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // failure, with SDL's error set. keepPixels asks for pixels() as well (small textures only).
+    static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool keepPixels);
 
 private:
     TexturePtr texture_;

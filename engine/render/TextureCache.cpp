@@ -26,7 +26,7 @@ bool TextureCache::IsSvg(const std::filesystem::path& path) {
 }
 
 std::unique_ptr<Texture> TextureCache::FromSurface(SDL_Surface* surface, const std::string& what) {
-    auto t = Texture::FromSurface(renderer_, surface);
+    auto t = Texture::FromSurface(renderer_, surface, keepPixels_);
     if (!t) log_.Error("Cannot make a texture of " + LogValue(what) + ": " + LogValue(SDL_GetError()));
     return t;
 }
@@ -92,6 +92,7 @@ Texture& TextureCache::White() {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     });
     if (!t) throw std::runtime_error("cannot make the white texture");
+    whiteId_ = t->id();
     return *t;
 }
 

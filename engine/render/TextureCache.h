@@ -43,11 +43,20 @@ public:
 
     static bool IsSvg(const std::filesystem::path& path);
 
+    // Whether textures made from now on keep a copy of their pixels (Texture::pixels()): only a
+    // renderer drawing into its own frame surface reads them, so a window's renderer leaves it off.
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    bool keepsPixels() const { return keepPixels_; }
+    // White()'s id once it is made, 0 before (no texture has id 0).
+    uint64_t whiteId() const { return whiteId_; }
+
 private:
     std::unique_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& what);
 
     SDL_Renderer* renderer_;
     Log& log_;
+    bool keepPixels_ = false;
+    uint64_t whiteId_ = 0;
     std::filesystem::path root_;
     // A failed file stays here as nullptr so it is reported once.
     std::unordered_map<std::string, std::unique_ptr<Texture>> files_;

@@ -2,16 +2,25 @@
 
 #include "battle/GameManager.h"
 #include "battle/QuitPanel.h"
+#include "battle/ShootMenuScript.h"
 #include "core/Engine.h"
 #include "platform/Input.h"
+#include "shell/NotificationFullScreenClose.h"
 
 void BattleBackKey::Update() {
     if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
+    // A message opened over the battle takes the press first.
+    if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     QuitPanel* panel = quitPanel.get();
     if (!panel || (GameManager::instance && GameManager::instance->GameEnded)) return;
     if (panel->gameObject().activeSelf()) {
         panel->Close();
-    } else {
-        panel->InitalizeQuit();
+        return;
     }
+    // An open shot menu closes first; only then does the key ask about leaving.
+    if (ShootMenuScript* menu = ShootMenuScript::instance; menu && menu->MenuOpen()) {
+        menu->CancelMenu();
+        return;
+    }
+    panel->InitalizeQuit();
 }

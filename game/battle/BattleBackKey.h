@@ -4,8 +4,9 @@
 
 class QuitPanel;
 
-// The back key in battle does what the BACK button does: it asks before leaving, and a second
-// press takes the question back. Once the battle has ended the end-of-battle panel decides.
+// The back key in battle closes what is open, innermost first: a full-screen message (its own
+// view takes the press), the quit question, the shot menu; with nothing open it does what the
+// BACK button does and asks before leaving. Once the battle has ended the end-of-battle panel decides.
 class BattleBackKey : public engine::Component {
 public:
     engine::Ref<QuitPanel> quitPanel;

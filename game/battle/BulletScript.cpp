@@ -37,6 +37,18 @@ void BulletScript::FixedUpdate() {
         StartCoroutine(ResumeBecouseMiss());
     }
     transform().Translate(engine::Vec3(transform().up() * (speed * dt)));
+    // A miss is told when the shell comes level with the tank it missed.
+    if (miss && !missShown) {
+        if (const TankScript* t = aimedAt.get()) {
+            const engine::Vec3 ahead = t->transform().position() - transform().position();
+            if (ahead.x * transform().up().x + ahead.y * transform().up().y <= 0) ShowMiss();
+        }
+    }
+}
+
+void BulletScript::ShowMiss() {
+    missShown = true;
+    if (TankScript* t = aimedAt.get()) t->ShowShotOutcome(ShotOutcome::Miss);
 }
 
 engine::Routine BulletScript::ResumeBecouseMiss() {
@@ -62,11 +74,13 @@ void BulletScript::OnTriggerEnter2D(engine::Collider2D& other) {
 
     if (miss) {
         Ricohet(*tank);
+        if (!missShown) ShowMiss();
         return;
     }
     if (penetrate) {
         if (tank->Dodge) {
             tank->SetDodge(false);
+            tank->ShowShotOutcome(ShotOutcome::Dodged);
             Ricohet(*tank);
             Destroy(&gameObject(), 1);
             Resume();
@@ -84,6 +98,7 @@ void BulletScript::OnTriggerEnter2D(engine::Collider2D& other) {
         return;
     }
     if (!explodeit) {
+        tank->ShowShotOutcome(ShotOutcome::Ricochet);
         Ricohet(*tank);
         Destroy(&gameObject(), 1);
         Resume();

@@ -43,9 +43,12 @@ public:
     // The sprite's colour; its alpha falls while the shell fades.
     engine::Color _c = engine::Color::White();
     bool resumed = false;
+    bool missShown = false;
 
     // The turn the shell was fired in (GameManager::turnNumber at the shot).
     int launchTurn = 0;
+    // The tank the shot was meant for: a missing shell shows its MISS there as it passes it.
+    engine::Ref<TankScript> aimedAt;
     // Units per second along the shell's up axis, and seconds before it removes itself.
     float speed = 8;
     float lifetime = 5;
@@ -66,6 +69,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Once, at the tank the shot was meant for.
+    void ShowMiss();
     // Ends the turn if this shell may, the turn it was fired in is still running and it has not yet.
     void Resume();
 };

@@ -1,8 +1,10 @@
 #include "battle/EndBattlePanelScirpt.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/Engine.h"
+#include "data/BattleSettlement.h"
 #include "data/Money.h"
 #include "data/Storage.h"
 #include "shell/AdManager.h"
@@ -17,6 +19,27 @@ std::string EndBattlePanelScirpt::Amount(int32_t value) {
 int32_t EndBattlePanelScirpt::CountUpStep(int32_t target) {
     const int32_t step = target / 100;
     return step > 0 ? step : 1;
+}
+
+std::string EndBattlePanelScirpt::Added(int32_t value) {
+    return "+ " + Amount(value);
+}
+
+int32_t EndBattlePanelScirpt::SettlementAdds(bool doubled) const {
+    const Storage* st = Storage::instance;
+    if (!st) return 0;
+    // As BTG settles: the destroy earnings alone, the bonus, the reward the settlement decides on.
+    return BattleSettlement::Of(*st, tutal, doubled, prembon).AddedTo(st->PlayerMoney);
+}
+
+void EndBattlePanelScirpt::ShowSettlement() {
+    const int32_t settled = SettlementAdds(_double);
+    int32_t shown = settled;
+    if (EnableUpdate) {
+        // Still counting: the undoubled settlement plus what the total has counted so far.
+        shown = std::min(settled, Money::Add(SettlementAdds(false), Money::Subtract(actualvalue, f1)));
+    }
+    SetText(settlementearnings, Added(shown));
 }
 
 void EndBattlePanelScirpt::SetText(const engine::Ref<engine::Label>& label, std::string shown) {
@@ -43,6 +66,8 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
         if (next >= st->SummerLevelStats.size() || st->SummerLevelStats[next].unlocked) _earnings2 = -1;
     }
 
+    siege = Storage::instance && Storage::instance->actualelevel < 0;
+    SetText(contractearningsCaption, siege ? kSiegeRow : kContractRow);
     SetText(enemiesearnings, Amount(_earnings1));
     if (_earnings2 >= 0) {
         SetText(contractearnings, Amount(_earnings2));
@@ -59,9 +84,17 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
     tutal = _earnings1;
     actualvalue = f1;
     targetvalue = f1;
+    ShowSettlement();
+
+    // No destroy earnings: a video would double nothing.
+    if (tutal == 0) {
+        SetDoubleLabel(kNothingToDouble);
+        if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = false;
+    }
 }
 
 void EndBattlePanelScirpt::DoubleMoney() {
+    if (tutal == 0) return;
     if (!Storage::instance || !Storage::instance->CheckInternetConnection()) {
         SetDoubleLabel(kNetworkError);
         return;
@@ -103,6 +136,7 @@ void EndBattlePanelScirpt::HandleUserEarnedReward() {
     actualvalue = f1;
     targetvalue = Money::Add(f1, tutal);
     EnableUpdate = true;
+    ShowSettlement();
     rewardedHandler_.Disconnect();
     errorHandler_.Disconnect();
     skippedHandler_.Disconnect();
@@ -118,6 +152,7 @@ void EndBattlePanelScirpt::Update() {
         actualvalue = next;
     }
     SetText(totalearnings, Amount(actualvalue));
+    ShowSettlement();
 }
 
 void EndBattlePanelScirpt::BTG() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/ShotRules.h"
+
 // How the shot menu grades a shot: each indicator is filled 0.3, 0.6 or 1.0 and coloured by a
 // tone. Aim and penetration run red, yellow, green (green best); damage runs yellow, orange, red
 // (red the most damage). All divisions are integer divisions.
@@ -20,7 +22,7 @@ public:
         return {1.0f, Tone::Green};
     }
     // The precise shot aims 35 worse.
-    static constexpr Band PreciseAim(int32_t p) { return Aim(p - 35); }
+    static constexpr Band PreciseAim(int32_t p) { return Aim(p - ShotRules::kPreciseAimPenalty); }
     // Penetration against armour: more than 20 short red, 20 or more over green.
     static constexpr Band Penetration(int32_t penetration, int32_t armor) {
         if (penetration < armor - 20) return {0.3f, Tone::Red};

@@ -1,7 +1,9 @@
 #include "battle/ShootMenuScript.h"
+#include "battle/ShotForecast.h"
 #include "battle/ShotRules.h"
 #include "battle/TankScript.h"
 #include "ui/Image.h"
+#include "ui/Label.h"
 
 int32_t ShootMenuScript::GetTruePrecision() const {
     const TankScript* ready = Ready();
@@ -29,23 +31,35 @@ void ShootMenuScript::SetBand(const engine::Ref<engine::Image>& image, ShootMenu
     }
 }
 
+void ShootMenuScript::SetGauge(const engine::Ref<engine::Image>& image, const engine::Ref<engine::Label>& words,
+                               const ShotForecast::Gauge& gauge) const {
+    SetBand(image, gauge.band);
+    if (engine::Label* l = words.get()) l->text = gauge.text;
+}
+
+ShotForecast::Shot ShootMenuScript::SafeForecast() const {
+    const TankScript* ready = Ready();
+    return ShotForecast::Safe(GetTruePrecision(), ready ? ready->Damage : 0, target ? target->MaxHP : 0,
+                              ready ? ready->Penetration : 0, targetarmor);
+}
+
+ShotForecast::Shot ShootMenuScript::PreciseForecast() const {
+    const TankScript* ready = Ready();
+    return ShotForecast::Precise(GetTruePrecision(), ready ? ready->Damage : 0, target ? target->MaxHP : 0,
+                                 ready ? ready->Penetration : 0, targetarmor);
+}
+
 void ShootMenuScript::CalculatePrecisionColor() {
-    const int32_t p = GetTruePrecision();
-    SetBand(safeShootAIM_Fill, ShootMenuBands::Aim(p));
-    SetBand(strongShootAIM_Fill, ShootMenuBands::PreciseAim(p));
+    SetGauge(safeShootAIM_Fill, safeShootAIM_Text, SafeForecast().aim);
+    SetGauge(strongShootAIM_Fill, strongShootAIM_Text, PreciseForecast().aim);
 }
 
 void ShootMenuScript::CalculatePenetrationColor() {
-    const TankScript* ready = Ready();
-    const ShootMenuBands::Band band = ShootMenuBands::Penetration(ready ? ready->Penetration : 0, targetarmor);
-    SetBand(safeShootPEN_Fill, band);
-    SetBand(strongShootPEN_Fill, band);
+    SetGauge(safeShootPEN_Fill, safeShootPEN_Text, SafeForecast().penetration);
+    SetGauge(strongShootPEN_Fill, strongShootPEN_Text, PreciseForecast().penetration);
 }
 
 void ShootMenuScript::CalculateDamage() {
-    const TankScript* ready = Ready();
-    const int32_t d = ready ? ready->Damage : 0;
-    const int32_t h = target ? target->MaxHP : 0;
-    SetBand(safeShootDMG_Fill, ShootMenuBands::SafeDamage(d, h));
-    SetBand(strongShootDMG_Fill, ShootMenuBands::PreciseDamage(d, h));
+    SetGauge(safeShootDMG_Fill, safeShootDMG_Text, SafeForecast().damage);
+    SetGauge(strongShootDMG_Fill, strongShootDMG_Text, PreciseForecast().damage);
 }

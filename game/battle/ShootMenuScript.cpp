@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/TankScript.h"
+#include "battle/TankSelectionBase.h"
 #include "battle/TutorialOverlay.h"
 #include "core/GameObject.h"
 #include "data/Storage.h"
@@ -64,24 +65,54 @@ void ShootMenuScript::InializeMenu(int32_t armor, engine::Ref<TankScript> _targe
     }
 }
 
+bool ShootMenuScript::MayOrder() {
+    if (TargetSelected()) return true;
+    CancelMenu();
+    return false;
+}
+
 void ShootMenuScript::SafeShootRequest() {
+    if (!MayOrder()) return;
     if (GameManager::instance) GameManager::instance->SafeShoot(targetarmor, target);
     HideMenus();
 }
 
 void ShootMenuScript::PreciseShootRequest() {
+    if (!MayOrder()) return;
     if (GameManager::instance) GameManager::instance->PreciseShoot(targetarmor, target);
     HideMenus();
 }
 
 void ShootMenuScript::Perk1Request() {
+    if (!MayOrder()) return;
     if (GameManager::instance) GameManager::instance->PerkRequest(p1, targetarmor, target);
     HideMenus();
 }
 
 void ShootMenuScript::Perk2Request() {
+    if (!MayOrder()) return;
     if (GameManager::instance) GameManager::instance->PerkRequest(p2, targetarmor, target);
     HideMenus();
+}
+
+void ShootMenuScript::CancelMenu() {
+    HideMenus();
+    if (GameManager::instance) GameManager::instance->CloseOtherSelection();
+}
+
+bool ShootMenuScript::MenuOpen() const {
+    return panel && panel->activeSelf();
+}
+
+bool ShootMenuScript::TargetSelected() const {
+    const TankScript* t = target.get();
+    if (!t || t->destroyedReported()) return false;
+    const auto* selection = t->gameObject().GetComponentInChildren<TankSelectionBase>(true);
+    return selection && selection->IsSelected();
+}
+
+void ShootMenuScript::Update() {
+    if (MenuOpen() && !TargetSelected()) CancelMenu();
 }
 
 void ShootMenuScript::HideMenus() {

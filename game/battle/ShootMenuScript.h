@@ -4,6 +4,7 @@
 
 #include "battle/ShootMenuBands.h"
 #include "battle/ShootMenuPicture.h"
+#include "battle/ShotForecast.h"
 #include "core/Color.h"
 #include "core/Component.h"
 #include "core/Ref.h"
@@ -13,13 +14,16 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Label;
 }  // namespace engine
 
 class TankScript;
 
 // The shot menu of the player's ready tank: the safe shot, the precise shot and the tank's two
 // active perks against the chosen target, each with small aim, damage and penetration gauges.
-// A choice goes to the director as a request and the menu hides.
+// A choice goes to the director as a request and the menu hides. Beside the shots' gauges stand
+// the numbers behind them in words; a shot is only ever fired at a target that shows its mark, and
+// the menu can be closed without firing.
 class ShootMenuScript : public engine::Component {
 public:
     static inline ShootMenuScript* instance = nullptr;
@@ -43,6 +47,13 @@ public:
     engine::Ref<engine::Image> strongShootAIM_Fill;
     engine::Ref<engine::Image> strongShootDMG_Fill;
     engine::Ref<engine::Image> strongShootPEN_Fill;
+    // The words beside each shot gauge ("66% to hit", "69-119 damage", "won't penetrate").
+    engine::Ref<engine::Label> safeShootAIM_Text;
+    engine::Ref<engine::Label> safeShootDMG_Text;
+    engine::Ref<engine::Label> safeShootPEN_Text;
+    engine::Ref<engine::Label> strongShootAIM_Text;
+    engine::Ref<engine::Label> strongShootDMG_Text;
+    engine::Ref<engine::Label> strongShootPEN_Text;
 
     engine::Color redIcon = engine::Color::Hex(0xE0533D);
     engine::Color yellowIcon = engine::Color::Hex(0xF2C94C);
@@ -89,12 +100,20 @@ public:
     void Perk1Request();
     void Perk2Request();
     void HideMenus();
+    // Closes the menu without firing and clears the target's mark; the targets stay offered.
+    void CancelMenu();
+    bool MenuOpen() const;
+    // The target is still there and shows its selected mark.
+    bool TargetSelected() const;
 
     // --- Shot gauges ---
     int32_t GetTruePrecision() const;
     void CalculatePrecisionColor();
     void CalculatePenetrationColor();
     void CalculateDamage();
+    // What the two shots promise against the target, gauges and words alike.
+    ShotForecast::Shot SafeForecast() const;
+    ShotForecast::Shot PreciseForecast() const;
 
     // --- Perk buttons ---
     void SetPerkButton(const engine::Ref<engine::GameObject>& button, PerkId _perk, uint8_t _perktime);
@@ -117,6 +136,8 @@ public:
     void Awake() override;
     // Hides the panel and the four buttons.
     void Start() override;
+    // A menu whose target went (destroyed meanwhile) or lost its mark closes.
+    void Update() override;
     // Clears instance when the live menu goes.
     void OnDestroy() override;
 
@@ -134,5 +155,9 @@ private:
     PerkImages ImagesOf(const engine::Ref<engine::GameObject>& button) const;
     TankScript* Ready() const;
     void SetBand(const engine::Ref<engine::Image>& image, ShootMenuBands::Band band) const;
+    void SetGauge(const engine::Ref<engine::Image>& image, const engine::Ref<engine::Label>& words,
+                  const ShotForecast::Gauge& gauge) const;
+    // A request goes ahead only with a visibly selected target; without one the menu just closes.
+    bool MayOrder();
     void ShowMenus(bool on);
 };

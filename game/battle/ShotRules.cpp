@@ -18,7 +18,7 @@ bool ShotRules::HitTest(engine::Random& random, int32_t chance) {
 
 float ShotRules::PenetrationDraw(engine::Random& random, int32_t penetration) {
     const float p = static_cast<float>(penetration);
-    return random.Range(p * 0.77f, p * 1.33f);
+    return random.Range(p * kPenetrationLow, p * kPenetrationHigh);
 }
 
 int32_t ShotRules::DamageDraw(engine::Random& random, int32_t damage, float lo, float hi) {
@@ -32,18 +32,18 @@ ShotRules::Outcome ShotRules::SafeShot(engine::Random& random, const TankScript&
     if (PenetrationDraw(random, attacker.Penetration) <= static_cast<float>(armor)) {
         return {ToByte(ShotResult::Bounce), 0};
     }
-    const int32_t damage = DamageDraw(random, attacker.Damage, 0.77f, 1.33f);
+    const int32_t damage = DamageDraw(random, attacker.Damage, kSafeDamageLow, kSafeDamageHigh);
     const bool critical = random.Range(0, 100) < 6;
     return {ToByte(critical ? ShotResult::HitCritical : ShotResult::Hit), damage};
 }
 
 ShotRules::Outcome ShotRules::PreciseShot(engine::Random& random, const TankScript& attacker, const TankScript* target,
                                           int32_t armor) {
-    if (!HitTest(random, HitChance(attacker, target) - 35)) return {ToByte(ShotResult::Miss), 0};
+    if (!HitTest(random, HitChance(attacker, target) - kPreciseAimPenalty)) return {ToByte(ShotResult::Miss), 0};
     if (PenetrationDraw(random, attacker.Penetration) <= static_cast<float>(armor)) {
         return {ToByte(ShotResult::Bounce), 0};
     }
-    const int32_t damage = DamageDraw(random, attacker.Damage, 1.5f, 2.0f);
+    const int32_t damage = DamageDraw(random, attacker.Damage, kPreciseDamageLow, kPreciseDamageHigh);
     const bool critical = random.Range(0, 100) < 31;
     return {ToByte(critical ? ShotResult::HitCritical : ShotResult::Hit), damage};
 }

@@ -18,6 +18,13 @@ public:
         int32_t damage = 0;
     };
 
+    // The draws' factors, shared with what the shot menu promises.
+    static constexpr float kPenetrationLow = 0.77f, kPenetrationHigh = 1.33f;
+    static constexpr float kSafeDamageLow = 0.77f, kSafeDamageHigh = 1.33f;
+    static constexpr float kPreciseDamageLow = 1.5f, kPreciseDamageHigh = 2.0f;
+    // The precise shot aims this much worse.
+    static constexpr int32_t kPreciseAimPenalty = 35;
+
     // Precision (halved with a destroyed gun), -15 stunned crew, -30 target in smoke, +25 focused.
     static int32_t HitChance(const TankScript& attacker, const TankScript* target);
     // An integer draw 0..99 at most the chance.

@@ -13,6 +13,7 @@
 namespace {
 constexpr engine::Color kDamageText = engine::Color::Hex(0xE0533D);
 constexpr engine::Color kHealText = engine::Color::Hex(0x6FCF52);
+constexpr engine::Color kOutcomeText = engine::Color::Hex(0xF2F0E6);
 }  // namespace
 
 void TankHud::Bind(engine::Ref<engine::Image>& image, const engine::Ref<engine::GameObject>& part) {
@@ -30,8 +31,12 @@ void TankHud::Start() {
     Bind(fire_, tank->TankInFireImagePattern);
     Bind(ammorack_, tank->AmmorackHitImagePattern);
     Bind(gun_, tank->GunDestroyedImagePattern);
-    popupListener_ = tank->HPPopupShown.Connect(
-        [this](engine::GameObject* popup, const std::string& text, bool heal) { ShowPopupText(popup, text, heal); });
+    popupListener_ = tank->HPPopupShown.Connect([this](engine::GameObject* popup, const std::string& text, bool heal) {
+        ShowPopupText(popup, text, heal ? kHealText : kDamageText);
+    });
+    outcomeListener_ = tank->OutcomePopupShown.Connect([this](engine::GameObject* popup, ShotOutcome outcome) {
+        ShowPopupText(popup, ShotOutcomeText(outcome), kOutcomeText);
+    });
 }
 
 void TankHud::LateUpdate() {
@@ -42,6 +47,23 @@ void TankHud::LateUpdate() {
     if (engine::Image* i = ammorack_.get()) i->fillAmount = tank->AmmorackHitImagePatternFill;
     if (engine::Image* i = gun_.get()) i->fillAmount = tank->GunDestroyedImagePatternFill;
     PackIcons();
+    StackPopups();
+}
+
+void TankHud::StackPopups() {
+    std::erase_if(popups_, [](const engine::Ref<engine::GameObject>& p) { return !p || p->destroyRequested(); });
+    // From the newest down the list: each older popup stands at least a line above the next newer
+    // one. The popups rise on their own every frame; this only ever lifts them further.
+    float floor = 0;
+    for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
+        engine::Transform& t = (*it)->transform();
+        engine::Vec3 at = t.position();
+        if (it != popups_.rbegin() && at.y < floor) {
+            at.y = floor;
+            t.SetPosition(at);
+        }
+        floor = at.y + popupLineHeight;
+    }
 }
 
 void TankHud::PackIcons() {
@@ -68,23 +90,16 @@ void TankHud::PackIcons() {
 
 void TankHud::OnDestroy() {
     popupListener_.Disconnect();
+    outcomeListener_.Disconnect();
 }
 
-void TankHud::ShowPopupText(engine::GameObject* popup, const std::string& text, bool heal) {
+void TankHud::ShowPopupText(engine::GameObject* popup, const std::string& text, engine::Color color) {
     if (!popup) return;
-    // Slots 0, +1, -1, 0, ... while popups come close together; a lone popup stands centred.
-    const double now = engine().time().time();
-    popupSlot_ = now - lastPopupTime_ < popupCrowdSeconds ? (popupSlot_ + 1) % 3 : 0;
-    lastPopupTime_ = now;
-    if (popupSlot_ != 0) {
-        engine::Transform& t = popup->transform();
-        engine::Vec3 at = t.position();
-        at.x += popupSlot_ == 1 ? popupStep : -popupStep;
-        t.SetPosition(at);
-    }
-    // Every label of the popup carries the text (its shadow too); the one named "Text" the colour.
+    popups_.emplace_back(popup);
+    StackPopups();
+    // Every label of the popup carries the text (its outline too); the one named "Text" the colour.
     for (engine::Label* label : popup->GetComponentsInChildren<engine::Label>(true)) {
         label->text = text;
-        if (label->gameObject().name() == "Text") label->color = heal ? kHealText : kDamageText;
+        if (label->gameObject().name() == "Text") label->color = color.WithAlpha(label->color.a);
     }
 }

@@ -297,14 +297,21 @@ void TankScript::StopSmoke() {
 
 // --- Hit points ---
 
+engine::GameObject* TankScript::SpawnPopup(const engine::Template* popupTemplate) {
+    if (!popupTemplate) return nullptr;
+    const engine::Vec3 at = HPPopupSpawnPoint ? HPPopupSpawnPoint->transform().position() : transform().position();
+    engine::GameObject* popup = &Instantiate(*popupTemplate, at, 0);
+    Destroy(popup, 3);
+    return popup;
+}
+
 void TankScript::Popup(const engine::Template* popupTemplate, const std::string& text, bool heal) {
-    engine::GameObject* popup = nullptr;
-    if (popupTemplate) {
-        const engine::Vec3 at = HPPopupSpawnPoint ? HPPopupSpawnPoint->transform().position() : transform().position();
-        popup = &Instantiate(*popupTemplate, at, 0);
-        Destroy(popup, 3);
-    }
-    HPPopupShown.Invoke(popup, text, heal);
+    HPPopupShown.Invoke(SpawnPopup(popupTemplate), text, heal);
+}
+
+void TankScript::ShowShotOutcome(ShotOutcome outcome) {
+    // The damage popup's look, with the word instead of a number.
+    OutcomePopupShown.Invoke(SpawnPopup(HPPopup_DecreseHP), outcome);
 }
 
 void TankScript::AddHP(int32_t _amaunt) {
@@ -520,11 +527,11 @@ void TankScript::TakeShoot(uint8_t _result, int32_t _damage, engine::Ref<TankScr
     }
     RotateTurret = true;
     ShotOrdered.Invoke(_result, _damage, canresume, bulleteffect);
-    StartCoroutine(TakeShoot2(_result, _damage, canresume, bulleteffect, GM ? GM->turnNumber : 0));
+    StartCoroutine(TakeShoot2(_result, _damage, canresume, bulleteffect, GM ? GM->turnNumber : 0, target));
 }
 
 engine::Routine TankScript::TakeShoot2(uint8_t _result, int32_t _damage, bool canresume, std::string bulleteffect,
-                                       int turn) {
+                                       int turn, engine::Ref<TankScript> target) {
     co_await engine::WaitForSeconds{2};
     const ShotFlags f = ShotFlags::Decode(_result);
     engine::GameObject* from = firepoint ? firepoint.get() : turret ? turret.get() : &gameObject();
@@ -535,6 +542,7 @@ engine::Routine TankScript::TakeShoot2(uint8_t _result, int32_t _damage, bool ca
         bullet = shell.GetComponent<BulletScript>();
         if (bullet) {
             bullet->launchTurn = turn;
+            bullet->aimedAt = target;
             bullet->Initalize(f.miss, f.penetrate, _damage, f.criticalhit, canresume, f.explode, f.stun, bulleteffect);
         }
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/ShotOutcome.h"
 #include "core/AudioClip.h"
 #include "core/Color.h"
 #include "core/Component.h"
@@ -130,6 +131,9 @@ public:
     // A hit-point popup was spawned (null when the tank has no popup template) with its text;
     // true for healing. The popup's view sets its label from it.
     engine::Event<engine::GameObject*, const std::string&, bool> HPPopupShown;
+    // A shot at this tank did no damage (a miss, a ricochet, a dodge): its popup was spawned (null
+    // when the tank has no popup template); the popup's view writes the word.
+    engine::Event<engine::GameObject*, ShotOutcome> OutcomePopupShown;
     // A shot was ordered: result code, damage, whether its shell may end the turn, shell effect.
     // The simulator counts shots from it.
     engine::Event<uint8_t, int32_t, bool, const std::string&> ShotOrdered;
@@ -160,6 +164,8 @@ public:
     // --- Hit points ---
     void AddHP(int32_t _amaunt);
     void DecraseHP(int32_t _amaount);
+    // A popup at the tank telling a shot at it did no damage; it only shows, the rules are untouched.
+    void ShowShotOutcome(ShotOutcome outcome);
 
     // --- Turn end, in the director's order ---
     void DecrasePerksCooldown();
@@ -195,11 +201,13 @@ public:
 
 private:
     // Waits 2 s, fires the shell, waits 1 s and lets the turret rest.
-    engine::Routine TakeShoot2(uint8_t _result, int32_t _damage, bool canresume, std::string bulleteffect, int turn);
+    engine::Routine TakeShoot2(uint8_t _result, int32_t _damage, bool canresume, std::string bulleteffect, int turn,
+                               engine::Ref<TankScript> target);
     engine::Routine TrackLoop();
     void FindParts();
     void ApplyPassivePerk();
     float RepairScaled(float duration) const;
+    engine::GameObject* SpawnPopup(const engine::Template* popupTemplate);
     void Popup(const engine::Template* popupTemplate, const std::string& text, bool heal);
     void ClockStep(float dt);
     void MotionStep(float dt);

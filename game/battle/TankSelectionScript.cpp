@@ -21,11 +21,16 @@ void TankSelectionScript::Start() {
 }
 
 void TankSelectionScript::SwitchButtonStatus() {
+    if (AudioManager::instance) AudioManager::instance->PlayClickSfx();
     if (IsSelected()) {
-        Deselect();  // the menu stays open
+        // A second tap on the chosen tank takes the choice back: no menu without a marked target.
+        if (ShootMenuScript* menu = ShootMenuScript::instance) {
+            menu->CancelMenu();
+        } else {
+            Deselect();
+        }
         return;
     }
-    if (AudioManager::instance) AudioManager::instance->PlayClickSfx();
     GameManager* gm = GameManager::instance;
     TankScript* ready = gm ? gm->ReadyTank.get() : nullptr;
     if (!ready) return;

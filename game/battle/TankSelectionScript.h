@@ -2,7 +2,8 @@
 #include "battle/TankSelectionBase.h"
 
 // The target button on a computer tank: a tap picks the tank as the ready tank's target, opens
-// the shot menu for it and marks it selected; a tap on the marked tank clears the mark.
+// the shot menu for it and marks it selected; a tap on the marked tank clears the mark and closes
+// the menu.
 class TankSelectionScript : public TankSelectionBase {
 public:
     // Held for the layout; hidden at start and not used otherwise.

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "shell/GameClock.h"
 #include "shell/LoadingSellect.h"
 #include "ui/Label.h"
 
@@ -76,7 +77,7 @@ void Write(const engine::Ref<engine::Label>& label, const char* text) {
 void TutorialScript::Initialize() {
     TutorialOverlay::Initialize();
     gameObject().SetActive(true);
-    engine().time().SetTimeScale(0);
+    GameClock::Pause(engine());
     if (fase >= 0 && fase < static_cast<int32_t>(kPhases.size())) {
         const Phase& p = kPhases[static_cast<size_t>(fase)];
         const std::array<std::pair<unsigned, const engine::Ref<engine::GameObject>*>, 6> pieces{{
@@ -114,10 +115,11 @@ void TutorialScript::Close() {
             st->destroyed = 0;
             st->win = false;
         }
-        engine().time().SetTimeScale(1);
+        GameClock::Resume(engine());
         LoadingSellect::Go(engine(), SceneId::Menu);
         return;
     }
-    engine().time().SetTimeScale(1);
+    // Back to the battle's own speed, 2x when the player chose it.
+    GameClock::Resume(engine());
     gameObject().SetActive(false);
 }

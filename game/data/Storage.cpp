@@ -5,8 +5,8 @@
 
 #include "core/Engine.h"
 #include "core/Template.h"
+#include "data/BattleSettlement.h"
 #include "data/Catalogue.h"
-#include "data/Money.h"
 #include "data/Names.h"
 #include "platform/Device.h"
 
@@ -106,17 +106,12 @@ bool Storage::CheckInternetConnection() const {
 }
 
 void Storage::EndBattle(bool _doublerewad, int32_t premiumbonus) {
-    PlayerMoney = Money::Clamp(int64_t{PlayerMoney} + earned + (_doublerewad ? earned : 0) + premiumbonus);
+    PlayerMoney = BattleSettlement::Of(*this, earned, _doublerewad, premiumbonus).MoneyAfter(PlayerMoney);
 
-    // Level 0 is no contract: there is no contract before index 0 whose reward could be due.
+    // Winning contract n opens contract n + 1, the entry at index n; level 0 is no contract.
     const auto count = static_cast<int64_t>(SummerLevelStats.size());
-    if (actualelevel >= 1 && win && actualelevel < count) {
-        Contract& next = SummerLevelStats[static_cast<size_t>(actualelevel)];
-        if (!next.unlocked) {
-            PlayerMoney = Money::Add(PlayerMoney, SummerLevelStats[static_cast<size_t>(actualelevel - 1)].Reward);
-        }
-        next.unlocked = true;
-    }
+    if (actualelevel >= 1 && win && actualelevel < count)
+        SummerLevelStats[static_cast<size_t>(actualelevel)].unlocked = true;
 
     actualelevel = 0;
     earned = 0;

@@ -3,6 +3,7 @@
 #include "data/Storage.h"
 #include "menus/ContractsMainMenu.h"
 #include "menus/MainMenuScript.h"
+#include "menus/MenuScreen.h"
 #include "menus/SiegePrepareScene.h"
 #include "menus/TutorialPlayMenu2.h"
 
@@ -48,6 +49,12 @@ void PlayMenuScript::PlayButton() {
 }
 
 void PlayMenuScript::GarageButton() {
+    // The garage lies above the menus and fills itself when it opens.
+    if (auto* screen = garage ? garage->GetComponent<MenuScreen>() : nullptr) {
+        screen->OpenScreen();
+        gameObject().SetActive(false);
+        return;
+    }
     Open(garage);
 }
 

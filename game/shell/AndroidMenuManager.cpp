@@ -3,6 +3,11 @@
 #include "core/Engine.h"
 #include "data/Money.h"
 #include "data/Storage.h"
+#include "garage/ActivePerkPanel.h"
+#include "garage/GarageScript.h"
+#include "garage/PassivePerkPanel.h"
+#include "garage/TankPanelScript.h"
+#include "garage/UpgradePanel.h"
 #include "menus/ContractsMainMenu.h"
 #include "menus/ContractsMenuScript.h"
 #include "menus/PlayMenuScript.h"
@@ -10,6 +15,7 @@
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
+#include "shell/NotificationFullScreenClose.h"
 
 namespace {
 
@@ -51,8 +57,10 @@ void AndroidMenuManager::Update() {
     }
 
     if (!input.GetKeyDown(engine::Key::Escape)) return;
+    // A message opened full screen takes the press first.
+    if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
-    if (MainMenuBack() || PlayMenuBack() || ContractsBack()) return;
+    if (MainMenuBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();
 }
 
@@ -69,6 +77,26 @@ bool AndroidMenuManager::MainMenuBack() {
     }
     Show(AccPanel, false);
     Show(BackgroundEnv, true);
+    return true;
+}
+
+// The innermost panel over the garage closes first; with none open the garage goes back to the
+// play menu.
+bool AndroidMenuManager::GarageBack() {
+    auto* garage = ShownScript<GarageScript>(Garage);
+    if (!garage) return false;
+    auto* tank = ShownScript<TankPanelScript>(Garage_tank_panel);
+    if (!tank) {
+        garage->PlayButton();
+    } else if (auto* active = ShownScript<ActivePerkPanel>(Garage_tank_panel_active)) {
+        active->Close();
+    } else if (auto* passive = ShownScript<PassivePerkPanel>(Garage_tank_panel_passive)) {
+        passive->Close();
+    } else if (auto* upgrades = ShownScript<UpgradePanel>(Garage_tank_panel_upgrade)) {
+        upgrades->Close();
+    } else {
+        tank->Close();
+    }
     return true;
 }
 

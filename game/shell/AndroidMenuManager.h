@@ -21,6 +21,12 @@ public:
     engine::Ref<engine::GameObject> ConfirmSave;
     engine::Ref<engine::GameObject> BackgroundEnv;
     engine::Ref<engine::GameObject> PlayMenu;
+    // The garage, and the panels that open over it.
+    engine::Ref<engine::GameObject> Garage;
+    engine::Ref<engine::GameObject> Garage_tank_panel;
+    engine::Ref<engine::GameObject> Garage_tank_panel_upgrade;
+    engine::Ref<engine::GameObject> Garage_tank_panel_passive;
+    engine::Ref<engine::GameObject> Garage_tank_panel_active;
     // The contract level grid and region menu.
     engine::Ref<engine::GameObject> ContractsMenu;
     engine::Ref<engine::GameObject> ContractsMenuMain;
@@ -36,6 +42,7 @@ public:
 private:
     // True when it acted on a panel (or found the main menu in front).
     bool MainMenuBack();
+    bool GarageBack();
     bool PlayMenuBack();
     bool ContractsBack();
     bool PreparationBack();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Engine.h"
+#include "shell/GameClock.h"
 
 void LoadingSellect::Go(engine::Engine& engine, SceneId target, std::optional<int32_t> _delay) {
     Go(engine, SceneTable::Index(target), _delay);
@@ -53,6 +54,7 @@ void LoadingSellect::WriteDelay(std::optional<int32_t> _delay) {
 void LoadingSellect::LoadLoadingScene(engine::Engine& engine) {
     // A scene left while its game time stood still (a tutorial phase, the notice view) or ran fast
     // must not freeze the loading scene's wait or the next scene.
-    engine.time().SetTimeScale(1);
+    GameClock::SetSpeed(engine, 1);
+    GameClock::Resume(engine);
     engine.scenes().LoadScene(kLoadingScene);
 }

@@ -1,6 +1,7 @@
 #include "shell/NotificationFullScreen.h"
 
 #include "core/Engine.h"
+#include "shell/GameClock.h"
 #include "shell/NotificationHolder.h"
 #include "ui/Label.h"
 
@@ -18,5 +19,5 @@ void NotificationFullScreen::_OpenInFullScreen() {
         if (auto* label = text->gameObject().GetComponent<engine::Label>()) label->text = fullText;
     }
     if (engine::Transform* panel = view->transform().Find("Panel")) panel->gameObject().SetActive(true);
-    engine().time().SetTimeScale(0);
+    GameClock::Pause(engine());
 }

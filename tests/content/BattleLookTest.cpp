@@ -11,13 +11,14 @@
 #include "battle/FloatingPopup.h"
 #include "battle/GameManager.h"
 #include "battle/ShotResult.h"
+#include "battle/TankHud.h"
 #include "battle/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "engine/audio/ScopedAudioDriver.h"
 #include "render/ParticleEmitter.h"
 #include "scenes/GameContent.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 #include "support/TestEngine.h"
@@ -25,6 +26,9 @@
 #include "ui/RectTransform.h"
 
 namespace {
+
+// Canvas units per world unit at the battle camera.
+constexpr float kCanvasPerUnit = 192;
 
 class BattleLookTest : public ::testing::Test {
 protected:
@@ -35,8 +39,8 @@ protected:
         content::BuildServices(*engine, content);
         engine->RunFrame(0);
         Storage& st = *Storage::instance;
-        content::QuickBattle::HandOff(
-            st, 1, content::QuickBattle::Team(st, *engine, content::QuickBattle::StartingTeamNames()));
+        content::BattleHandOff::HandOff(
+            st, 1, content::BattleHandOff::Team(st, *engine, content::BattleHandOff::StartingTeamNames()));
         engine->scenes().LoadScene(SceneTable::Index(SceneId::Battle));
         engine->RunFrame(0);
         sounds = engine->audio().clipStarted.Connect(
@@ -61,13 +65,20 @@ protected:
         }
         return Heard(clip);
     }
-    // Where the hit-point popups stand, oldest first.
-    std::vector<float> PopupXs() {
-        std::vector<float> xs;
+    // The popups shown, oldest first: their text and where they stand.
+    std::vector<std::pair<std::string, engine::Vec2>> Popups() {
+        std::vector<std::pair<std::string, engine::Vec2>> out;
         engine->ForEachObject([&](engine::GameObject& o) {
-            if (o.GetComponent<FloatingPopup>() && !o.destroyRequested()) xs.push_back(o.transform().position().x);
+            if (!o.GetComponent<FloatingPopup>() || o.destroyRequested()) return;
+            const auto* text = o.transform().Find("Text")->gameObject().GetComponent<engine::Label>();
+            out.emplace_back(text->text, o.transform().position().xy());
         });
-        return xs;
+        return out;
+    }
+    std::vector<engine::Vec2> PopupPlaces() {
+        std::vector<engine::Vec2> out;
+        for (const auto& p : Popups()) out.push_back(p.second);
+        return out;
     }
     // Every shown particle emitter in the scene with its particles near the point.
     int ParticlesNear(engine::Vec2 at, float radius) {
@@ -170,23 +181,66 @@ TEST_F(BattleLookTest, HitPointPopupsRiseAndFade) {
     engine->RunFor(0.4f);
     EXPECT_FALSE(ref) << "gone after its 3 s";
 
-    // Popups close together (a burning tank's ticks) step aside in turn; the next lone one is centred.
-    std::vector<float> xs;
+    // Popups close together (a burning tank's ticks) stack up in a column, each a line above the
+    // next newer one and none stepped aside; the next lone one stands at its own place.
+    const float x = tank.HPPopupSpawnPoint->transform().position().x;
     for (int i = 0; i < 4; ++i) {
         tank.DecraseHP(5);
-        xs.push_back(PopupXs().back());
-        engine->RunFor(0.3f);
+        engine->RunFor(0.1f);
     }
+    const std::vector<engine::Vec2> column = PopupPlaces();
+    ASSERT_EQ(column.size(), 4u);
+    const float line = tank.GetComponent<TankHud>()->popupLineHeight;
+    for (size_t i = 0; i < column.size(); ++i) {
+        EXPECT_NEAR(column[i].x, x, 0.01f) << i;
+        if (i > 0) {
+            EXPECT_GE(column[i - 1].y - column[i].y, line - 0.001f) << "older above newer, " << i;
+        }
+    }
+    // Lines apart is enough: the texts do not cover each other.
+    EXPECT_GE(line * kCanvasPerUnit, 48.f) << "a popup's text is 40 units tall";
     engine->RunFor(3.f);
     tank.DecraseHP(5);
-    xs.push_back(PopupXs().back());
-    const float x = tank.HPPopupSpawnPoint->transform().position().x;
-    ASSERT_EQ(xs.size(), 5u);
-    EXPECT_NEAR(xs[0], x, 0.01f);
-    EXPECT_GT(xs[1], x + 0.2f);
-    EXPECT_LT(xs[2], x - 0.2f);
-    EXPECT_NEAR(xs[3], x, 0.01f);
-    EXPECT_NEAR(xs[4], x, 0.01f);
+    engine->RunFrames(1);
+    ASSERT_EQ(PopupPlaces().size(), 1u);
+    EXPECT_NEAR(PopupPlaces()[0].x, x, 0.01f);
+    EXPECT_LT(PopupPlaces()[0].y - tank.HPPopupSpawnPoint->transform().position().y, 0.1f)
+        << "a lone popup is not lifted";
+}
+
+TEST_F(BattleLookTest, AShotThatDoesNoDamageSaysSoAtItsTarget) {
+    struct Case {
+        const char* what;
+        uint8_t result;
+        bool dodge;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"a miss", ToByte(ShotResult::Miss), false, "MISS"},
+        {"a ricochet", ToByte(ShotResult::Bounce), false, "RICOCHET"},
+        {"a dodge", ToByte(ShotResult::Hit), true, "DODGED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TankScript& target = Enemy(1);
+        target.SetDodge(c.dodge);
+        const int32_t hp = target.HP;
+        Player(1).TakeShoot(c.result, 60, engine::Ref<TankScript>(&target), false, "none");
+        std::vector<std::string> words;
+        engine::Vec2 at{};
+        for (float t = 0; t < 4 && words.empty(); t += engine->options().frameTime) {
+            engine->RunFrames(1);
+            for (const auto& [text, place] : Popups()) {
+                words.push_back(text);
+                at = place;
+            }
+        }
+        ASSERT_EQ(words, std::vector<std::string>{c.word});
+        EXPECT_LT(engine::Vec2::Distance(at, target.transform().position().xy()), 0.5f) << "at the target";
+        EXPECT_EQ(target.HP, hp) << "only shown: the shot did no damage";
+        engine->RunFor(3.5f);
+        EXPECT_TRUE(Popups().empty()) << "gone within its 3 s";
+    }
 }
 
 TEST_F(BattleLookTest, ShownIconsPackIntoACentredRowInOrder) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/Engine.h"
 #include "data/Storage.h"
@@ -78,19 +79,87 @@ TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToTheP
     EXPECT_FALSE(Shown("Canvas/PlayMenu/NationChoice"));
     EXPECT_FALSE(Storage::instance->Tutorial);
 
-    for (const char* shut :
-         {"Canvas/PlayMenu/Cards/Conquest", "Canvas/PlayMenu/Cards/Garage", "Canvas/PlayMenu/Cards/Shop"}) {
+    for (const char* shut : {"Canvas/PlayMenu/Cards/Conquest", "Canvas/PlayMenu/Cards/Shop"}) {
         EXPECT_FALSE(engine.Find(shut)->GetComponent<engine::Button>()->interactable) << shut;
     }
+    EXPECT_TRUE(engine.Find("Canvas/PlayMenu/Cards/Garage")->GetComponent<engine::Button>()->interactable);
     Tap("Canvas/PlayMenu/Cards/Contracts");
-    EXPECT_TRUE(Shown("Canvas/QuickContracts"));
-    Tap("Canvas/QuickContracts/Back");
+    EXPECT_TRUE(Shown("Canvas/ContractsMain"));
+    EXPECT_FALSE(Shown("Canvas/PlayMenu"));
+    Tap("Canvas/ContractsMain/Back");
     EXPECT_TRUE(Shown("Canvas/PlayMenu"));
+    EXPECT_FALSE(Shown("Canvas/ContractsMain"));
 
     Back();
     EXPECT_TRUE(Shown("Canvas/MainMenu"));
     EXPECT_TRUE(Shown("Canvas/Scenery")) << "the back key shows the scenery again";
     EXPECT_FALSE(Shown("Canvas/PlayMenu"));
+}
+
+// Each step of the contract and siege roads, and the one panel the back key must leave in front.
+TEST_F(MenuSceneTest, TheBackKeyStepsBackThroughTheContractAndSiegePanelsClosingAChooserFirst) {
+    Tap("Canvas/MainMenu/Play");
+    Tap("Canvas/PlayMenu/NationChoice/USSR");
+    Tap("Canvas/PlayMenu/NationChoice/Choose");
+    Tap("Canvas/PlayMenu/NationChoice/SecondStage/Cancel");
+    const char* panels[] = {"Canvas/PlayMenu",       "Canvas/ContractsMain", "Canvas/Contracts",   "Canvas/Prepare",
+                            "Canvas/PrepareChooser", "Canvas/Siege",         "Canvas/SiegeChooser"};
+    auto expectOnly = [&](const std::string& front, const char* step) {
+        for (const char* panel : panels) EXPECT_EQ(Shown(panel), front == panel) << panel << " after " << step;
+    };
+
+    struct Step {
+        const char* what;
+        const char* tap;  // null: the back key
+        const char* front;
+    };
+    const Step road[] = {
+        {"contracts card", "Canvas/PlayMenu/Cards/Contracts", "Canvas/ContractsMain"},
+        {"back from the region menu", nullptr, "Canvas/PlayMenu"},
+        {"contracts card again", "Canvas/PlayMenu/Cards/Contracts", "Canvas/ContractsMain"},
+        {"summer", "Canvas/ContractsMain/Summer/Open", "Canvas/Contracts"},
+        {"back from the level grid", nullptr, "Canvas/ContractsMain"},
+        {"summer again", "Canvas/ContractsMain/Summer/Open", "Canvas/Contracts"},
+        {"level 1", "Canvas/Contracts/Level1", "Canvas/Prepare"},
+        {"back from the preparation panel", nullptr, "Canvas/ContractsMain"},
+        {"summer, third time", "Canvas/ContractsMain/Summer/Open", "Canvas/Contracts"},
+        {"level 1 again", "Canvas/Contracts/Level1", "Canvas/Prepare"},
+        {"the preparation panel's back button", "Canvas/Prepare/Back", "Canvas/ContractsMain"},
+        {"back from the region menu, again", "Canvas/ContractsMain/Back", "Canvas/PlayMenu"},
+        {"siege card", "Canvas/PlayMenu/Cards/Siege", "Canvas/Siege"},
+        {"back from the siege panel", nullptr, "Canvas/PlayMenu"},
+    };
+    for (const Step& step : road) {
+        if (step.tap) {
+            Tap(step.tap);
+        } else {
+            Back();
+        }
+        expectOnly(step.front, step.what);
+    }
+
+    // A chooser opens over its panel; the back key closes it and leaves the panel in front.
+    for (const auto& [card, panel, slot, chooser] :
+         {std::tuple{"Canvas/PlayMenu/Cards/Siege", "Canvas/Siege", "Canvas/Siege/Slot2", "Canvas/SiegeChooser"},
+          std::tuple{"Canvas/PlayMenu/Cards/Contracts", "Canvas/Prepare", "Canvas/Prepare/Slot2",
+                     "Canvas/PrepareChooser"}}) {
+        Tap(card);
+        if (std::string(panel) == "Canvas/Prepare") {
+            Tap("Canvas/ContractsMain/Summer/Open");
+            Tap("Canvas/Contracts/Level1");
+        }
+        Tap(slot);
+        EXPECT_TRUE(Shown(chooser));
+        EXPECT_TRUE(Shown(panel)) << "the chooser is drawn over its panel";
+        Back();
+        EXPECT_FALSE(Shown(chooser));
+        EXPECT_TRUE(Shown(panel)) << "the first back key closes only the chooser";
+        Back();
+        EXPECT_FALSE(Shown(panel));
+        EXPECT_TRUE(Shown(std::string(panel) == "Canvas/Siege" ? "Canvas/PlayMenu" : "Canvas/ContractsMain"));
+        if (Shown("Canvas/ContractsMain")) Tap("Canvas/ContractsMain/Back");
+    }
+    expectOnly("Canvas/PlayMenu", "both choosers");
 }
 
 TEST_F(MenuSceneTest, TheBackKeyObjectIsTheOneTheStoreFindsByItsTag) {

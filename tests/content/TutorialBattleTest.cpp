@@ -20,7 +20,7 @@
 #include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "scenes/GameContent.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/LoadingSellect.h"
 #include "shell/SceneTable.h"
@@ -75,8 +75,8 @@ protected:
         content::BuildServices(*engine, content);
         engine->RunFrame(0);
         Storage& st = *Storage::instance;
-        content::QuickBattle::TutorialHandOff(
-            st, content::QuickBattle::Team(st, *engine, {startingTank, startingTank, startingTank}));
+        content::BattleHandOff::TutorialHandOff(
+            st, content::BattleHandOff::Team(st, *engine, {startingTank, startingTank, startingTank}));
         engine->scenes().LoadScene(SceneTable::Index(SceneId::TutorialBattle));
         engine->RunFrame(0);  // the scene is built
         engine->RunFrame(0);  // and starts

@@ -7,7 +7,7 @@
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "physics/PhysicsWorld.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ struct Scripted {
 // scene that draws from the game's random numbers (the scenery does) shows up here.
 TEST(WholeBattle, SeededBattlesEndAsScriptedAndReplayTheSame) {
     const std::vector<Scripted> cases{
-        {"starting team, contract 1", 1, content::QuickBattle::StartingTeamNames(), 5, true, 3},
-        {"starting team, contract 30", 30, content::QuickBattle::StartingTeamNames(), 5, false, 0},
+        {"starting team, contract 1", 1, content::BattleHandOff::StartingTeamNames(), 5, true, 3},
+        {"starting team, contract 30", 30, content::BattleHandOff::StartingTeamNames(), 5, false, 0},
         {"tier 4 team, contract 30", 30, kTier4, 9, false, 1},
-        {"starting team, easy siege", -1, content::QuickBattle::StartingTeamNames(), 5, false, 1},
+        {"starting team, easy siege", -1, content::BattleHandOff::StartingTeamNames(), 5, false, 1},
     };
     for (const Scripted& c : cases) {
         BattleResult first;
@@ -81,7 +81,7 @@ TEST(WholeBattle, SeededBattlesEndAsScriptedAndReplayTheSame) {
 // settled in between.
 TEST(WholeBattle, BattlesInARowKeepToTheirOwnHandOff) {
     BattleSimulator sim(21);
-    const auto& team = content::QuickBattle::StartingTeamNames();
+    const auto& team = content::BattleHandOff::StartingTeamNames();
     for (int level : {4, 1, 12, 4, 30, 2}) {
         const BattleResult r = sim.Play(level, team);
         ExpectConsistent(sim, level, team.size(), r, "contract " + std::to_string(level));
@@ -105,7 +105,7 @@ TEST(WholeBattle, StuckBattleIsCutAtTheCap) {
     auto& enemies = st.SummerLevelStats[0].enemies;
     const auto kept = enemies;
     enemies.clear();
-    const BattleResult stuck = sim.Play(1, content::QuickBattle::StartingTeamNames());
+    const BattleResult stuck = sim.Play(1, content::BattleHandOff::StartingTeamNames());
     EXPECT_FALSE(stuck.ended);
     EXPECT_FALSE(stuck.win);
     EXPECT_NEAR(stuck.seconds, 60, 0.5);
@@ -122,7 +122,7 @@ TEST(WholeBattle, StuckBattleIsCutAtTheCap) {
     // A contract 1 battle takes two to three minutes of game time, more than the stuck one's cap.
     enemies = kept;
     sim.SetTimeCap(BattleSimulator::kDefaultTimeCap);
-    const BattleResult next = sim.Play(1, content::QuickBattle::StartingTeamNames());
+    const BattleResult next = sim.Play(1, content::BattleHandOff::StartingTeamNames());
     ExpectConsistent(sim, 1, 3, next, "the battle after the stuck one");
     EXPECT_EQ(e.scenes().keptScene().objects().size(), services);
     EXPECT_EQ(sim.errorsLogged(), 0);

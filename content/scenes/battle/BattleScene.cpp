@@ -11,6 +11,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/battle/BattleButtonsView.h"
 #include "scenes/battle/BattleDressing.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/EndPanelView.h"
 #include "scenes/battle/QuitPanelView.h"
@@ -22,10 +23,7 @@ namespace content {
 
 namespace {
 
-// Three slots a side, 1.8 units apart; reinforcements enter from beyond the screen's edge.
-constexpr float kSlotX[] = {-1.8f, 0.f, 1.8f};
-constexpr float kPlayerY = -3.3f, kComputerY = 2.8f;
-constexpr float kEntryDistance = 3.f;
+using F = BattleFieldLayout;
 
 Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x, float y, float entryY,
               float rotation) {
@@ -60,7 +58,7 @@ ShootMenuScript& BuildScreenUi(engine::Engine& e, GameManager& director) {
 BattleField BuildBattleField(engine::Engine& engine, const GameContent& content) {
     (void)content;
     engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
-    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = F::kCameraSize;
     // The scrolling field covers the whole view, so nothing is drawn beneath it.
     BuildBattleDressing(engine);
 
@@ -70,9 +68,10 @@ BattleField BuildBattleField(engine::Engine& engine, const GameContent& content)
     engine::GameObject& slots = engine.CreateGameObject("Slots", &directorObject);
     for (int i = 0; i < 3; ++i) {
         // Player slots stand turned round: the tanks' idle drift is bounded in that frame.
-        director.TransformsUP.push_back(Slot(engine, slots, i, kSlotX[i], kPlayerY, kPlayerY - kEntryDistance, 180));
+        const float x = F::kSlotX[static_cast<size_t>(i)];
+        director.TransformsUP.push_back(Slot(engine, slots, i, x, F::kPlayerY, F::kPlayerY - F::kEntryDistance, 180));
         director.TransformsDOWN.push_back(
-            Slot(engine, slots, i + 3, kSlotX[i], kComputerY, kComputerY + kEntryDistance, 0));
+            Slot(engine, slots, i + 3, x, F::kComputerY, F::kComputerY + F::kEntryDistance, 0));
     }
 
     director.endbattlepanel = EndPanelView::Build(engine);

@@ -23,7 +23,7 @@ using engine::LayoutRect;
 using engine::UiStyle;
 
 constexpr float kFrameW = 888, kFrameH = 1248;
-constexpr float kBannerH = 120, kLineH = 96, kCaptionW = 456, kButtonH = 144;
+constexpr float kBannerH = 120, kLineH = 96, kSettledH = 72, kCaptionW = 456, kButtonH = 144;
 
 // One line of the statement: caption on the left, value on the right.
 engine::Label& Line(UiBuilder& ui, engine::GameObject& frame, const char* name, const char* caption,
@@ -41,7 +41,7 @@ engine::Label& Line(UiBuilder& ui, engine::GameObject& frame, const char* name, 
 
 // The panel's colours follow its state: the banner takes the outcome's colour, and once the
 // video has paid the double button reads as a success instead of a greyed-out control, with
-// the line under it saying what changed.
+// the line under it saying what changed. With nothing to double the line says so.
 class EndPanelLook : public engine::Component {
 public:
     engine::Ref<EndBattlePanelScirpt> panel;
@@ -55,6 +55,9 @@ public:
         if (p->outcome != outcome_) {
             outcome_ = p->outcome;
             if (engine::Image* b = banner.get()) b->color = BannerColor(outcome_);
+        }
+        if (engine::Label* h = doubleHint.get(); h && !p->_double) {
+            h->text = p->tutal == 0 ? EndPanelView::kNothingHint : EndPanelView::kDoubleHint;
         }
         if (p->_double && !doubledShown_) {
             doubledShown_ = true;
@@ -103,15 +106,21 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     panel.enemiesdestroyed = Line(ui, frame, "Destroyed", "Enemies destroyed", column.Take(kLineH), UiStyle::kText);
     panel.enemiesearnings =
         Line(ui, frame, "DestroyEarnings", "Destroy earnings", column.Take(kLineH), UiStyle::kMoney);
-    panel.contractearnings = Line(ui, frame, "ContractReward", "Contract reward", column.Take(kLineH), UiStyle::kMoney);
+    panel.contractearnings =
+        Line(ui, frame, "ContractReward", EndBattlePanelScirpt::kContractRow, column.Take(kLineH), UiStyle::kMoney);
+    panel.contractearningsCaption =
+        frame.transform().Find("ContractReward/Caption")->gameObject().GetComponent<engine::Label>();
     panel.premiumbonus = Line(ui, frame, "Bonus", "Bonus", column.Take(kLineH), UiStyle::kGood);
     column.Skip(24);
     ui.Fill(frame, "Rule", column.Take(4), UiStyle::kPanelEdge);
     column.Skip(24);
     panel.totalearnings =
         Line(ui, frame, "Total", "TOTAL", column.Take(kLineH), UiStyle::kMoney, UiStyle::kPanelTitleSize);
+    // The total leaves the bonus out; this line is the money continuing really pays.
+    panel.settlementearnings =
+        Line(ui, frame, "Settlement", kSettlementCaption, column.Take(kSettledH), UiStyle::kMoney);
 
-    column.Skip(60);
+    column.Skip(24);
     engine::Button& twice = ui.Button(
         frame, "DoubleMoney", column.Take(kButtonH), kDoubleText,
         [ref] {

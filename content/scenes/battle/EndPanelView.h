@@ -19,6 +19,8 @@ public:
     static constexpr const char* kDoubleText = "DOUBLE EARNINGS";
     static constexpr const char* kDoubleHint = "Watch a video to earn the destroy earnings twice";
     static constexpr const char* kDoubledHint = "Destroy earnings counted twice";
+    static constexpr const char* kNothingHint = "No destroy earnings to double";
+    static constexpr const char* kSettlementCaption = "Added to your money";
 
     static EndBattlePanelScirpt& Build(engine::Engine& engine);
 };

@@ -26,39 +26,55 @@ namespace {
 using engine::LayoutRect;
 using Gauge = ShotMenuViewIcons::Gauge;
 
-// The free strip between the two rows: a computer tank drifts down to world y 1.8 with its HUD
-// under it (to canvas 856), a player tank up to -2.3 with its HUD over it (from canvas 1160).
+// The free strip between the two rows: a computer tank drifts down to world y 1.79 with its HUD
+// under it (to canvas 860), a player tank up to -2.29 with its HUD over it (from canvas 1156).
 // The panel fits between the two in the worst case, so it never hides a tank's health bar.
-constexpr float kPanelY = 864;
-constexpr float kPad = 12, kButtonH = 120;
-constexpr float kPanelH = kPad * 3 + kButtonH * 2;
-// Inside a button: the name on top, the three gauges under it.
+constexpr float kPanelY = 860;
+constexpr float kPad = 6, kShotH = 158, kPerkH = 120;
+constexpr float kPanelH = kPad * 3 + kShotH + kPerkH;
+// Inside a shot button: its name on top, and under it a line for each gauge with the number it
+// stands for in words beside it.
+constexpr int kShotNameSize = 36;
+constexpr float kShotNameH = 46, kShotLineH = 36, kShotGauge = 30, kShotWordsSize = 30, kShotIndent = 72;
+// Inside a perk button: the name on top, the three gauges under it.
 constexpr float kLabelTop = 6, kLabelH = 54;
 constexpr float kGauge = 52, kGaugeGap = 2;
-constexpr float kShotGaugeGap = 36, kPerkGaugeGap = 24;
+constexpr float kPerkGaugeGap = 24;
 // Perk buttons: the perk's badge on the left, its name and gauges beside it.
 constexpr float kBadge = 96, kInset = 12;
 
-// The four choices, two by two in the panel.
-engine::Grid Choices(engine::RectF panel) {
-    return engine::Grid(LayoutRect::Inset(LayoutRect::Local(panel), kPad), 2, 2, kPad);
-}
 engine::RectF PanelRect() {
     return {LayoutRect::Safe().x, kPanelY, LayoutRect::Safe().w, kPanelH};
 }
+// The two shots side by side over the two perks.
+struct Choices {
+    engine::RectF safe, strong, perk1, perk2;
+};
+Choices LayOutChoices(engine::RectF panel) {
+    engine::Column rows(LayoutRect::Inset(LayoutRect::Local(panel), kPad), kPad);
+    const engine::RectF shots = rows.Take(kShotH), perks = rows.Take(kPerkH);
+    const float half = (shots.w - kPad) / 2;
+    engine::Row top(shots, kPad), bottom(perks, kPad);
+    Choices c;
+    c.safe = top.Take(half);
+    c.strong = top.Take(half);
+    c.perk1 = bottom.Take(half);
+    c.perk2 = bottom.Take(half);
+    return c;
+}
 
-// Where a choice's parts go, in the button's own frame: its name over its three gauges, and on a
-// perk button (kept in from the button's sides) the perk's badge to their left. text is the
-// place of a name with no gauges under it.
+// Where a perk button's parts go, in the button's own frame: its name over its three gauges and
+// (kept in from the button's sides) the perk's badge to their left. text is the place of a name
+// with no gauges under it.
 struct ChoiceLayout {
     engine::RectF badge, text, name, gauges;
 };
 
-ChoiceLayout LayoutChoice(bool perk, bool badge) {
+ChoiceLayout LayoutPerk(bool badge) {
     ChoiceLayout l;
-    const engine::Vec2 size = Choices(PanelRect()).cellSize();
-    const engine::RectF button = LayoutRect::Sized(size.x, size.y);
-    engine::Row row(perk ? LayoutRect::Inset(button, {kInset, 0, kInset, 0}) : button, kInset);
+    const engine::RectF cell = LayOutChoices(PanelRect()).perk1;
+    const engine::RectF button = LayoutRect::Sized(cell.w, cell.h);
+    engine::Row row(LayoutRect::Inset(button, {kInset, 0, kInset, 0}), kInset);
     if (badge) l.badge = LayoutRect::Centred(row.Take(kBadge), kBadge, kBadge);
     l.text = row.Rest();
     engine::Column column(l.text, 0);
@@ -94,6 +110,33 @@ std::array<GaugeImages, 3> Gauges(UiBuilder& ui, engine::GameObject& button, eng
             GaugeAt(ui, button, "penImg", Gauge::Penetration, cells.Cell(2, 0))};
 }
 
+struct ShotGauges {
+    std::array<GaugeImages, 3> gauges;
+    std::array<engine::Label*, 3> words;
+};
+
+// A shot's three gauges one under the other, each with its words beside it: aim, damage,
+// penetration.
+ShotGauges ShotLines(UiBuilder& ui, engine::Button& button, engine::RectF cell) {
+    engine::Column lines(LayoutRect::Sized(cell.w, cell.h), 0);
+    lines.Skip(kShotNameH);
+    ShotGauges g{};
+    const std::array<std::pair<const char*, Gauge>, 3> kinds{
+        {{"aimImg", Gauge::Aim}, {"dmgImg", Gauge::Damage}, {"penImg", Gauge::Penetration}}};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        engine::Row line(lines.Take(kShotLineH), 10);
+        line.Skip(kShotIndent);
+        const engine::RectF icon = LayoutRect::Centred(line.Take(kShotGauge), kShotGauge, kShotGauge);
+        g.gauges[i] = GaugeAt(ui, button.gameObject(), kinds[i].first, kinds[i].second, icon);
+        engine::Label& words = ui.Text(button.gameObject(), std::string(kinds[i].first) + "_Text", line.Rest(), "",
+                                       static_cast<int>(kShotWordsSize));
+        words.alignment = engine::Label::Align::Left;
+        words.raycastTarget = false;
+        g.words[i] = &words;
+    }
+    return g;
+}
+
 engine::Button& Choice(UiBuilder& ui, engine::GameObject& panel, const char* name, engine::RectF cell,
                        const std::string& text, bool primary, std::function<void()> onClick) {
     if (!primary) {
@@ -110,11 +153,11 @@ engine::Button& Choice(UiBuilder& ui, engine::GameObject& panel, const char* nam
     return b;
 }
 
-// The label sits in the top part of the button, over the gauges.
-void PlaceLabel(engine::Button& b, engine::RectF name) {
+// The name sits in the top part of the button, over the gauges.
+void PlaceLabel(engine::Button& b, engine::RectF name, int size = engine::UiStyle::kBodySize) {
     if (engine::Label* l = b.label()) {
         l->rectTransform().SetRect(name);
-        l->fontSize = engine::UiStyle::kBodySize;
+        l->fontSize = size;
     }
 }
 
@@ -134,7 +177,7 @@ public:
         if (engine::Image* i = badge.get()) i->color = engine::Color::White().WithAlpha(b->interactable ? 1.f : 0.45f);
         const bool hasBadge = badge && badge->enabled();
         const bool hasGauges = aimGauge && aimGauge->enabled();
-        const ChoiceLayout l = LayoutChoice(true, hasBadge);
+        const ChoiceLayout l = LayoutPerk(hasBadge);
         label->rectTransform().SetRect(hasGauges ? l.name : l.text);
     }
 };
@@ -156,33 +199,40 @@ ShootMenuScript& ShotMenuView::Build(engine::Engine& e, engine::GameObject& canv
     engine::Image& panelImage = ui.Panel(canvas, "ShootPanel", panelRect);
     engine::GameObject& panel = panelImage.gameObject();
     menu.panel = panel;
-    const engine::Grid choices = Choices(panelRect);
+    const Choices choices = LayOutChoices(panelRect);
 
     engine::Button& safe =
-        Choice(ui, panel, "SS_button", choices.Cell(0, 0), "SHOT", true, request(&ShootMenuScript::SafeShootRequest));
-    engine::Button& strong = Choice(ui, panel, "PS_button", choices.Cell(1, 0), "STRONG SHOT", true,
+        Choice(ui, panel, "SS_button", choices.safe, "SHOT", true, request(&ShootMenuScript::SafeShootRequest));
+    engine::Button& strong = Choice(ui, panel, "PS_button", choices.strong, "STRONG SHOT", true,
                                     request(&ShootMenuScript::PreciseShootRequest));
     engine::Button& perk1 =
-        Choice(ui, panel, "PerkBtn1", choices.Cell(0, 1), "NO PERK", false, request(&ShootMenuScript::Perk1Request));
+        Choice(ui, panel, "PerkBtn1", choices.perk1, "NO PERK", false, request(&ShootMenuScript::Perk1Request));
     engine::Button& perk2 =
-        Choice(ui, panel, "PerkBtn2", choices.Cell(1, 1), "NO PERK", false, request(&ShootMenuScript::Perk2Request));
+        Choice(ui, panel, "PerkBtn2", choices.perk2, "NO PERK", false, request(&ShootMenuScript::Perk2Request));
     menu.SS_button = safe.gameObject();
     menu.PS_button = strong.gameObject();
     menu.perk1_button = perk1.gameObject();
     menu.perk2_button = perk2.gameObject();
 
-    const ChoiceLayout shot = LayoutChoice(false, false);
-    for (engine::Button* b : {&safe, &strong}) PlaceLabel(*b, shot.name);
-    const auto safeGauges = Gauges(ui, safe.gameObject(), shot.gauges, kShotGaugeGap);
-    const auto strongGauges = Gauges(ui, strong.gameObject(), shot.gauges, kShotGaugeGap);
-    menu.safeShootAIM_Fill = *safeGauges[0].fill;
-    menu.safeShootDMG_Fill = *safeGauges[1].fill;
-    menu.safeShootPEN_Fill = *safeGauges[2].fill;
-    menu.strongShootAIM_Fill = *strongGauges[0].fill;
-    menu.strongShootDMG_Fill = *strongGauges[1].fill;
-    menu.strongShootPEN_Fill = *strongGauges[2].fill;
+    for (engine::Button* b : {&safe, &strong}) {
+        PlaceLabel(*b, LayoutRect::Sized(choices.safe.w, kShotNameH), kShotNameSize);
+    }
+    const ShotGauges safeLines = ShotLines(ui, safe, choices.safe);
+    const ShotGauges strongLines = ShotLines(ui, strong, choices.strong);
+    menu.safeShootAIM_Fill = *safeLines.gauges[0].fill;
+    menu.safeShootDMG_Fill = *safeLines.gauges[1].fill;
+    menu.safeShootPEN_Fill = *safeLines.gauges[2].fill;
+    menu.strongShootAIM_Fill = *strongLines.gauges[0].fill;
+    menu.strongShootDMG_Fill = *strongLines.gauges[1].fill;
+    menu.strongShootPEN_Fill = *strongLines.gauges[2].fill;
+    menu.safeShootAIM_Text = *safeLines.words[0];
+    menu.safeShootDMG_Text = *safeLines.words[1];
+    menu.safeShootPEN_Text = *safeLines.words[2];
+    menu.strongShootAIM_Text = *strongLines.words[0];
+    menu.strongShootDMG_Text = *strongLines.words[1];
+    menu.strongShootPEN_Text = *strongLines.words[2];
 
-    const ChoiceLayout perk = LayoutChoice(true, true);
+    const ChoiceLayout perk = LayoutPerk(true);
     for (engine::Button* b : {&perk1, &perk2}) PlaceLabel(*b, perk.name);
     auto badge = [&](engine::Button& b) -> engine::Image& {
         auto& img = ui.Fill(b.gameObject(), "mainImg", perk.badge, engine::Color{1, 1, 1, 1});

@@ -11,7 +11,8 @@ class GameObject;
 namespace content {
 
 // The shot menu of the battle screen: a compact panel of four choices, laid out in the free strip
-// between the two rows so it hides no tank and no health bar on either side. Builds the
+// between the two rows so it hides no tank and no health bar on either side. The two shots show
+// each gauge on a line of its own with its odds in words beside it ("66% to hit"). Builds the
 // ShootMenuScript object "ShootMenu" with all its references and the panel "ShootPanel" (hidden)
 // under the given screen canvas.
 class ShotMenuView {

@@ -8,7 +8,6 @@
 #include "render/Sprite.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/TankHudIcons.h"
-#include "scenes/battle/TargetButtonView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -123,8 +122,6 @@ void BuildTankHudParts(engine::Engine& e, engine::GameObject& tank, bool player)
     for (const char* name : kStatusIcons) Icon(ui, row, name, TankHudIcons::Status(name));
 
     if (auto* tankReady = tank.transform().Find("tankReady")) ReadyRing(e, tankReady->gameObject());
-
-    if (!player) TargetButtonView::Build(e, tank);
 }
 
 }  // namespace content

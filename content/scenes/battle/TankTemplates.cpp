@@ -17,6 +17,7 @@
 #include "scenes/battle/BattleEffects.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/TankHudParts.h"
+#include "scenes/battle/TargetButtonView.h"
 
 namespace content {
 
@@ -109,6 +110,7 @@ void BuildBattleTank(engine::Engine& e, engine::GameObject& root, const TankKind
     AddReadyGlow(ready);
 
     BuildTankHudParts(e, root, player);
+    if (!player) TargetButtonView::Build(e, root, TankArt::OutlineOf(kind), kArtSize);
     root.AddComponent<TankHud>();
 }
 
@@ -119,11 +121,6 @@ void BuildWreck(engine::Engine& e, engine::GameObject& root, const TankKind& kin
     ArtSprite(look, kind, TankArt::Piece::Wreck, false, kWrecksLayer);
     AddWreckBlast(Point(e, root, "blast", 0, 0));
     root.AddComponent<DestroyedTank>();
-}
-
-void BuildModel(engine::Engine& e, engine::GameObject& root, const TankKind& kind) {
-    ArtSprite(Point(e, root, "hull", 0, 0), kind, TankArt::Piece::Hull, true, kHullsLayer);
-    ArtSprite(Point(e, root, "turret", 0, 0), kind, TankArt::Piece::Turret, true, kTurretsLayer);
 }
 
 // Light guns crack, heavy guns and tank destroyers boom.
@@ -148,7 +145,6 @@ void RegisterTankTemplates(engine::Engine& engine, const Catalogue& catalogue,
         engine.templates().Register(
             kind.prefabDown, [e, kind, gun](engine::GameObject& root) { BuildBattleTank(*e, root, kind, false, gun); });
         engine.templates().Register(kind.dead, [e, kind](engine::GameObject& root) { BuildWreck(*e, root, kind); });
-        engine.templates().Register(kind.model, [e, kind](engine::GameObject& root) { BuildModel(*e, root, kind); });
     }
 }
 

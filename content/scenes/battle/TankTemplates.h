@@ -23,8 +23,9 @@ inline constexpr const char* kExplosionTemplate = "explosion";
 inline constexpr const char* kRicochetTemplate = "ricochet_sparks";
 inline constexpr const char* kImpulseTemplate = "stun_pulse";
 
-// Registers, for every kind of the catalogue, its battle templates for both sides, its display
-// model and its wreck, plus the shell and effect templates they use.
+// Registers, for every kind of the catalogue, its battle templates for both sides and its wreck,
+// plus the shell and effect templates they use. The display models are the menus'
+// (RegisterTankModels).
 // clips holds the gun sounds "shot_light", "shot_medium" and "shot_heavy".
 void RegisterTankTemplates(engine::Engine& engine, const Catalogue& catalogue,
                            const std::map<std::string, engine::AudioClip>& clips);

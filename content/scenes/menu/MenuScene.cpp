@@ -2,16 +2,22 @@
 
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "menus/ContractsMainMenu.h"
+#include "menus/ContractsMenuScript.h"
 #include "menus/MainMenuScript.h"
 #include "menus/PlayMenuScript.h"
+#include "menus/PreparingSceneScript.h"
+#include "menus/SiegePrepareScene.h"
+#include "menus/TankCHoosePanel.h"
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
+#include "scenes/menu/GameModePanels.h"
 #include "scenes/menu/MainMenuView.h"
 #include "scenes/menu/MenuSceneryView.h"
 #include "scenes/menu/ModeExplanationView.h"
 #include "scenes/menu/NationChoiceView.h"
 #include "scenes/menu/PlayMenuView.h"
-#include "scenes/menu/QuickBattleView.h"
+#include "scenes/menu/garage/GarageScreens.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
@@ -53,15 +59,13 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         PlayMenuScript& playMenu = PlayMenuView::Build(engine, canvas);
         TutorialPlayMenu& nations = NationChoiceView::Build(engine, playMenu.gameObject(), content);
         TutorialPlayMenu2& modes = ModeExplanationView::Build(engine, playMenu.gameObject());
-        const engine::Ref<PlayMenuScript> play(playMenu);
-        engine::GameObject& contracts = QuickBattleView::Build(engine, canvas, QuickBattleView::Kind::Contract, play);
-        engine::GameObject& siege = QuickBattleView::Build(engine, canvas, QuickBattleView::Kind::Siege, play);
+        // Full-screen pages over everything above; the play menu opens them and they return to it.
+        const GameModePanels modePanels = GameModePanels::Build(ui, canvas);
+        modePanels.Link(playMenu);
 
         mainMenu.PlayButoonScene = playMenu.gameObject();
         mainMenu.pms = playMenu;
         playMenu.main_menu = mainMenu.gameObject();
-        playMenu.levels = contracts;
-        playMenu.siege = siege;
         playMenu.backenv = scenery;
         playMenu.tutorialObject = nations.gameObject();
         playMenu.tutorialObjectSecond = modes.gameObject();
@@ -71,10 +75,19 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         backKey.Mmenu = mainMenu.gameObject();
         backKey.BackgroundEnv = scenery;
         backKey.PlayMenu = playMenu.gameObject();
+        backKey.ContractsMenu = modePanels.grid.gameObject();
+        backKey.ContractsMenuMain = modePanels.regions.gameObject();
+        backKey.PrepareScene = modePanels.prepare.gameObject();
+        backKey.PrepareScene_tcpanel = modePanels.prepareChooser.gameObject();
+        backKey.SiegePrepareScene = modePanels.siege.gameObject();
+        backKey.SiegePrepareScene_tcpanel = modePanels.siegeChooser.gameObject();
 
-        // The scene opens on the main menu; every other panel waits to be opened.
-        for (engine::GameObject* hidden :
-             {&playMenu.gameObject(), &nations.gameObject(), &modes.gameObject(), &contracts, &siege}) {
+        // Built hidden, over everything above.
+        GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);
+
+        // The scene opens on the main menu; every other panel waits to be opened (the mode panels
+        // are built hidden).
+        for (engine::GameObject* hidden : {&playMenu.gameObject(), &nations.gameObject(), &modes.gameObject()}) {
             hidden->SetActive(false);
         }
         nations.secondstage->SetActive(false);

@@ -82,7 +82,7 @@ PlayMenuScript& PlayMenuView::Build(engine::Engine& engine, engine::GameObject& 
         [self] {
             if (self) self->GarageButton();
         },
-        false);
+        true);
     MenuWidgets::Card(
         ui, cards, "Shop", pair.Cell(1, 0), Piece::Shop, "SHOP", "New tanks",
         [self] {

@@ -105,6 +105,59 @@ TEST_F(LifecycleTest, HiddenObjectsResumeTheirHooksWhenShown) {
     EXPECT_EQ(afterFrames(2), 2);
 }
 
+// An object shown by a hook gets that hook in the same walk when it comes later in creation
+// order, and from the next frame when it comes earlier; either way once and in order.
+TEST_F(LifecycleTest, ObjectsShownDuringAWalkKeepTheirPlace) {
+    struct Shower : Component {
+        std::vector<GameObject*> toShow;
+        void Update() override {
+            for (GameObject* o : toShow) o->SetActive(true);
+            toShow.clear();
+        }
+    };
+    GameObject& early = engine.CreateGameObject("early");
+    early.AddComponent<Recorder>(log, "early");
+    auto& shower = engine.CreateGameObject("shower").AddComponent<Shower>();
+    engine.CreateGameObject("middle").AddComponent<Recorder>(log, "middle");
+    GameObject& late = engine.CreateGameObject("late");
+    late.AddComponent<Recorder>(log, "late");
+    engine.RunFrames(2);
+    early.SetActive(false);
+    late.SetActive(false);
+    engine.RunFrames(2);
+    shower.toShow = {&late, &early};
+    log.clear();
+    engine.RunFrame(0);
+    // The late walk of the same frame already has both.
+    EXPECT_EQ(log, (std::vector<std::string>{"late:OnEnable", "early:OnEnable", "middle:Update", "late:Update",
+                                             "early:LateUpdate", "middle:LateUpdate", "late:LateUpdate"}));
+    log.clear();
+    engine.RunFrame(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"early:Update", "middle:Update", "late:Update", "early:LateUpdate",
+                                             "middle:LateUpdate", "late:LateUpdate"}));
+}
+
+// Objects kept across a load come first in every walk, before the new scene's, even when they
+// were made after other objects of the scene they left.
+TEST_F(LifecycleTest, KeptObjectsRunBeforeTheLoadedScene) {
+    engine.scenes().Register("next", [&](Scene&) { engine.CreateGameObject("n").AddComponent<Recorder>(log, "n"); });
+    engine.CreateGameObject("gone").AddComponent<Recorder>(log, "gone");
+    GameObject& kept = engine.CreateGameObject("kept");
+    kept.AddComponent<Recorder>(log, "kept");
+    engine.DontDestroyOnLoad(&kept);
+    engine.scenes().LoadScene(0);
+    engine.RunFrame(0);
+    engine.RunFrame(0);
+    engine.CreateGameObject("after").AddComponent<Recorder>(log, "after");
+    engine.CreateGameObject("keptChild", &kept).AddComponent<Recorder>(log, "keptChild");
+    engine.RunFrame(0);
+    log.clear();
+    engine.RunFrame(0);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"kept:Update", "keptChild:Update", "n:Update", "after:Update", "kept:LateUpdate",
+                                       "keptChild:LateUpdate", "n:LateUpdate", "after:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     auto& rec = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     (void)rec;

@@ -62,6 +62,24 @@ TEST(CameraMain, FirstShownEnabledCameraOrADefaultAtTheOrigin) {
     shown.transform().localPosition = {3, 0, 0};
     EXPECT_EQ(Camera::Find(e), &shown);
     EXPECT_EQ(&Camera::main(e), &shown);
+
+    // The answer follows every change that can alter it.
+    off.SetEnabled(true);
+    EXPECT_EQ(Camera::Find(e), &off);
+    off.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Find(e), &shown);
+    hiddenObj.SetActive(true);
+    EXPECT_EQ(Camera::Find(e), hiddenObj.GetComponent<Camera>());
+    auto& holder = e.CreateGameObject("Holder");
+    hiddenObj.transform().SetParent(&holder.transform());
+    holder.SetActive(false);
+    EXPECT_EQ(Camera::Find(e), &shown) << "hidden through its new parent";
+    e.Destroy(&shown);
+    EXPECT_EQ(Camera::Find(e), nullptr) << "one asked to go no longer counts";
+    e.RunFrame(0);
+    EXPECT_EQ(Camera::Find(e), nullptr);
+    auto& added = e.CreateGameObject("Added").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Find(e), &added);
 }
 
 }  // namespace

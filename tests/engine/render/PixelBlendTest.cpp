@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -31,56 +32,70 @@ TEST(PixelBlend, OnePixelIsSourceOverWithTheFrameKeptOpaque) {
     for (const Case& c : cases) EXPECT_EQ(BlendArgbPixel(c.src, c.dst), c.want) << c.what;
 }
 
-// The four-at-a-time path, its skips for clear and solid runs and the row tails must all give
-// what the single-pixel blend gives, at every width and offset.
+// The eight- and four-at-a-time paths, their skips for clear and solid runs and the row tails must
+// all give what the single-pixel blend gives, at every width and offset. (Without AVX2 both calls
+// take the four-pixel path.)
 TEST(PixelBlend, RowsMatchThePixelBlendAtEveryWidth) {
+    struct Path {
+        const char* what;
+        void (*blend)(const uint32_t*, int, uint32_t*, int, int, int);
+    };
+    const Path paths[] = {{"best", &BlendArgbOver}, {"narrow", &engine::BlendArgbOverNarrow}};
     std::mt19937 random(7);
     auto pick = [&](uint32_t alpha) { return alpha << 24 | (random() & 0xFFFFFFu); };
-    for (int w = 1; w <= 13; ++w) {
-        constexpr int kH = 3, kPitch = 16, kDstPitch = 20;
-        std::vector<uint32_t> src(kPitch * kH), dst(kDstPitch * kH), want;
-        for (size_t i = 0; i < src.size(); ++i) {
-            const uint32_t kind = random() % 4;  // runs of clear, solid and translucent pixels
-            src[i] = kind == 0 ? pick(0) : kind == 1 ? pick(255) : pick(random() % 256);
+    for (const Path& path : paths) {
+        for (int w = 1; w <= 37; ++w) {
+            constexpr int kH = 3, kPitch = 40, kDstPitch = 44;
+            std::vector<uint32_t> src(kPitch * kH), dst(kDstPitch * kH), want;
+            // Runs of clear, solid and translucent pixels, some long enough to fill a whole block.
+            for (size_t i = 0; i < src.size();) {
+                const uint32_t kind = random() % 3;
+                const size_t run = random() % 2 ? 1 + random() % 3 : 8 + random() % 9;
+                for (size_t k = 0; k < run && i < src.size(); ++k, ++i)
+                    src[i] = kind == 0 ? pick(0) : kind == 1 ? pick(255) : pick(random() % 256);
+            }
+            for (uint32_t& d : dst) d = pick(random() % 2 ? 255 : random() % 256);
+            want = dst;
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < w; ++x)
+                    want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
+            }
+            path.blend(src.data(), kPitch, dst.data() + 1, kDstPitch, w, kH);
+            EXPECT_EQ(dst, want) << path.what << " width " << w;
         }
-        for (uint32_t& d : dst) d = pick(255);
-        want = dst;
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < w; ++x)
-                want[y * kDstPitch + x + 1] = BlendArgbPixel(src[y * kPitch + x], want[y * kDstPitch + x + 1]);
-        }
-        BlendArgbOver(src.data(), kPitch, dst.data() + 1, kDstPitch, w, kH);
-        EXPECT_EQ(dst, want) << "width " << w;
     }
 }
 
 // A renderer drawing into an ARGB frame it was given stretches, tints, turns and blends by itself;
 // the picture must be SDL's, inside the clip only, also where a sprite hangs over the frame's edges,
 // both on the first frame (drawn directly) and once the steady looks are ready-made.
+// The renderer goes first, then its SDL renderer, then the surface.
+struct Target {
+    engine::SurfacePtr frame;
+    engine::RendererPtr sdl;
+    std::unique_ptr<engine::Renderer> renderer;
+    SDL_Surface* surface = nullptr;
+};
+
+// A 540 x 960 ARGB frame drawn either by SDL alone or by the renderer straight into its pixels.
+Target MakeTarget(engine::Log& log, bool straight) {
+    Target t;
+    t.frame.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+    t.surface = t.frame.get();
+    t.sdl.reset(SDL_CreateSoftwareRenderer(t.surface));
+    t.renderer = std::make_unique<engine::Renderer>(t.sdl.get(), log);
+    if (straight) {
+        t.renderer->SetFrameSurface(t.surface);
+    } else {
+        t.renderer->SetLookCache(false);
+    }
+    return t;
+}
+
 TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
     engine::SdlContext sdl(true);
     engine::Log log;
-    // The renderer goes first, then its SDL renderer, then the surface.
-    struct Target {
-        engine::SurfacePtr frame;
-        engine::RendererPtr sdl;
-        std::unique_ptr<engine::Renderer> renderer;
-        SDL_Surface* surface = nullptr;
-    };
-    auto make = [&](bool straight) {
-        Target t;
-        t.frame.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
-        t.surface = t.frame.get();
-        t.sdl.reset(SDL_CreateSoftwareRenderer(t.surface));
-        t.renderer = std::make_unique<engine::Renderer>(t.sdl.get(), log);
-        if (straight) {
-            t.renderer->SetFrameSurface(t.surface);
-        } else {
-            t.renderer->SetLookCache(false);
-        }
-        return t;
-    };
-    Target viaSdl = make(false), straight = make(true);
+    Target viaSdl = MakeTarget(log, false), straight = MakeTarget(log, true);
     // Four blocks of colour, one of them translucent, so a wrong turn or mirror shows everywhere.
     auto paint = [](SDL_Surface* s) {
         const SDL_Rect quarters[] = {{0, 0, 8, 8}, {8, 0, 8, 8}, {0, 8, 8, 8}, {8, 8, 8, 8}};
@@ -126,6 +141,72 @@ TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
     }
     EXPECT_EQ(straight.renderer->cachedLooks(), 5);
     compare("from ready looks");
+}
+
+// A ribbon as a trail draws it: a strip of quads, two triangles each, sharing their edges, its
+// colour fading along it. x, y and the half width are in canvas units.
+void Ribbon(engine::Renderer& r, float x, float y, float half, Color head, Color tail, int segments, float bend) {
+    std::vector<engine::VertexF> v;
+    std::vector<int> idx;
+    for (int i = 0; i <= segments; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(segments);
+        const float cx = x + 600 * f, cy = y + bend * std::sin(f * 3.1f);
+        const Color c = Color::Lerp(head, tail, f);
+        v.push_back({{cx, cy - half * (1 - f / 2)}, c, {0, 0}});
+        v.push_back({{cx, cy + half * (1 - f / 2)}, c, {0, 1}});
+        if (i > 0) {
+            const int k = i * 2;
+            idx.insert(idx.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+        }
+    }
+    r.DrawGeometry(nullptr, v, idx);
+}
+
+// Untextured triangles go straight into the frame rather than through a surface SDL makes for
+// each one: the picture must stay SDL's but for the odd edge pixel, inside the clip only, and a
+// ribbon's shared edges must be blended once, not twice.
+TEST(PixelBlend, RibbonsFilledIntoTheFrameMatchSdls) {
+    engine::SdlContext sdl(true);
+    engine::Log log;
+    Target viaSdl = MakeTarget(log, false), straight = MakeTarget(log, true);
+    const Color ground = Color::Hex(0x3060A0), even = Color::Hex(0xF2994A, 0.5f);
+    const render_test::Rgba bare{0x30, 0x60, 0xA0, 255};
+    for (Target* t : {&viaSdl, &straight}) {
+        engine::Renderer& r = *t->renderer;
+        r.BeginFrame(Color::Black());
+        r.FillRect({0, 0, 1080, 1920}, ground);
+        r.SetClip({0, 0, 1080, 1500});
+        Ribbon(r, 100, 300, 40, Color::Hex(0xF2994A), Color::Hex(0xF2994A, 0), 24, 160);
+        Ribbon(r, 300, 200, 25, Color::Hex(0xF2F0E6, 0.8f), Color::Hex(0xF2F0E6, 0), 40, 300);
+        Ribbon(r, 200, 1450, 60, Color::Hex(0x40FF40), Color::Hex(0xFF4040, 0.3f), 12, 40);  // runs off the clip
+        Ribbon(r, 100, 1000, 50, even, even, 30, 200);
+        r.ClearClip();
+        r.EndFrame();
+    }
+    int off = 0, drawn = 0, drawnBySdl = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const render_test::Rgba a = PixelAt(straight.surface, x, y), b = PixelAt(viaSdl.surface, x, y);
+            drawn += !Near(a, bare, 0);
+            drawnBySdl += !Near(b, bare, 0);
+            if (!Near(a, b, 3)) ++off;
+        }
+    }
+    ASSERT_GT(drawnBySdl, 20000);
+    EXPECT_NEAR(drawn, drawnBySdl, drawnBySdl / 50);
+    EXPECT_LT(off, drawnBySdl / 100) << off << " of " << drawnBySdl << " pixels differ";
+    // Below the clip nothing was drawn.
+    for (int x = 0; x < 540; x += 3) EXPECT_TRUE(Near(PixelAt(straight.surface, x, 752), bare, 0)) << x;
+    // The even ribbon is one colour blended once wherever it lies, seams included.
+    const render_test::Rgba once = render_test::Over(even, bare);
+    int seams = 0;
+    for (int y = 440; y < 660; ++y) {
+        for (int x = 50; x < 360; ++x) {
+            const render_test::Rgba p = PixelAt(straight.surface, x, y);
+            if (!Near(p, bare, 0) && !Near(p, once, 2)) ++seams;
+        }
+    }
+    EXPECT_EQ(seams, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EndPanelFixture.h"
 #include "ui/Image.h"
 #include "ui/UiStyle.h"
@@ -60,13 +62,19 @@ TEST_F(EndPanelTest, StatementAndSettlementForEveryOutcome) {
         EXPECT_EQ(text(panel->contractearnings), c.contract);
         EXPECT_EQ(text(panel->premiumbonus), "+ " + destroy) << "shown apart from the total";
         EXPECT_EQ(text(panel->doubleMoneyBtnText), content::EndPanelView::kDoubleText);
+        EXPECT_EQ(text(panel->contractearningsCaption),
+                  c.level < 0 ? EndBattlePanelScirpt::kSiegeRow : EndBattlePanelScirpt::kContractRow);
+        const std::string added = "+ " + std::to_string(c.moneyGained) + " $";
 
         if (c.doubled) {
+            EXPECT_EQ(text(panel->settlementearnings), "+ " + std::to_string(c.moneyGained - c.destroyEarnings) + " $")
+                << "before the video: what continuing would add now";
             WatchVideo();
             RunCountUp();
             EXPECT_EQ(text(panel->doubleMoneyBtnText), EndBattlePanelScirpt::kDoubled);
         }
         EXPECT_EQ(text(panel->totalearnings), c.total);
+        EXPECT_EQ(text(panel->settlementearnings), added) << "exactly what continuing adds";
         w->engine.RunFrames(1);
         const engine::GameObject* hint = w->engine.Find("EndCanvas/EndPanel/Frame/DoubleHint");
         ASSERT_NE(hint, nullptr);
@@ -114,6 +122,52 @@ TEST_F(EndPanelTest, TheBannerTakesTheOutcomesColourWhateverTheTitleReads) {
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(banner->GetComponent<engine::Image>()->color, c.banner);
     }
+}
+
+// The line under the total counts up with it, never past what the settlement pays, and ends on it.
+TEST_F(EndPanelTest, TheSettlementLineCountsUpWithTheTotal) {
+    Open(3, false);
+    Earned(900, 3);
+    w->gm->EndGame(true);
+    EXPECT_EQ(text(panel->settlementearnings), "+ 3800 $");
+    WatchVideo();
+    int32_t last = 3800;
+    int steps = 0;
+    while (panel->EnableUpdate && steps < 500) {
+        w->engine.RunFrames(1);
+        ++steps;
+        const std::string shown = text(panel->settlementearnings);
+        ASSERT_EQ(shown.rfind("+ ", 0), 0u) << shown;
+        const int32_t value = std::stoi(shown.substr(2));
+        EXPECT_GE(value, last) << "it only counts up";
+        EXPECT_LE(value, 4700);
+        // Step by step with the total: it stays the bonus and the reward above it.
+        const int32_t total = std::stoi(text(panel->totalearnings));
+        EXPECT_EQ(value, total + 900) << "total " << total;
+        last = value;
+    }
+    EXPECT_GT(steps, 10) << "counted, not jumped";
+    EXPECT_EQ(text(panel->settlementearnings), "+ 4700 $");
+    WaitForOpening();
+    const int32_t before = w->store->PlayerMoney;
+    ASSERT_TRUE(continueButton().Click());
+    EXPECT_EQ(w->store->PlayerMoney - before, 4700);
+}
+
+TEST_F(EndPanelTest, WithNothingDestroyedThereIsNothingToDouble) {
+    Open(5, false);
+    Earned(0, 0);
+    w->gm->EndGame(false);
+    EXPECT_EQ(text(panel->doubleMoneyBtnText), EndBattlePanelScirpt::kNothingToDouble);
+    EXPECT_FALSE(doubleButton().interactable);
+    EXPECT_FALSE(doubleButton().Click());
+    panel->DoubleMoney();
+    EXPECT_FALSE(video().isShowing()) << "no video for nothing";
+    EXPECT_EQ(text(panel->settlementearnings), "+ 0 $");
+    w->engine.RunFrames(1);
+    const engine::GameObject* hint = w->engine.Find("EndCanvas/EndPanel/Frame/DoubleHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetComponent<engine::Label>()->text, content::EndPanelView::kNothingHint);
 }
 
 TEST_F(EndPanelTest, ContinueTakesTapsOnceThePanelHasSlidInAndSettlesOnce) {

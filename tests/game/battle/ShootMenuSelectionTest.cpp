@@ -79,8 +79,8 @@ TEST(ShootMenuSelection, ATapOpensTheMenuForThatTankAndMovesTheMark) {
 
     ASSERT_TRUE(w.TapTarget(1));
     EXPECT_FALSE(MarkShown(w.targets[1])) << "a second tap clears the mark";
-    EXPECT_TRUE(w.MenuShown()) << "and leaves the menu open";
-    EXPECT_EQ(w.menu->target.get(), &second);
+    EXPECT_FALSE(w.MenuShown()) << "and closes the menu: no menu without a marked target";
+    for (const TankSelectionScript* t : w.targets) EXPECT_TRUE(Shown(t->TankSelectButton)) << "targets still offered";
 }
 
 TEST(ShootMenuSelection, EachButtonOrdersItsShotWithTheArmourSeenAtOpeningAndHides) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "PlayMenuWorld.h"
+#include "shell/NotificationFullScreen.h"
+#include "shell/NotificationFullScreenClose.h"
 
 namespace {
 
@@ -126,6 +128,24 @@ TEST_F(BackKeyTest, AHeldBackKeyActsOnlyOnTheFrameItGoesDown) {
     Frame([](engine::Input& in) { in.ReleaseKey(engine::Key::Escape); });
     Back();
     EXPECT_EQ(ShownPanels(), (Panels{"MainMenu", "Background"})) << "the next press acts again";
+}
+
+TEST_F(BackKeyTest, AMessageOpenFullScreenTakesThePressFirst) {
+    engine::GameObject* panel = nullptr;
+    // Made after the menu's back key, so the key reaches the menu first in each frame.
+    engine.Build([&] {
+        engine::GameObject& view = engine.CreateGameObject("FullScreen");
+        view.SetTag(NotificationFullScreen::kViewTag);
+        panel = &engine.CreateGameObject("Panel", &view);
+        view.AddComponent<NotificationFullScreenClose>().Panel = *panel;
+    });
+    mainMenu->PlayButton();
+    panel->SetActive(true);
+    Back();
+    EXPECT_FALSE(panel->activeSelf()) << "the message closed";
+    EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"})) << "and nothing else on that press";
+    Back();
+    EXPECT_EQ(ShownPanels(), (Panels{"MainMenu", "Background"}));
 }
 
 TEST_F(BackKeyTest, LeftControlAndMAddFiveThousandEachTime) {

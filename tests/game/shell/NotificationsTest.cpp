@@ -6,10 +6,12 @@
 
 #include "core/Engine.h"
 #include "platform/Input.h"
+#include "shell/GameClock.h"
 #include "shell/NotificationFullScreen.h"
 #include "shell/NotificationFullScreenClose.h"
 #include "shell/NotificationHolder.h"
 #include "shell/Notifications.h"
+#include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -328,14 +330,15 @@ TEST_F(NotificationsTest, FirstServiceWinsAndItsElementsOutliveTheSceneTheyWereR
     EXPECT_EQ(w.Shown().size(), 1u);
 }
 
-TEST_F(NotificationsTest, FullScreenViewPausesGameTimeUntilClosedByButtonOrHeldBackKey) {
+TEST_F(NotificationsTest, FullScreenViewPausesGameTimeUntilClosedByButtonOrBackKeyPress) {
     struct Case {
         const char* what;
         bool byKey;
     };
-    for (const Case& c : {Case{"close button", false}, Case{"back key held", true}}) {
+    for (const Case& c : {Case{"close button", false}, Case{"back key pressed", true}}) {
         SCOPED_TRACE(c.what);
         World w;
+        testing_support::KeyFeed& keys = testing_support::KeyFeed::Install(w.engine);
         w.service->AddNotification("pause me", 4);
         w.engine.RunFrames(2);
         ASSERT_EQ(w.Shown().size(), 1u);
@@ -352,9 +355,8 @@ TEST_F(NotificationsTest, FullScreenViewPausesGameTimeUntilClosedByButtonOrHeldB
         EXPECT_TRUE(w.panelShown());
 
         if (c.byKey) {
-            w.engine.input().PressKey(engine::Key::Escape);
-            w.engine.RunFrames(1);
-            w.engine.input().ReleaseKey(engine::Key::Escape);
+            keys.Tap(w.engine, engine::Key::Escape);
+            EXPECT_TRUE(w.closer->TookBackKey()) << "other back-key handlers leave this press alone";
         } else {
             w.closeButton->Click();
         }
@@ -362,10 +364,43 @@ TEST_F(NotificationsTest, FullScreenViewPausesGameTimeUntilClosedByButtonOrHeldB
         EXPECT_EQ(w.engine.time().timeScale(), 1.f);
         // Opened at 0.5 s, shown since 0.25 s: 3.75 s of its 4 are left.
         w.engine.RunFrames(14);
+        EXPECT_FALSE(w.closer->TookBackKey()) << "the next press is someone else's";
         EXPECT_EQ(w.Shown().size(), 1u);
         w.engine.RunFrames(1);
         EXPECT_TRUE(w.Shown().empty());
     }
+}
+
+TEST_F(NotificationsTest, TheBackKeyClosesTheViewOnItsPressNotWhileHeld) {
+    World w;
+    testing_support::KeyFeed& keys = testing_support::KeyFeed::Install(w.engine);
+    w.service->AddNotification("read me", 20);
+    w.engine.RunFrames(2);
+    // Held down from before the view opened: no new press, so the view stays.
+    keys.Frame(w.engine, [](engine::Input& in) { in.PressKey(engine::Key::Escape); });
+    w.Shown()[0]->GetComponent<engine::Button>()->Click();
+    keys.Frame(w.engine);
+    keys.Frame(w.engine);
+    EXPECT_TRUE(w.panelShown()) << "a held key is not a press";
+    EXPECT_TRUE(NotificationFullScreenClose::HoldsBackKey(w.engine)) << "shown, it holds the back key";
+    keys.Frame(w.engine, [](engine::Input& in) { in.ReleaseKey(engine::Key::Escape); });
+    EXPECT_TRUE(w.panelShown());
+    keys.Frame(w.engine, [](engine::Input& in) { in.PressKey(engine::Key::Escape); });
+    EXPECT_FALSE(w.panelShown()) << "closed on the frame the key went down";
+    EXPECT_EQ(w.engine.time().timeScale(), 1.f);
+}
+
+TEST_F(NotificationsTest, ClosingGivesBackTheChosenSpeed) {
+    World w;
+    GameClock::SetSpeed(w.engine, 2);
+    w.service->AddNotification("fast battle", 4);
+    w.engine.RunFrames(2);
+    w.Shown()[0]->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(w.engine.time().timeScale(), 0.f);
+    w.closeButton->Click();
+    EXPECT_EQ(w.engine.time().timeScale(), 2.f) << "the battle's speed, not 1";
+    GameClock::SetSpeed(w.engine, 1);
+    EXPECT_EQ(w.engine.time().timeScale(), 1.f);
 }
 
 TEST_F(NotificationsTest, BackKeyLeavesTimeAloneWhileTheViewIsHidden) {

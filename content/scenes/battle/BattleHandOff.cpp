@@ -1,20 +1,19 @@
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 
 #include <stdexcept>
 
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
-#include "shell/LoadingSellect.h"
 
 namespace content {
 
-const std::vector<std::string>& QuickBattle::StartingTeamNames() {
+const std::vector<std::string>& BattleHandOff::StartingTeamNames() {
     static const std::vector<std::string> names{"T-50", "Panzer III", "M24 Chaffe"};
     return names;
 }
 
-TankList QuickBattle::Team(const Storage& storage, engine::Engine& engine, const std::vector<std::string>& names) {
+TankList BattleHandOff::Team(const Storage& storage, engine::Engine& engine, const std::vector<std::string>& names) {
     TankList team;
     for (const std::string& name : names) {
         const TankKind* kind = storage.catalogue ? storage.catalogue->FindKind(name) : nullptr;
@@ -24,7 +23,7 @@ TankList QuickBattle::Team(const Storage& storage, engine::Engine& engine, const
     return team;
 }
 
-void QuickBattle::HandOff(Storage& storage, int level, TankList team) {
+void BattleHandOff::HandOff(Storage& storage, int level, TankList team) {
     storage.EnemyTanks.clear();
     if (level > 0) {
         if (level > static_cast<int>(storage.SummerLevelStats.size())) {
@@ -38,32 +37,13 @@ void QuickBattle::HandOff(Storage& storage, int level, TankList team) {
     }
     storage.PlayerTanks = std::move(team);
     storage.actualelevel = level;
-    // The first-run tutorial does not exist yet, so a fresh profile goes straight to real battles.
+    // A battle handed over here is a real one, never the first-run tutorial.
     storage.Tutorial = false;
 }
 
-void QuickBattle::TutorialHandOff(Storage& storage, TankList team) {
+void BattleHandOff::TutorialHandOff(Storage& storage, TankList team) {
     storage.PlayerTanks = std::move(team);
     storage.Tutorial = true;
-}
-
-namespace {
-
-void Start(engine::Engine& engine, int level) {
-    Storage* storage = Storage::instance;
-    if (!storage) return;
-    QuickBattle::HandOff(*storage, level, QuickBattle::Team(*storage, engine, QuickBattle::StartingTeamNames()));
-    LoadingSellect::Go(engine, SceneId::Battle, 0);
-}
-
-}  // namespace
-
-void StartQuickContract(engine::Engine& engine, int level) {
-    Start(engine, level);
-}
-
-void StartQuickSiege(engine::Engine& engine, int difficulty) {
-    Start(engine, difficulty);
 }
 
 }  // namespace content

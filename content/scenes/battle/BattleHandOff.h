@@ -12,11 +12,12 @@ class Engine;
 
 namespace content {
 
-// The way into a battle until the preparation screens exist: a fixed team, handed over the way
-// those screens will hand it (PlayerTanks, EnemyTanks, actualelevel), then scene 2.
-class QuickBattle {
+// A battle set up without the menus (the balance simulator, benches, tests): a team of named
+// kinds handed over the way the preparation panels hand theirs (PlayerTanks, EnemyTanks,
+// actualelevel).
+class BattleHandOff {
 public:
-    // The three starting tanks, fresh records.
+    // The three nations' starting tanks, one of each, fresh records.
     static const std::vector<std::string>& StartingTeamNames();
     // Fresh records of the named kinds; a name the catalogue lacks throws std::invalid_argument.
     static TankList Team(const Storage& storage, engine::Engine& engine, const std::vector<std::string>& names);
@@ -27,9 +28,5 @@ public:
     // the tutorial battle brings its own enemies, so neither they nor the level are written.
     static void TutorialHandOff(Storage& storage, TankList team);
 };
-
-// Hands the starting team over and goes to the battle through the loading scene.
-void StartQuickContract(engine::Engine& engine, int level);
-void StartQuickSiege(engine::Engine& engine, int difficulty);
 
 }  // namespace content
