@@ -20,6 +20,30 @@ bool Expected(const std::string& text) {
     return text == AdManager::kNotLoadedError || text == EndBattlePanelScirpt::kAdFailed;
 }
 
+// The screens of the game by the path of their panel, to tell how much of it the monkey reached.
+constexpr const char* kScreens[] = {
+    "Canvas/MainMenu",
+    "Canvas/PlayMenu/NationChoice",
+    "Canvas/PlayMenu/ModeExplanation",
+    "Canvas/PlayMenu",
+    "Canvas/ContractsMain",
+    "Canvas/Contracts",
+    "Canvas/Prepare",
+    "Canvas/PrepareChooser",
+    "Canvas/Siege",
+    "Canvas/SiegeChooser",
+    "Canvas/Garage",
+    "Canvas/TankPanel",
+    "Canvas/UpgradePanel",
+    "Canvas/PassivePerkPanel",
+    "Canvas/ShootPanel",
+    "Target/TankSelectButton",
+    "QuitCanvas/QuitPanel",
+    "EndCanvas/EndPanel",
+    "VideoOverlay/Video",
+    "Tutorial/TapArea",
+};
+
 }  // namespace
 
 MonkeyChecks::MonkeyChecks(engine::Engine& engine, std::filesystem::path profileFile)
@@ -64,6 +88,9 @@ std::string MonkeyChecks::Check() {
         scene_ = &scene;
         sceneName_ = scene.name();
         ++scenes_[sceneName_];
+    }
+    for (const char* screen : kScreens) {
+        if (engine_.Find(screen)) ++screens_[screen];
     }
     if (!unexpected_.empty()) return unexpected_;
     if (const Storage* store = Storage::instance) {

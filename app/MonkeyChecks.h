@@ -25,8 +25,10 @@ public:
     // The profile file alone (after a restart, when no store runs).
     std::string CheckProfileFile();
 
-    // Scenes entered, by name, and the errors the game wrote on purpose, for the report.
+    // Scenes entered, by name, the screens the actions were made on (by the path of their panel),
+    // and the errors the game wrote on purpose, for the report.
     const std::map<std::string, int64_t>& scenesEntered() const { return scenes_; }
+    const std::map<std::string, int64_t>& screensSeen() const { return screens_; }
     int64_t expectedErrors() const { return expectedErrors_; }
 
 private:
@@ -41,4 +43,5 @@ private:
     const void* scene_ = nullptr;
     std::string sceneName_;
     std::map<std::string, int64_t> scenes_;
+    std::map<std::string, int64_t> screens_;
 };

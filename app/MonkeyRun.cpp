@@ -23,7 +23,7 @@ int RunMonkey(const CommandLine& commandLine, const engine::EngineOptions& optio
     engine::Monkey monkey(options.seed, commandLine.monkey);
     const std::filesystem::path profile = options.dataDir / engine::Prefs::kFileName;
     int64_t starts = 0, frames = 0, expectedErrors = 0, opened = 0;
-    std::map<std::string, int64_t> scenes;
+    std::map<std::string, int64_t> scenes, screens;
     std::string failure;
     while (!monkey.finished()) {
         engine::Engine engine(options);
@@ -54,6 +54,7 @@ int RunMonkey(const CommandLine& commandLine, const engine::EngineOptions& optio
         monkey.CheckNow("on quitting");
         monkey.Detach();
         for (const auto& [name, n] : checks.scenesEntered()) scenes[name] += n;
+        for (const auto& [name, n] : checks.screensSeen()) screens[name] += n;
         expectedErrors += checks.expectedErrors();
         if (monkey.failed()) break;
         // The quit saved the profile: the next start must read it.
@@ -76,6 +77,8 @@ int RunMonkey(const CommandLine& commandLine, const engine::EngineOptions& optio
         static_cast<long long>(opened));
     std::printf("monkey: scenes entered:");
     for (const auto& [name, n] : scenes) std::printf(" %s %lld", name.c_str(), static_cast<long long>(n));
+    std::printf("\nmonkey: actions made with these shown:");
+    for (const auto& [name, n] : screens) std::printf(" %s %lld", name.c_str(), static_cast<long long>(n));
     std::printf("\n");
     if (!failure.empty()) {
         std::cerr << "kestrava: monkey (seed " << options.seed << "): " << failure << "\n";

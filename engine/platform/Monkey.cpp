@@ -61,24 +61,24 @@ void Monkey::Begin() {
     // Mostly a short pause after an action, now and then a long one so timers and battles run.
     wait_ = Frames(0, 9) == 0 ? Frames(30, 240) : Frames(1, 12);
     const int roll = Frames(0, 999);
-    if (roll < 2) {
+    if (roll < 1) {
         kind_ = Kind::Close;
         Note("close the game");
     } else if (roll < 10) {
         kind_ = Kind::Background;
         dragFrames_ = Frames(1, 30);
         Note("to the background for " + std::to_string(dragFrames_) + " frames");
-    } else if (roll < 300) {
+    } else if (roll < 150) {
         kind_ = Kind::Tap;
         from_ = RandomPoint();
         Note("tap " + Point(from_));
-    } else if (roll < 700) {
+    } else if (roll < 750) {
         // A button that takes taps, so every screen is reached and left again.
         const std::vector<Vec2> targets = host_->TapTargets();
         kind_ = Kind::ButtonTap;
         from_ = targets.empty() ? RandomPoint() : targets[static_cast<size_t>(Frames(0, int(targets.size()) - 1))];
         Note("tap button at " + Point(from_));
-    } else if (roll < 800) {
+    } else if (roll < 820) {
         kind_ = Kind::DoubleTap;
         from_ = RandomPoint();
         Note("double tap " + Point(from_));

@@ -11,7 +11,8 @@
 #endif
 #endif
 #ifdef KESTRAVA_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (its header ships with clang only).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace tools {

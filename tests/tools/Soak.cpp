@@ -16,7 +16,7 @@
 
 #include "BattleSimulator.h"
 #include "MemoryUse.h"
-#include "scenes/menu/QuickBattle.h"
+#include "scenes/battle/BattleHandOff.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     if (battles <= 0 || every <= 0) return 2;
-    const std::vector<std::string> team = content::QuickBattle::StartingTeamNames();
+    const std::vector<std::string> team = content::BattleHandOff::StartingTeamNames();
     const auto began = std::chrono::steady_clock::now();
     tools::BattleSimulator sim(seed);
     const long warmUp = std::max(1L, battles / 10);
