@@ -42,8 +42,9 @@ engine::EngineOptions OptionsFrom(const std::filesystem::path& dataDir, uint64_t
 // A start that cannot go on: said on stderr and, for a game in a window, where its player sees it.
 void Refuse(const CommandLine& commandLine, const std::string& message) {
     std::cerr << "kestrava: " << message << "\n";
-    if (!commandLine.headless) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrava", message.c_str(), nullptr);
+    if (!commandLine.headless &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrava", message.c_str(), nullptr) != 0) {
+        std::cerr << "kestrava: (the message box could not be shown: " << engine::LogValue(SDL_GetError()) << ")\n";
     }
 }
 
