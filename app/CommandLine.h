@@ -12,7 +12,8 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::string script;
     std::string saveLog;
-    std::string error;  // set when the arguments make no sense
+    int64_t monkey = 0;  // actions of --monkey; 0: no monkey
+    std::string error;   // set when the arguments make no sense
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static std::string Usage();

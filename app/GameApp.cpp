@@ -1,4 +1,6 @@
 #include "GameApp.h"
+#include "GameSetup.h"
+#include "MonkeyRun.h"
 #include "SaveLog.h"
 
 #include <SDL.h>
@@ -10,7 +12,6 @@
 #include <optional>
 #include <random>
 
-#include "audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "core/LogValue.h"
 #include "platform/AutomationRunner.h"
@@ -18,14 +19,9 @@
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Prefs.h"
-#include "render/Renderer.h"
-#include "render/SurfaceBackend.h"
-#include "render/TextureCache.h"
-#include "render/WindowBackend.h"
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
 #include "ui/UiAutomationHost.h"
-#include "ui/UiInput.h"
 
 namespace {
 
@@ -36,18 +32,19 @@ uint64_t SeedFor(const CommandLine& commandLine) {
     return (static_cast<uint64_t>(device()) << 32) | device();
 }
 
-engine::EngineOptions OptionsFrom(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
+engine::EngineOptions OptionsFrom(const std::filesystem::path& dataDir, uint64_t seed) {
     engine::EngineOptions options;
     options.dataDir = dataDir;
-    options.seed = SeedFor(commandLine);
+    options.seed = seed;
     return options;
 }
 
 // A start that cannot go on: said on stderr and, for a game in a window, where its player sees it.
 void Refuse(const CommandLine& commandLine, const std::string& message) {
     std::cerr << "kestrava: " << message << "\n";
-    if (!commandLine.headless) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrava", message.c_str(), nullptr);
+    if (!commandLine.headless &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrava", message.c_str(), nullptr) != 0) {
+        std::cerr << "kestrava: (the message box could not be shown: " << engine::LogValue(SDL_GetError()) << ")\n";
     }
 }
 
@@ -55,23 +52,11 @@ int Run(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     std::optional<engine::AutomationScript> script;
     if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
 
-    engine::Engine engine(OptionsFrom(commandLine, dataDir));
+    engine::Engine engine(OptionsFrom(dataDir, SeedFor(commandLine)));
     if (!commandLine.saveLog.empty()) engine.prefs().SetBeforeReplaceHook(SaveLog::Hook(commandLine.saveLog));
     engine.log().Info("seed " + std::to_string(engine.options().seed) + " (replay with --seed)");
-    if (commandLine.headless) {
-        engine.SetBackend(std::make_unique<engine::SurfaceBackend>(engine));
-    } else {
-        engine.SetBackend(std::make_unique<engine::WindowBackend>(engine));
-    }
-    // After the backend, so a headless run has picked SDL's dummy sound driver.
-    engine.SetAudio(std::make_unique<engine::AudioSystem>(engine.log()));
-
     const content::GameContent gameContent = content::LoadGameContent();
-    gameContent.Register(engine);
-    if (engine::Renderer* renderer = engine.backend().renderer()) {
-        renderer->textures().SetRoot(content::ContentFolder());
-    }
-    engine::UiInput::Ensure(engine);
+    SetUpGame(engine, commandLine.headless, gameContent);
 
     std::unique_ptr<engine::UiAutomationHost> host;
     std::unique_ptr<engine::AutomationRunner> runner;
@@ -128,6 +113,10 @@ int RunGame(const CommandLine& commandLine) {
         return kExitBadDataFolder;
     }
     try {
+        if (commandLine.monkey > 0) {
+            const uint64_t seed = SeedFor(commandLine);
+            return RunMonkey(commandLine, OptionsFrom(dataDir, seed), content::LoadGameContent());
+        }
         return Run(commandLine, dataDir);
     } catch (const std::exception& e) {
         // Bad content, a missing font or an unreadable script: say what and stop.

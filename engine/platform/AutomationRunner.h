@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Backend.h"
 #include "core/Vector.h"
@@ -26,6 +27,8 @@ public:
     // The text of the label at path, or nothing when there is none.
     virtual std::optional<std::string> LabelText(const std::string& path) = 0;
     virtual bool IsShown(const std::string& path) = 0;
+    // The canvas points of the shown widgets that would take a tap there now (for the monkey).
+    virtual std::vector<Vec2> TapTargets() { return {}; }
     virtual std::string Screenshot(const std::string& file) = 0;
 };
 

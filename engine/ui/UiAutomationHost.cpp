@@ -46,6 +46,22 @@ bool UiAutomationHost::IsShown(const std::string& path) {
     return engine_.Find(path) != nullptr;
 }
 
+std::vector<Vec2> UiAutomationHost::TapTargets() {
+    std::vector<Vec2> targets;
+    engine_.ForEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        auto* rt = o.GetComponent<RectTransform>();
+        Component* handler = PointerHandlerFor(&o);
+        // Each handler once: at the object that carries it.
+        if (!rt || !handler || &handler->gameObject() != &o) return;
+        const RectF r = rt->rect();
+        const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        Widget* hit = HitTest(engine_, centre);
+        if (hit && PointerHandlerFor(&hit->gameObject()) == handler) targets.push_back(centre);
+    });
+    return targets;
+}
+
 std::string UiAutomationHost::Screenshot(const std::string& file) {
     if (!screenshot_) return "screenshots are not available here";
     return screenshot_(file);

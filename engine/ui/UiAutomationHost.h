@@ -26,6 +26,8 @@ public:
     // The label on the object (or the first among its children), without markup.
     std::optional<std::string> LabelText(const std::string& path) override;
     bool IsShown(const std::string& path) override;
+    // The middle of each shown object that takes taps and is not covered there.
+    std::vector<Vec2> TapTargets() override;
     std::string Screenshot(const std::string& file) override;
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -215,6 +216,47 @@ TEST_F(StoredValuesTest, OnlyTwentyFourTanksAreSaved) {
     Boot();
     ASSERT_EQ(store->PlayerOwnedTanks.size(), 24u);
     EXPECT_EQ(store->PlayerOwnedTanks[23]->Damage, 23);
+}
+
+// Names and texts in a profile are the file's: each line that shows one stays one line.
+TEST_F(StoredValuesTest, ValuesFromTheProfileCannotForgeALogLine) {
+    Boot([](engine::Prefs& p) {
+        p.SetString("money", "1\n[error] forged money");
+        p.SetString("name0", "T-50\r\n[error] forged tank\x1b[31m");
+        p.SetString("damage0", "lots\n[error] forged damage");
+    });
+    EXPECT_TRUE(Warned("Saved value money holds the text \"1\\n[error] forged money\", not an integer; not read"));
+    EXPECT_TRUE(Warned("\"T-50\\r\\n[error] forged tank\\x1b[31m\" names no catalogue kind"));
+    EXPECT_TRUE(Warned("Saved value damage0 holds the text \"lots\\n[error] forged damage\""));
+    ASSERT_FALSE(logged.empty());
+    for (const auto& e : logged) EXPECT_EQ(e.text.find_first_of("\n\r\x1b"), std::string::npos) << e.text;
+}
+
+// A profile file with a second "values" object used to load with the second one winning; the next
+// save then wrote the few values of that one over the whole garage. Now the file is refused as a
+// whole, kept aside byte for byte, and the game starts fresh.
+TEST_F(StoredValuesTest, AProfileWithAKeyGivenTwiceIsKeptAsideWholeAndNothingOfItIsTaken) {
+    Own("T-50");
+    Own("KV-1");
+    store->PlayerMoney = 9000;
+    store->SaveGame(false, false);
+    std::string good = ReadFile();
+    ASSERT_GT(good.size(), 1000u);
+    const std::string second = R"(,"values":{"money":{"int":99999999}}})";
+    const std::string bad = good.substr(0, good.rfind('}')) + second + "\n";
+    WriteFile(bad);
+
+    Boot();
+    EXPECT_EQ(store->PlayerMoney, 5500) << "a fresh profile";
+    EXPECT_TRUE(store->PlayerOwnedTanks.empty());
+    // The error naming the key is written while the engine starts (PrefsStrictReadTest holds it).
+    std::string aside;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) aside = e.path().string();
+    }
+    ASSERT_FALSE(aside.empty()) << "the refused file is kept";
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bad);
 }
 
 }  // namespace

@@ -111,6 +111,19 @@ TEST_F(AdManagerTest, APreferenceKeyOverridesEachAuthoredIdentifier) {
     }
 }
 
+// An identifier from the preferences is the file's text: the line that logs it cannot be forged.
+TEST_F(AdManagerTest, AnIdentifierFromThePreferencesIsLoggedOnOneLine) {
+    engine::Engine e{testing_support::QuietOptions("shell-ads-forged")};
+    std::vector<std::string> lines;
+    engine::Connection listening = e.log().Subscribe([&](const engine::LogEntry& l) { lines.push_back(l.text); });
+    e.device().SetForcedReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
+    e.prefs().SetString(AdManagerSettings::kAppIdKey, "app\n[error] forged\x1b[2J");
+    MakeServiceIn(e, true);
+    EXPECT_THAT(lines, ::testing::Contains("Mobile ads started for app\\n[error] forged\\x1b[2J"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+    listening.Disconnect();
+}
+
 TEST(AdManagerSettingsFile, TheAuthoredFileHasBothSetsAndAFaultNamesItsField) {
     std::string error;
     const AdManagerSettings authored =
