@@ -295,10 +295,10 @@ private:
         }
     }
 
-    CQTankChooseScript& BuildChooser(const std::string& name, bool defence) {
+    CQTankChooseScript& BuildChooser(const std::string& name, bool adding) {
         auto& o = engine.CreateGameObject(name);
         auto& chooser = o.AddComponent<CQTankChooseScript>();
-        chooser.DefenseAdding = defence;
+        chooser.DefenseAdding = adding;
         std::vector<engine::Ref<CSBs>>* columns[] = {&chooser.firstVertical, &chooser.secondVertical,
                                                      &chooser.thirdVertical};
         for (size_t i = 0; i < 24; ++i) {
