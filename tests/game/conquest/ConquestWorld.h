@@ -61,8 +61,8 @@ inline std::shared_ptr<const Catalogue> RealCatalogue() {
 // The conquest map of the menu scene wired by hand, the way the scene wires it: the map owner
 // with the nine authored territories (labels, flag, six skirmish points each), the territory,
 // attack, defence and result panels, both choosers with 24 chooser buttons, a popup template,
-// the store linked to the map with a cloud slot, and twelve skirmish models (tagged with their
-// template's name) that fire shells and leave wrecks. 30 contracts.
+// the store linked to the map (as the menu scene links it) with a cloud slot, and twelve skirmish models (tagged with
+// their template's name) that fire shells and leave wrecks. 30 contracts.
 class ConquestWorld {
 public:
     engine::Engine engine{testing_support::QuietOptions("conquest")};
@@ -124,6 +124,10 @@ public:
             store->conquestLink.load = [](ConquestManager& m) { m.LoadCQInfos(); };
             store->conquestLink.update = [](ConquestManager& m) { m.UpdateData(); };
             store->conquestLink.territories = [](ConquestManager& m) -> ConquestTerritories* { return &m; };
+            store->conquestLink.save = [](ConquestManager& m) { m.SaveConquest(); };
+            store->conquestLink.open = [](ConquestManager& m) { m.LoadCQ(); };
+            store->conquestLink.close = [](ConquestManager& m) { m.Close(); };
+            store->conquestLink.find = [this](engine::Engine&) { return engine::Ref<ConquestManager>(map); };
         });
         engine.RunFrames(1);  // the store starts: the map loads, the (empty) profile too
         store->Tutorial = false;
