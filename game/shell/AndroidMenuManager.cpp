@@ -1,5 +1,9 @@
 #include "shell/AndroidMenuManager.h"
 
+#include "conquest/CQAttackPanel.h"
+#include "conquest/CQDefensePanel.h"
+#include "conquest/CQResultPanel.h"
+#include "conquest/CQTerritoryPanel.h"
 #include "core/Engine.h"
 #include "data/Money.h"
 #include "data/Storage.h"
@@ -60,7 +64,7 @@ void AndroidMenuManager::Update() {
     // A message opened full screen takes the press first.
     if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
-    if (MainMenuBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
+    if (MainMenuBack() || ConquestBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();
 }
 
@@ -77,6 +81,25 @@ bool AndroidMenuManager::MainMenuBack() {
     }
     Show(AccPanel, false);
     Show(BackgroundEnv, true);
+    return true;
+}
+
+// On the conquest map the innermost open panel closes; with none open, conquest is left.
+bool AndroidMenuManager::ConquestBack() {
+    if (!Shown(MainScreenCQ)) return false;
+    if (auto* territory = ShownScript<CQTerritoryPanel>(TerritoryPanel)) {
+        if (auto* attack = ShownScript<CQAttackPanel>(AttackPanel)) {
+            attack->Close();
+        } else if (auto* defence = ShownScript<CQDefensePanel>(DefensePanel)) {
+            defence->Close();
+        } else {
+            territory->Close();
+        }
+    } else if (auto* result = ShownScript<CQResultPanel>(ResultPanel)) {
+        result->Close();
+    } else if (auto* menu = PlayMenu ? PlayMenu->GetComponent<PlayMenuScript>() : nullptr) {
+        menu->CloseCQ();
+    }
     return true;
 }
 

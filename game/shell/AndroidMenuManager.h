@@ -36,12 +36,19 @@ public:
     engine::Ref<engine::GameObject> SiegePrepareScene;
     engine::Ref<engine::GameObject> SiegePrepareScene_tcpanel;
     engine::Ref<ConquestManager> CQM;
+    // The conquest map screen and its panels, innermost last.
+    engine::Ref<engine::GameObject> MainScreenCQ;
+    engine::Ref<engine::GameObject> ResultPanel;
+    engine::Ref<engine::GameObject> TerritoryPanel;
+    engine::Ref<engine::GameObject> DefensePanel;
+    engine::Ref<engine::GameObject> AttackPanel;
 
     void Update() override;
 
 private:
     // True when it acted on a panel (or found the main menu in front).
     bool MainMenuBack();
+    bool ConquestBack();
     bool GarageBack();
     bool PlayMenuBack();
     bool ContractsBack();

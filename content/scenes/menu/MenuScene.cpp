@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "menus/ContractsMainMenu.h"
@@ -43,6 +44,12 @@ void LinkStore(Storage& storage) {
         AndroidMenuManager* keys = tagged ? tagged->GetComponent<AndroidMenuManager>() : nullptr;
         return keys ? keys->CQM : engine::Ref<ConquestManager>();
     };
+    storage.conquestLink.load = [](ConquestManager& map) { map.LoadCQInfos(); };
+    storage.conquestLink.update = [](ConquestManager& map) { map.UpdateData(); };
+    storage.conquestLink.territories = [](ConquestManager& map) -> ConquestTerritories* { return &map; };
+    storage.conquestLink.save = [](ConquestManager& map) { map.SaveConquest(); };
+    storage.conquestLink.open = [](ConquestManager& map) { map.LoadCQ(); };
+    storage.conquestLink.close = [](ConquestManager& map) { map.Close(); };
 }
 
 }  // namespace
