@@ -2,12 +2,12 @@
 
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
-#include "data/OfflineCloudSave.h"
 #include "data/Storage.h"
 #include "scenes/GameContent.h"
 #include "scenes/shell/AdService.h"
 #include "scenes/shell/NotificationsView.h"
 #include "shell/AudioManager.h"
+#include "shell/GoogleServicesManager.h"
 #include "shell/Notifications.h"
 
 namespace content {
@@ -23,14 +23,15 @@ engine::AudioClip Clip(const GameContent& content, const char* key) {
 
 Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
     Storage* made = nullptr;
+    // The account first: the store signs in from it as it starts, and a copy of the service made
+    // by a later menu scene is gone by then, leaving the first one as the instance.
+    engine.Build([&] { engine.CreateGameObject("GoogleServicesManager").AddComponent<GoogleServicesManager>(); });
     engine.Build([&] {
         engine::GameObject& store = engine.CreateGameObject("Storage");
         auto& storage = store.AddComponent<Storage>();
         made = &storage;
         storage.LoadCatalogue(content.catalogue, engine.templates());
-        // No game-services account yet: the cloud slot is never signed in. It lives on the
-        // store's object, so a duplicate store takes its copy along when it goes.
-        storage.cloudSave = &store.AddComponent<OfflineCloudSave>();
+        storage.cloudSave = GoogleServicesManager::instance;
         storage.shellLink.isMuted = [] { return AudioManager::instance && AudioManager::instance->IsMuted(); };
         storage.shellLink.setMuted = [](bool muted) {
             if (AudioManager::instance) AudioManager::instance->IsMuted(muted);
