@@ -32,7 +32,7 @@ public:
     static constexpr const char* kConflictMark = ".conflict";
     static constexpr const char* kResolvedSuffix = ".resolved";
     // The error a refused sign-in reports.
-    static constexpr const char* kSignInRefused = "sign-in refused on this machine (--sign-in-fails)";
+    static constexpr const char* kSignInRefused = "refused by --sign-in-fails";
 
     using SignInDone = std::function<void(bool success, const std::string& error)>;
     using OpenDone = std::function<void(SlotStatus status, const SlotMetadata& metadata)>;

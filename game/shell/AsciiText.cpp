@@ -2,15 +2,14 @@
 
 namespace {
 
-// The length of the UTF-8 sequence that starts at `s[i]`, or 1 for a byte that starts none.
+// The bytes of the one character that starts at `s[i]`: a UTF-8 sequence, or as much of one as
+// is there before the next byte that cannot continue it; a byte that starts none stands alone.
 size_t SequenceLength(std::string_view s, size_t i) {
     const auto lead = static_cast<unsigned char>(s[i]);
     const size_t n = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
-    if (n == 1 || i + n > s.size()) return 1;
-    for (size_t k = 1; k < n; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return n;
+    size_t k = 1;
+    while (k < n && i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80) ++k;
+    return k;
 }
 
 }  // namespace

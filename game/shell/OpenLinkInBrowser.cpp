@@ -7,6 +7,8 @@
 
 void OpenLinkInBrowser::Awake() {
     label = gameObject().GetComponent<engine::Label>();
+    // Text usually lets taps through; this one takes them.
+    if (engine::Label* l = label.get()) l->raycastTarget = true;
     canvas = gameObject().GetComponentInParent<engine::Canvas>();
     if (engine::Canvas* c = canvas.get(); c && c->worldSpace) camera = c->worldCamera;
 }

@@ -21,7 +21,7 @@ namespace {
 using engine::LayoutRect;
 using engine::UiStyle;
 
-constexpr float kFrameW = 936, kFrameH = 1560, kBannerH = 144, kSketch = 264, kButtonH = 132;
+constexpr float kFrameW = 936, kFrameH = 1392, kBannerH = 144, kSketch = 264, kButtonH = 132;
 
 constexpr const char* kMadeBy =
     "Kestrava is made by its own small team: code, tanks, maps and sounds are all drawn "

@@ -23,15 +23,15 @@ engine::AudioClip Clip(const GameContent& content, const char* key) {
 
 Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
     Storage* made = nullptr;
-    // The account first: the store signs in from it as it starts, and a copy of the service made
-    // by a later menu scene is gone by then, leaving the first one as the instance.
-    engine.Build([&] { engine.CreateGameObject("GoogleServicesManager").AddComponent<GoogleServicesManager>(); });
     engine.Build([&] {
+        // The account first: the store signs in from it as it starts. A copy made by a later menu
+        // scene goes together with that scene's copy of the store; the first store keeps the first.
+        auto& account = engine.CreateGameObject("GoogleServicesManager").AddComponent<GoogleServicesManager>();
         engine::GameObject& store = engine.CreateGameObject("Storage");
         auto& storage = store.AddComponent<Storage>();
         made = &storage;
         storage.LoadCatalogue(content.catalogue, engine.templates());
-        storage.cloudSave = GoogleServicesManager::instance;
+        storage.cloudSave = account;
         storage.shellLink.isMuted = [] { return AudioManager::instance && AudioManager::instance->IsMuted(); };
         storage.shellLink.setMuted = [](bool muted) {
             if (AudioManager::instance) AudioManager::instance->IsMuted(muted);
