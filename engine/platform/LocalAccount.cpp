@@ -48,8 +48,12 @@ fs::path LocalAccount::SlotPath(const std::string& slotName) const {
 
 void LocalAccount::Authenticate(const SignInDone& done) {
     std::string why;
+    std::error_code ec;
     if (signInFails_) {
         why = kSignInRefused;
+    } else if (fs::is_symlink(fs::symlink_status(folder_, ec))) {
+        // The slots stay inside the data folder: a link could send them anywhere.
+        why = "the account folder is a link";
     } else if (!DataFolder::Prepare(folder_, why)) {
         why = "the account folder cannot be made: " + why;
     }

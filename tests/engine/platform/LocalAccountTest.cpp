@@ -198,6 +198,17 @@ TEST_F(LocalAccountTest, OnlySlotNamesOfOurOwnMakeAPathInsideTheAccountFolder) {
     EXPECT_EQ(data.Names(), std::vector<std::string>{"account"}) << "nothing was written outside it";
 }
 
+TEST_F(LocalAccountTest, AnAccountFolderThatIsALinkIsNotSignedInto) {
+    TempFolder elsewhere;
+    fs::create_directory_symlink(elsewhere.path(), data.path() / "account");
+    LocalAccount account = Account();
+    std::string error;
+    account.Authenticate([&](bool, const std::string& why) { error = why; });
+    EXPECT_FALSE(account.IsAuthenticated());
+    EXPECT_EQ(error, "the account folder is a link");
+    EXPECT_TRUE(elsewhere.Names().empty());
+}
+
 TEST_F(LocalAccountTest, TheCopyWithTheLongestPlayTimeWinsWhateverTheOrder) {
     struct Case {
         std::vector<double> played;  // the slot itself first, then its copies; -1: the slot is missing
