@@ -103,7 +103,7 @@ TEST_F(CloudAccountTest, ASaveToTheSlotLoadsBackOverAChangedProfile) {
     EXPECT_TRUE(Logged(engine::LogType::Error).empty());
 }
 
-// What Part of the road fails decides nothing about the profile: it stays as it was, with no
+// Whichever step of the road fails, the profile stays as it was, with no
 // notice of a load and nothing saved.
 TEST_F(CloudAccountTest, ASlotThatIsEmptyMissingBadOrNotOursLeavesTheProfileUnchanged) {
     struct Case {
