@@ -19,6 +19,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.headless = true;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
+        } else if (a == "--sign-in-fails") {
+            c.signInFails = true;
         } else if (a == "--data-dir") {
             c.dataDir = value("a folder");
         } else if (a == "--script") {
@@ -56,6 +58,7 @@ std::string CommandLine::Usage() {
     return std::string(
                "Usage: kestrava [--headless] [--data-dir DIR] [--seed N] [--script FILE | --monkey N] [--save-log "
                "FILE]\n"
+               "                [--sign-in-fails]\n"
                "  --headless      run without a window (screenshots still work)\n"
                "  --data-dir DIR  keep the profile in DIR instead of the user's data folder\n"
                "  --seed N        replay the random numbers of a logged seed (default: a new seed each run)\n"
@@ -65,6 +68,7 @@ std::string CommandLine::Usage() {
                "                  action; 1 and the last actions when one breaks (replay with --seed)\n"
                "  --save-log FILE append a line to FILE for every profile save, before it replaces the\n"
                "                  file: the saved state's digest and size (for tools that test saving)\n"
+               "  --sign-in-fails the game-services account refuses every sign-in (to see that error)\n"
                "  --help          show this text\n\n") +
            engine::AutomationScript::Help();
 }

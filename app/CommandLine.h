@@ -8,6 +8,7 @@
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool signInFails = false;
     std::string dataDir;
     std::optional<uint64_t> seed;
     std::string script;

@@ -32,10 +32,11 @@ uint64_t SeedFor(const CommandLine& commandLine) {
     return (static_cast<uint64_t>(device()) << 32) | device();
 }
 
-engine::EngineOptions OptionsFrom(const std::filesystem::path& dataDir, uint64_t seed) {
+engine::EngineOptions OptionsFrom(const CommandLine& commandLine, const std::filesystem::path& dataDir, uint64_t seed) {
     engine::EngineOptions options;
     options.dataDir = dataDir;
     options.seed = seed;
+    options.signInFails = commandLine.signInFails;
     return options;
 }
 
@@ -52,7 +53,7 @@ int Run(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     std::optional<engine::AutomationScript> script;
     if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
 
-    engine::Engine engine(OptionsFrom(dataDir, SeedFor(commandLine)));
+    engine::Engine engine(OptionsFrom(commandLine, dataDir, SeedFor(commandLine)));
     if (!commandLine.saveLog.empty()) engine.prefs().SetBeforeReplaceHook(SaveLog::Hook(commandLine.saveLog));
     engine.log().Info("seed " + std::to_string(engine.options().seed) + " (replay with --seed)");
     const content::GameContent gameContent = content::LoadGameContent();
@@ -115,7 +116,7 @@ int RunGame(const CommandLine& commandLine) {
     try {
         if (commandLine.monkey > 0) {
             const uint64_t seed = SeedFor(commandLine);
-            return RunMonkey(commandLine, OptionsFrom(dataDir, seed), content::LoadGameContent());
+            return RunMonkey(commandLine, OptionsFrom(commandLine, dataDir, seed), content::LoadGameContent());
         }
         return Run(commandLine, dataDir);
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "battle/EndBattlePanelScirpt.h"
 #include "core/Engine.h"
 #include "core/LogValue.h"
+#include "data/CloudText.h"
 #include "data/Storage.h"
 #include "platform/PrefsFormat.h"
 #include "shell/AdManager.h"
@@ -15,14 +16,19 @@
 namespace {
 
 // Errors the game writes by design when a tap asks for what cannot be: a rewarded video that has
-// not loaded, or one that failed to load (no network).
+// not loaded, or one that failed to load (no network); a cloud save from a menu scene with no
+// conquest map to put in it.
 bool Expected(const std::string& text) {
+    if (text == CloudText::kValidationFailed) return Storage::instance && !Storage::instance->CQMNG;
     return text == AdManager::kNotLoadedError || text == EndBattlePanelScirpt::kAdFailed;
 }
 
 // The screens of the game by the path of their panel, to tell how much of it the monkey reached.
 constexpr const char* kScreens[] = {
     "Canvas/MainMenu",
+    "Canvas/MainMenu/Account",
+    "Canvas/MainMenu/Account/ConfirmSave",
+    "Canvas/MainMenu/Credits",
     "Canvas/PlayMenu/NationChoice",
     "Canvas/PlayMenu/ModeExplanation",
     "Canvas/PlayMenu",

@@ -1,7 +1,10 @@
 #include "scenes/GameContent.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "audio/SoundSynth.h"
 #include "core/Engine.h"
@@ -17,8 +20,34 @@
 
 namespace content {
 
+namespace {
+
+// The content an install put beside the running binary: <prefix>/<datadir>/kestrava/content for
+// a binary in <prefix>/<bindir>. Nothing when the binary does not stand in such a tree (a build).
+std::optional<std::filesystem::path> InstalledContent() {
+    namespace fs = std::filesystem;
+    const fs::path bindir = KESTRAVA_INSTALL_BINDIR;
+    const fs::path content = KESTRAVA_INSTALL_CONTENT;
+    if (bindir.is_absolute() || content.is_absolute()) return std::nullopt;
+    std::error_code ec;
+    const fs::path binary = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    fs::path prefix = binary.parent_path();
+    for (const auto& part : bindir) {
+        if (part.empty() || part == ".") continue;
+        prefix = prefix.parent_path();
+    }
+    const fs::path folder = prefix / content;
+    if (!fs::is_directory(folder / "catalogue", ec)) return std::nullopt;
+    return folder;
+}
+
+}  // namespace
+
 std::filesystem::path ContentFolder() {
     if (const char* dir = std::getenv("KESTRAVA_CONTENT_DIR"); dir && *dir) return dir;
+    static const std::optional<std::filesystem::path> installed = InstalledContent();
+    if (installed) return *installed;
     return KESTRAVA_CONTENT_DIR;
 }
 

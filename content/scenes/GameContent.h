@@ -16,8 +16,9 @@ class Engine;
 
 namespace content {
 
-// Where the catalogue and the art are read from: $KESTRAVA_CONTENT_DIR, else the source tree's
-// content folder the build was made from.
+// Where the catalogue and the art are read from: $KESTRAVA_CONTENT_DIR, else the content an
+// install put beside the binary (<prefix>/share/kestrava/content), else the source tree's content
+// folder the build was made from.
 std::filesystem::path ContentFolder();
 
 // Everything authored that a run needs, loaded and checked once at start.

@@ -32,6 +32,8 @@ struct EngineOptions {
     bool logToStderr = true;
     // Game seconds a headless frame advances.
     float frameTime = 1.f / 60.f;
+    // The local game-services account refuses every sign-in, so its error path can be seen.
+    bool signInFails = false;
 };
 
 // Owns every engine service and runs frames. A test builds one, fills a scene and steps it.

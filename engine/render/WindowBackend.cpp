@@ -30,8 +30,25 @@ WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false) {
 WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* w = window_.get();
+    if (!fullscreen_) {
+        SDL_Rect display{};
+        const int index = SDL_GetWindowDisplayIndex(w);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) return;
+        SDL_GetWindowPosition(w, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(w, &windowedW_, &windowedH_);
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, display.x, display.y);
+        SDL_SetWindowSize(w, display.w, display.h);
+        SDL_RaiseWindow(w);
+    } else {
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, windowedW_, windowedH_);
+        SDL_SetWindowPosition(w, windowedX_, windowedY_);
+    }
+    fullscreen_ = !fullscreen_;
+    // The letterbox follows the size the window has now, not the one asked for.
+    renderer_->UpdateLayout();
 }
 
 void WindowBackend::PollEvents(Engine& engine) {
@@ -44,7 +61,8 @@ void WindowBackend::PollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             renderer_->UpdateLayout();
         }
         events_.Apply(e, engine, *renderer_, toPixels);

@@ -14,6 +14,11 @@ namespace engine {
 class Renderer;
 
 // A resizable "Kestrava" window; the canvas is letterboxed into it. F11 toggles fullscreen.
+//
+// Fullscreen is a borderless window over the whole display, not SDL's fullscreen mode: under an X
+// server with no window manager that mode leaves the window at its size while SDL reports (and
+// lays out for) the whole screen, which cuts the menu off. A real resize is done by the server
+// itself, with or without a window manager, so the size SDL reports is the one on screen.
 class WindowBackend final : public Backend {
 public:
     explicit WindowBackend(Engine& engine);
@@ -31,6 +36,7 @@ public:
     Renderer* renderer() override { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }
     void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
 
     // Runs frames on real time until the engine is asked to quit.
     static void Run(Engine& engine);
@@ -46,6 +52,9 @@ private:
     SdlEventTranslator events_;
     uint64_t frameStart_ = 0;
     bool vsync_ = false;
+    bool fullscreen_ = false;
+    // The window's place and size before fullscreen, to go back to.
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 540, windowedH_ = 960;
 };
 
 }  // namespace engine

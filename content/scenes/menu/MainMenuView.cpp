@@ -75,7 +75,10 @@ MainMenuScript& MainMenuView::Build(engine::Engine& engine, engine::GameObject& 
     auto& version = ui.Text(panel, "Version", page.TakeBottom(48), "", UiStyle::kSmallSize);
     version.color = UiStyle::kDisabledText;
     menu.version = version;
-    page.TakeBottom(120);
+    page.TakeBottom(48);
+    // The account and credits buttons go here (MainMenuPanelsView).
+    ui.Box(panel, kPanelButtons, page.TakeBottom(kPanelButtonsH));
+    page.TakeBottom(48);
     ui.Button(panel, "Play", LayoutRect::CentredAcross(page.TakeBottom(kPlayH), kPlayW), "PLAY",
               [self] {
                   if (self) self->PlayButton();

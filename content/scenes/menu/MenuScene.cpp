@@ -13,6 +13,7 @@
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
 #include "scenes/menu/GameModePanels.h"
+#include "scenes/menu/MainMenuPanelsView.h"
 #include "scenes/menu/MainMenuView.h"
 #include "scenes/menu/MenuSceneryView.h"
 #include "scenes/menu/ModeExplanationView.h"
@@ -88,6 +89,7 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         backKey.PrepareScene_tcpanel = modePanels.prepareChooser.gameObject();
         backKey.SiegePrepareScene = modePanels.siege.gameObject();
         backKey.SiegePrepareScene_tcpanel = modePanels.siegeChooser.gameObject();
+        MainMenuPanelsView::Build(ui, mainMenu.gameObject(), scenery, backKey);
 
         // Built hidden, over everything above.
         GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);

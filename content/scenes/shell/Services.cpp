@@ -2,12 +2,12 @@
 
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
-#include "data/OfflineCloudSave.h"
 #include "data/Storage.h"
 #include "scenes/GameContent.h"
 #include "scenes/shell/AdService.h"
 #include "scenes/shell/NotificationsView.h"
 #include "shell/AudioManager.h"
+#include "shell/GoogleServicesManager.h"
 #include "shell/Notifications.h"
 
 namespace content {
@@ -24,13 +24,14 @@ engine::AudioClip Clip(const GameContent& content, const char* key) {
 Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
     Storage* made = nullptr;
     engine.Build([&] {
+        // The account first: the store signs in from it as it starts. A copy made by a later menu
+        // scene goes together with that scene's copy of the store; the first store keeps the first.
+        auto& account = engine.CreateGameObject("GoogleServicesManager").AddComponent<GoogleServicesManager>();
         engine::GameObject& store = engine.CreateGameObject("Storage");
         auto& storage = store.AddComponent<Storage>();
         made = &storage;
         storage.LoadCatalogue(content.catalogue, engine.templates());
-        // No game-services account yet: the cloud slot is never signed in. It lives on the
-        // store's object, so a duplicate store takes its copy along when it goes.
-        storage.cloudSave = &store.AddComponent<OfflineCloudSave>();
+        storage.cloudSave = account;
         storage.shellLink.isMuted = [] { return AudioManager::instance && AudioManager::instance->IsMuted(); };
         storage.shellLink.setMuted = [](bool muted) {
             if (AudioManager::instance) AudioManager::instance->IsMuted(muted);

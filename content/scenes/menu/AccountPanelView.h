@@ -1,0 +1,25 @@
+#pragma once
+
+class AccountPanel;
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+class UiBuilder;
+
+// The account panel over the main menu: sign in and out, save to and load from the cloud (the
+// save asks first, in its confirmation), and a close button that goes back as the back key does.
+// Built hidden.
+class AccountPanelView {
+public:
+    struct Built {
+        AccountPanel& panel;
+        engine::GameObject& confirmSave;
+    };
+    static Built Build(UiBuilder& ui, engine::GameObject& mainMenu, engine::GameObject& scenery);
+};
+
+}  // namespace content

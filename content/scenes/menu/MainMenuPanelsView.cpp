@@ -1,0 +1,53 @@
+#include "scenes/menu/MainMenuPanelsView.h"
+
+#include "core/GameObject.h"
+#include "core/Ref.h"
+#include "scenes/menu/AccountPanelView.h"
+#include "scenes/menu/CreditsView.h"
+#include "scenes/menu/MainMenuView.h"
+#include "scenes/shell/UiBuilder.h"
+#include "shell/AccountPanel.h"
+#include "shell/AndroidMenuManager.h"
+#include "ui/LayoutRect.h"
+#include "ui/RectTransform.h"
+#include "ui/Row.h"
+#include "ui/UiStyle.h"
+
+namespace content {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
+    for (engine::Transform* child : parent.transform().children()) {
+        if (child->gameObject().name() == name) return &child->gameObject();
+    }
+    return nullptr;
+}
+
+std::function<void()> Opener(engine::GameObject& panel, engine::GameObject& scenery) {
+    return [panel = engine::Ref<engine::GameObject>(panel), scenery = engine::Ref<engine::GameObject>(scenery)] {
+        if (scenery) scenery->SetActive(false);
+        if (panel) panel->SetActive(true);
+    };
+}
+
+}  // namespace
+
+void MainMenuPanelsView::Build(UiBuilder& ui, engine::GameObject& mainMenu, engine::GameObject& scenery,
+                               AndroidMenuManager& backKey) {
+    const AccountPanelView::Built account = AccountPanelView::Build(ui, mainMenu, scenery);
+    engine::GameObject& credits = CreditsView::Build(ui, mainMenu, scenery);
+    backKey.Credits = credits;
+    backKey.AccPanel = account.panel.gameObject();
+    backKey.ConfirmSave = account.confirmSave;
+
+    engine::GameObject* row = Child(mainMenu, MainMenuView::kPanelButtons);
+    if (!row) return;
+    const engine::RectF area = engine::LayoutRect::Local(row->GetComponent<engine::RectTransform>()->rect());
+    engine::Row buttons(area, engine::UiStyle::kGrid * 2);
+    const float w = (area.w - engine::UiStyle::kGrid * 2) / 2;
+    ui.Button(*row, "Account", buttons.Take(w), "ACCOUNT", Opener(account.panel.gameObject(), scenery), false);
+    ui.Button(*row, "Credits", buttons.TakeRight(w), "CREDITS", Opener(credits, scenery), false);
+}
+
+}  // namespace content

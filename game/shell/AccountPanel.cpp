@@ -1,0 +1,66 @@
+#include "shell/AccountPanel.h"
+
+#include "data/Storage.h"
+#include "shell/GoogleServicesManager.h"
+#include "shell/Notifications.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+
+namespace {
+
+void PleaseWait() {
+    if (Notifications::instance) Notifications::instance->AddNotification(AccountPanel::kPleaseWait, 3);
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
+    if (engine::Button* b = button.get()) b->interactable = on;
+}
+
+}  // namespace
+
+void AccountPanel::Start() {
+    UpdateIcons();
+    if (GoogleServicesManager* services = GoogleServicesManager::instance) {
+        loggedIn_ = services->OnSuccessLogIn.Connect([this] { _SuccessLogedIn(); });
+    }
+}
+
+void AccountPanel::OnDestroy() {
+    loggedIn_.Disconnect();
+}
+
+void AccountPanel::SetSignedIn(bool signedIn) {
+    SetInteractable(LogInBtn, !signedIn);
+    SetInteractable(LogOutBtn, signedIn);
+    SetInteractable(SaveBtn, signedIn);
+    SetInteractable(LoadBtn, signedIn);
+    if (engine::Label* status = statusText.get()) status->text = signedIn ? kSignedInText : kSignedOutText;
+}
+
+void AccountPanel::UpdateIcons() {
+    SetSignedIn(GoogleServicesManager::instance && GoogleServicesManager::instance->IsUserLoggedIn());
+}
+
+void AccountPanel::_SuccessLogedIn() {
+    SetSignedIn(true);
+}
+
+void AccountPanel::SingIn() {
+    PleaseWait();
+    if (GoogleServicesManager::instance) GoogleServicesManager::instance->LogInToGooglePlayServices();
+}
+
+void AccountPanel::SingOut() {
+    if (GoogleServicesManager::instance) GoogleServicesManager::instance->LogOutFromGooglePlayServices();
+    SetSignedIn(false);
+}
+
+void AccountPanel::Save() {
+    PleaseWait();
+    if (Storage::instance) Storage::instance->SaveGame(true, true);
+}
+
+void AccountPanel::Load() {
+    PleaseWait();
+    if (Storage::instance) Storage::instance->LoadGameFromGoogleCloud();
+}

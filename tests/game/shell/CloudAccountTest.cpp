@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "CloudAccountWorld.h"
+#include "data/CloudText.h"
+#include "platform/Prefs.h"
+#include "shell/AsciiText.h"
+
+namespace {
+
+using cloud_test::CloudAccountWorld;
+using Buttons = std::vector<bool>;
+
+const Buttons kSignedOut = {true, false, false, false};
+const Buttons kSignedIn = {false, true, true, true};
+
+class CloudAccountTest : public CloudAccountWorld {
+protected:
+    void SignIn() {
+        panel->SingIn();
+        ASSERT_TRUE(services->IsUserLoggedIn());
+        notices->notifications.clear();
+    }
+    std::string SlotData() const { return nlohmann::json::parse(SlotBytes()).at("data").get<std::string>(); }
+};
+
+TEST_F(CloudAccountTest, SigningInSwitchesTheButtonsAndAFailedSignInSaysWhyAndChangesNothing) {
+    options.signInFails = true;
+    Boot();
+    EXPECT_EQ(Pressable(), kSignedOut);
+    int signIns = 0;
+    auto counted = services->OnSuccessLogIn.Connect([&] { ++signIns; });
+    panel->SingIn();
+    EXPECT_FALSE(services->IsUserLoggedIn());
+    EXPECT_EQ(signIns, 0);
+    EXPECT_EQ(Pressable(), kSignedOut);
+    const std::string error =
+        std::string("Can't connect to Google Play Games! Error: ") + engine::LocalAccount::kSignInRefused;
+    EXPECT_EQ(Logged(engine::LogType::Error), std::vector<std::string>{error});
+    // The wait notice, then the error as the log's notices show it.
+    ASSERT_EQ(notices->notifications.size(), 2u);
+    EXPECT_EQ(notices->notifications[0].message, "Please wait...");
+    EXPECT_FLOAT_EQ(notices->notifications[0].duration, 4) << "three seconds are raised to four";
+    EXPECT_NE(notices->notifications[1].message.find(error), std::string::npos);
+    // Signed out, the cloud is never asked.
+    panel->Load();
+    EXPECT_FALSE(std::filesystem::exists(SlotFile()));
+
+    options.signInFails = false;
+    Boot();
+    counted = services->OnSuccessLogIn.Connect([&] { ++signIns; });
+    panel->SingIn();
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(Pressable(), kSignedIn);
+    panel->SingOut();
+    EXPECT_FALSE(services->IsUserLoggedIn());
+    EXPECT_EQ(Pressable(), kSignedOut) << "signing out switches the buttons at once";
+    EXPECT_TRUE(Logged(engine::LogType::Error).empty());
+}
+
+TEST_F(CloudAccountTest, ThePlayerSignedInLastRunIsSignedInAtStartAndTheFlagFollowsEachSave) {
+    Boot([](engine::Prefs& p) { p.SetInt("loggedToGoogleInLastSession", 1); });
+    EXPECT_TRUE(services->IsUserLoggedIn());
+    EXPECT_EQ(Pressable(), kSignedIn);
+    panel->SingOut();
+    store->SaveGame(false, false);
+    EXPECT_EQ(engine->prefs().GetInt("loggedToGoogleInLastSession", -1), 0);
+    Boot();
+    EXPECT_FALSE(services->IsUserLoggedIn());
+}
+
+TEST_F(CloudAccountTest, ASaveToTheSlotLoadsBackOverAChangedProfile) {
+    Boot();
+    SignIn();
+    store->PlayerMoney = 31337;
+    store->Tutorial = false;
+    territories.texts[4] = "999/1/3/YOU/4";
+    panel->Save();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"Please wait...", "Game saved to cloud"}));
+    const nlohmann::json slot = nlohmann::json::parse(SlotBytes());
+    EXPECT_EQ(slot.at("description"), GoogleServicesManager::SaveDescription(1800000000));
+    EXPECT_EQ(slot.at("description").get<std::string>().rfind("Saved at: ", 0), 0u);
+    const std::string saved = slot.at("data");
+    EXPECT_EQ(saved, services->dataToSave);
+    EXPECT_EQ(saved.rfind("31337|0|0|", 0), 0u);
+
+    // The next run spends the money and loses the map before loading.
+    Boot();
+    SignIn();
+    store->PlayerMoney = 12;
+    territories.texts[4] = "1/1/1/USA/4";
+    panel->Load();
+    EXPECT_EQ(services->dataReaded, saved);
+    EXPECT_EQ(store->PlayerMoney, 31337);
+    EXPECT_FALSE(store->Tutorial);
+    EXPECT_EQ(territories.texts[4], "999/1/3/YOU/4");
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"Please wait...", "Game loaded from cloud"}));
+    EXPECT_EQ(engine->prefs().GetInt("money"), 31337) << "the loaded profile is saved locally";
+    EXPECT_TRUE(Logged(engine::LogType::Error).empty());
+}
+
+// Whichever step of the road fails, the profile stays as it was, with no
+// notice of a load and nothing saved.
+TEST_F(CloudAccountTest, ASlotThatIsEmptyMissingBadOrNotOursLeavesTheProfileUnchanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool refusedText;  // the text arrived and was refused as a whole
+    };
+    const std::vector<Case> cases = {
+        {"a slot never written", [] {}, false},
+        {"a slot of ours with an empty text", [this] { WriteSlot(""); }, false},
+        {"a slot of bad text", [this] { WriteSlot("lots|of|money|"); }, true},
+        {"a cut-off text", [this] { WriteSlot("5500|0|1|1|0|"); }, true},
+        {"a file that is not ours",
+         [this] {
+             std::filesystem::create_directories(SlotFile().parent_path());
+             std::ofstream(SlotFile()) << "5500|0|1|";
+         },
+         false},
+        {"a damaged slot of ours",
+         [this] {
+             std::filesystem::create_directories(SlotFile().parent_path());
+             std::ofstream(SlotFile()) << R"({"format":"kestrava-saved-game","version":1})";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        options.dataDir = testing_support::FreshDataDir("cloud-case");
+        Boot();
+        SignIn();
+        store->PlayerMoney = 777;
+        store->SaveGame(false, false);
+        c.arrange();
+        services->dataReaded = "kept";
+        panel->Load();
+        EXPECT_EQ(store->PlayerMoney, 777) << c.what;
+        EXPECT_EQ(engine->prefs().GetInt("money"), 777) << c.what;
+        const auto errors = Logged(engine::LogType::Error);
+        EXPECT_EQ(errors.size(), c.refusedText ? 1u : 0u) << c.what;
+        std::vector<std::string> expected = {"Please wait..."};
+        if (c.refusedText && !errors.empty()) {
+            EXPECT_EQ(errors[0].rfind("Cloud save refused", 0), 0u) << c.what;
+            expected.push_back("Error: " + errors[0]);
+        }
+        EXPECT_EQ(Notices(), expected) << c.what << ": no load notice";
+    }
+}
+
+TEST_F(CloudAccountTest, TheSlotHoldsOneAsciiByteOrAQuestionMarkPerCharacter) {
+    struct Case {
+        std::string text, ascii;
+    };
+    const std::vector<Case> cases = {
+        {"5500|Tiger/USSR|", "5500|Tiger/USSR|"},
+        {"caf\xc3\xa9", "caf?"},  // two bytes, one character
+        {"\xe2\x82\xac"
+         "5",
+         "?5"},                       // euro sign
+        {"\xf0\x9f\x98\x80!", "?!"},  // beyond the basic plane
+        {"a\xff"
+         "b",
+         "a?b"},          // a byte that starts nothing
+        {"x\xc3", "x?"},  // cut short at the end
+        {"\xe2\x82"
+         "A",
+         "?A"},  // cut short before an ASCII letter
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AsciiText::Encode(c.text), c.ascii) << c.text;
+    EXPECT_EQ(AsciiText::Decode("\x80"
+                                "A\xfe"),
+              "?A?");
+
+    Boot();
+    SignIn();
+    services->dataToSave = "5500|T\xc3\xafger|";
+    services->OpenSave(true);
+    EXPECT_EQ(SlotData(), "5500|T?ger|");
+    services->OpenSave(false);
+    EXPECT_EQ(services->dataReaded, "5500|T?ger|");
+}
+
+TEST_F(CloudAccountTest, ASaveThatCannotBeWrittenShowsNoSavedNoticeAndASecondServiceRemovesItself) {
+    Boot();
+    SignIn();
+    // A folder where the slot's file goes is not ours: it is neither written over nor reported saved.
+    std::filesystem::create_directories(SlotFile());
+    services->dataToSave = "1|";
+    services->OpenSave(true);
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(SlotFile()));
+
+    GoogleServicesManager* first = services;
+    GoogleServicesManager* copy = nullptr;
+    engine->Build([&] { copy = &engine->CreateGameObject("Copy").AddComponent<GoogleServicesManager>(); });
+    engine->RunFrame(0.01f);
+    EXPECT_EQ(GoogleServicesManager::instance, first);
+    EXPECT_TRUE(copy == nullptr || engine->Find("Copy") == nullptr);
+    EXPECT_TRUE(first->IsUserLoggedIn());
+}
+
+}  // namespace
