@@ -60,7 +60,7 @@ void AndroidMenuManager::Update() {
     // A message opened full screen takes the press first.
     if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
-    if (MainMenuBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
+    if (MainMenuBack() || ConquestBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();
 }
 
@@ -77,6 +77,13 @@ bool AndroidMenuManager::MainMenuBack() {
     }
     Show(AccPanel, false);
     Show(BackgroundEnv, true);
+    return true;
+}
+
+// On the map the innermost panel closes first; with none open the player leaves conquest.
+bool AndroidMenuManager::ConquestBack() {
+    if (!Shown(MainScreenCQ)) return false;
+    if (auto* menu = PlayMenu ? PlayMenu->GetComponent<PlayMenuScript>() : nullptr) menu->CloseCQ();
     return true;
 }
 

@@ -35,6 +35,12 @@ public:
     engine::Ref<engine::GameObject> PrepareScene_tcpanel;
     engine::Ref<engine::GameObject> SiegePrepareScene;
     engine::Ref<engine::GameObject> SiegePrepareScene_tcpanel;
+    // The conquest map screen and its panels.
+    engine::Ref<engine::GameObject> MainScreenCQ;
+    engine::Ref<engine::GameObject> ResultPanel;
+    engine::Ref<engine::GameObject> TerritoryPanel;
+    engine::Ref<engine::GameObject> DefensePanel;
+    engine::Ref<engine::GameObject> AttackPanel;
     engine::Ref<ConquestManager> CQM;
 
     void Update() override;
@@ -42,6 +48,7 @@ public:
 private:
     // True when it acted on a panel (or found the main menu in front).
     bool MainMenuBack();
+    bool ConquestBack();
     bool GarageBack();
     bool PlayMenuBack();
     bool ContractsBack();

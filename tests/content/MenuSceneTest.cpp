@@ -79,10 +79,12 @@ TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToTheP
     EXPECT_FALSE(Shown("Canvas/PlayMenu/NationChoice"));
     EXPECT_FALSE(Storage::instance->Tutorial);
 
-    for (const char* shut : {"Canvas/PlayMenu/Cards/Conquest", "Canvas/PlayMenu/Cards/Shop"}) {
+    for (const char* shut : {"Canvas/PlayMenu/Cards/Shop"}) {
         EXPECT_FALSE(engine.Find(shut)->GetComponent<engine::Button>()->interactable) << shut;
     }
-    EXPECT_TRUE(engine.Find("Canvas/PlayMenu/Cards/Garage")->GetComponent<engine::Button>()->interactable);
+    for (const char* live : {"Canvas/PlayMenu/Cards/Garage", "Canvas/PlayMenu/Cards/Conquest"}) {
+        EXPECT_TRUE(engine.Find(live)->GetComponent<engine::Button>()->interactable) << live;
+    }
     Tap("Canvas/PlayMenu/Cards/Contracts");
     EXPECT_TRUE(Shown("Canvas/ContractsMain"));
     EXPECT_FALSE(Shown("Canvas/PlayMenu"));
