@@ -246,6 +246,51 @@ void ReadTutorialTeam(Catalogue& cat, std::vector<CatalogueEnemy>& out, const js
     for (const json& e : entries) out.push_back(ReadEnemy(cat, file, e, Quoted(e.at("tank").get<std::string>()), ""));
 }
 
+engine::Vec2 Point(const json& p) {
+    return {p.at("x").get<float>(), p.at("y").get<float>()};
+}
+
+void ReadConquest(Catalogue& cat, const json& doc) {
+    constexpr std::string_view file = "conquest.json";
+    const json& size = doc.at("map");
+    cat.conquestMap = {size.at("width").get<float>(), size.at("height").get<float>()};
+    for (const json& e : doc.at("territories")) {
+        CatalogueTerritory t;
+        t.tname = e.at("tname").get<std::string>();
+        const std::string id = Quoted(t.tname);
+        for (const CatalogueTerritory& earlier : cat.territories) {
+            if (earlier.tname == t.tname) Fail(file, id, "tname", "already used by an earlier entry");
+        }
+        t.owner = e.at("owner").get<std::string>();
+        t.tier = e.at("tier").get<int32_t>();
+        t.health = e.at("health").get<int32_t>();
+        t.power = e.at("power").get<int32_t>();
+        t.maxpower = e.at("maxpower").get<int32_t>();
+        t.position = Point(e.at("position"));
+        t.f1 = Point(e.at("f1"));
+        t.f2 = Point(e.at("f2"));
+        t.f3 = Point(e.at("f3"));
+        t.d1 = Point(e.at("d1"));
+        t.d2 = Point(e.at("d2"));
+        t.d3 = Point(e.at("d3"));
+        cat.territories.push_back(std::move(t));
+    }
+    // The shop unlocks a nation's tiers 2 to 4 by the territories of that mother nation that the
+    // player holds: each must exist, or its tanks could never be bought.
+    for (const char* nation : {"USA", "USSR", "GERMANY"}) {
+        for (int32_t tier = 2; tier <= 4; ++tier) {
+            const bool found =
+                std::any_of(cat.territories.begin(), cat.territories.end(),
+                            [&](const CatalogueTerritory& t) { return t.owner == nation && t.tier == tier; });
+            if (!found) {
+                Fail(file, "", "territories",
+                     std::string("no ") + nation + " territory of tier " + std::to_string(tier) +
+                         ", so its tanks of that tier could never be unlocked");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Catalogue Catalogue::Load(const std::filesystem::path& folder) {
@@ -288,6 +333,7 @@ Catalogue Catalogue::Read(const Documents& documents) {
         const json& tutorial = next("tutorial.json");
         ReadTutorialTeam(cat, cat.tutorialEnemies, tutorial, "enemies");
         ReadTutorialTeam(cat, cat.tutorialHelp, tutorial, "help");
+        ReadConquest(cat, next("conquest.json"));
     } catch (const json::exception& e) {
         // The schema let through something the reading could not take: still a fault of the file.
         Fail(file, "", "", std::string("cannot be read: ") + e.what());

@@ -10,6 +10,7 @@
 #include "data/CatalogueContract.h"
 #include "data/CatalogueShop.h"
 #include "data/CatalogueSiegeEnemy.h"
+#include "data/CatalogueTerritory.h"
 #include "data/Perk.h"
 #include "data/Tank.h"
 #include "data/TankKind.h"
@@ -19,12 +20,12 @@ class TemplateRegistry;
 }
 
 // The authored game data: tank kinds, premium list, contracts, siege pool, perks, shop lists and the
-// tutorial battle's teams.
+// tutorial battle's teams, the conquest map.
 class Catalogue {
 public:
     // The files Load reads, in reading order.
     static constexpr std::string_view Files[] = {"tanks.json", "premium.json", "contracts.json", "siege.json",
-                                                 "perks.json", "shop.json",    "tutorial.json"};
+                                                 "perks.json", "shop.json",    "tutorial.json",  "conquest.json"};
 
     // Reads and checks every file of the folder. Throws CatalogueError on the first problem.
     static Catalogue Load(const std::filesystem::path& folder);
@@ -49,6 +50,9 @@ public:
     // The tutorial battle's enemy pool and the player's reinforcements there, drawn at random.
     std::vector<CatalogueEnemy> tutorialEnemies;
     std::vector<CatalogueEnemy> tutorialHelp;
+    // The conquest map's size in map units and its nine territories, in territory index order.
+    engine::Vec2 conquestMap{};
+    std::vector<CatalogueTerritory> territories;
 
     // By name, ignoring case.
     const TankKind* FindKind(std::string_view name) const;

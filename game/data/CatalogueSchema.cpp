@@ -157,6 +157,44 @@ Field ShopList(std::string_view nation) {
     return {.name = nation, .type = Type::TextList, .minCount = 1, .maxCount = 48};
 }
 
+const Entry& MapPointEntry() {
+    static const Entry entry{.fields = {{.name = "x", .type = Type::Real, .min = -10000, .max = 10000},
+                                        {.name = "y", .type = Type::Real, .min = -10000, .max = 10000}}};
+    return entry;
+}
+
+const Entry& MapSizeEntry() {
+    static const Entry entry{.fields = {{.name = "width", .type = Type::Real, .min = 1, .max = 20000},
+                                        {.name = "height", .type = Type::Real, .min = 1, .max = 20000}}};
+    return entry;
+}
+
+Field MapPoint(std::string_view name) {
+    return {.name = name, .type = Type::Object, .entry = &MapPointEntry()};
+}
+
+// A territory goes by its name in messages. Health is a percentage; power stays well inside 32
+// bits so that a whole game of repairs and added tanks cannot overflow it.
+const Entry& TerritoryEntry() {
+    static const Entry entry{.key = "tname",
+                             .fields = {
+                                 Text("tname"),
+                                 {.name = "owner", .type = Type::Choice, .choices = {"USA", "USSR", "GERMANY"}},
+                                 {.name = "tier", .type = Type::Integer, .min = 1, .max = 4},
+                                 {.name = "health", .type = Type::Integer, .min = 1, .max = 100},
+                                 {.name = "power", .type = Type::Integer, .min = 0, .max = 10000000},
+                                 {.name = "maxpower", .type = Type::Integer, .min = 0, .max = 10000000},
+                                 MapPoint("position"),
+                                 MapPoint("f1"),
+                                 MapPoint("f2"),
+                                 MapPoint("f3"),
+                                 MapPoint("d1"),
+                                 MapPoint("d2"),
+                                 MapPoint("d3"),
+                             }};
+    return entry;
+}
+
 struct FileEntry {
     std::string_view file;
     Entry top;
@@ -198,6 +236,13 @@ const std::vector<FileEntry>& Files() {
          {.fields =
               {{.name = "enemies", .type = Type::EntryList, .minCount = 1, .maxCount = 12, .entry = &TutorialEntry()},
                {.name = "help", .type = Type::EntryList, .minCount = 1, .maxCount = 12, .entry = &TutorialEntry()}}}},
+        {"conquest.json",
+         {.fields = {{.name = "map", .type = Type::Object, .entry = &MapSizeEntry()},
+                     {.name = "territories",
+                      .type = Type::EntryList,
+                      .minCount = 9,
+                      .maxCount = 9,
+                      .entry = &TerritoryEntry()}}}},
     };
     return files;
 }

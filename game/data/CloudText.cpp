@@ -1,15 +1,12 @@
 #include "data/CloudText.h"
 
-#include <array>
-
 #include "data/DecimalText.h"
 #include "data/ProfileKeys.h"
 #include "data/TankText.h"
+#include "data/TerritoryText.h"
 #include "data/TextFields.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 4> kOwners{"USA", "USSR", "GERMANY", "YOU"};
 
 // The profile values the cloud text carries, in their order.
 std::vector<const ProfileValue*> CloudValues() {
@@ -39,31 +36,8 @@ std::string FieldName(size_t field, size_t contracts) {
 }
 
 bool ReadTerritory(std::string_view text, std::string& why) {
-    static constexpr std::array<const char*, 5> parts{"power", "health", "tier", "owner", "index"};
-    const auto pieces = TextFields::Split(text, '/');
-    if (pieces.size() != parts.size()) {
-        why = "has " + std::to_string(pieces.size()) + " parts, not 5";
-        return false;
-    }
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        if (p == 3) continue;
-        int32_t value = 0;
-        if (!DecimalText::ParseInt(pieces[p], value)) {
-            why = "part " + std::to_string(p) + " (" + parts[p] + ") is not a number";
-            return false;
-        }
-        if (p == 4 && (value < 0 || value >= ProfileKeys::kTerritories)) {
-            why = "part 4 (index) is " + std::to_string(value) + ", not a territory 0 to 8";
-            return false;
-        }
-    }
-    bool known = false;
-    for (std::string_view owner : kOwners) known = known || pieces[3] == owner;
-    if (!known) {
-        why = "part 3 (owner) is \"" + std::string(pieces[3]) + "\", not USA, USSR, GERMANY or YOU";
-        return false;
-    }
-    return true;
+    TerritoryText::Record record;
+    return TerritoryText::Parse(text, record, why);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ public:
         put(cat.shop.startingUSSR), put(cat.shop.startingGERMANY), put(cat.shop.startingUSA);
         enemies(cat.tutorialEnemies);
         enemies(cat.tutorialHelp);
+        auto point = [&](engine::Vec2 v) { num(std::bit_cast<uint32_t>(v.x)), num(std::bit_cast<uint32_t>(v.y)); };
+        point(cat.conquestMap);
+        num(cat.territories.size());
+        for (const auto& t : cat.territories) {
+            put(t.tname), put(t.owner), num(t.tier), num(t.health), num(t.power), num(t.maxpower);
+            for (engine::Vec2 v : {t.position, t.f1, t.f2, t.f3, t.d1, t.d2, t.d3}) point(v);
+        }
         return s;
     }
 };

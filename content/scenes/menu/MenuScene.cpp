@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "menus/ContractsMainMenu.h"
@@ -45,6 +46,9 @@ void LinkStore(Storage& storage) {
         AndroidMenuManager* keys = tagged ? tagged->GetComponent<AndroidMenuManager>() : nullptr;
         return keys ? keys->CQM : engine::Ref<ConquestManager>();
     };
+    storage.conquestLink.load = [](ConquestManager& map) { map.LoadCQInfos(); };
+    storage.conquestLink.update = [](ConquestManager& map) { map.UpdateData(); };
+    storage.conquestLink.territories = [](ConquestManager& map) -> ConquestTerritories* { return &map; };
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "conquest/ConquestZoomManager.h"
+
+#include <cmath>
+
+#include "core/Engine.h"
+#include "platform/Input.h"
+#include "ui/Button.h"
+
+void ConquestZoomManager::Start() {
+    if (engine::GameObject* map = objToZoom.get()) currentZoom = map->transform().localScale.y;
+}
+
+void ConquestZoomManager::Update() {
+    wheel_ += engine().input().scrollDelta();
+    const float whole = std::trunc(wheel_);
+    wheel_ -= whole;
+    if (whole != 0) Wheel(static_cast<int>(whole));
+}
+
+void ConquestZoomManager::Apply(float z) {
+    currentZoom = z;
+    if (engine::GameObject* map = objToZoom.get()) map->transform().localScale = {z, z, z};
+}
+
+void ConquestZoomManager::ZoomIn() {
+    if (engine::Button* out = ZoomOutBtn.get()) out->interactable = true;
+    float z = currentZoom + zoomStep;
+    if (z >= maxZoom) {
+        z = maxZoom;
+        if (engine::Button* in = ZoomInBtn.get()) in->interactable = false;
+    }
+    Apply(z);
+}
+
+void ConquestZoomManager::ZoomOut() {
+    if (engine::Button* in = ZoomInBtn.get()) in->interactable = true;
+    float z = currentZoom - zoomStep;
+    if (z <= minZoom) {
+        z = minZoom;
+        if (engine::Button* out = ZoomOutBtn.get()) out->interactable = false;
+    }
+    Apply(z);
+}
+
+void ConquestZoomManager::Wheel(int steps) {
+    // A press of a button that is off does nothing, and neither does the wheel past a limit.
+    for (; steps > 0 && currentZoom < maxZoom; --steps) ZoomIn();
+    for (; steps < 0 && currentZoom > minZoom; ++steps) ZoomOut();
+}
