@@ -22,6 +22,7 @@ void PlayMenuScript::Initialize() {
     Storage* storage = Storage::instance;
     if (!storage) return;
     storage->ReloadStorage();
+    if (conquest.SaveConquest) conquest.SaveConquest();
     if (storage->Tutorial) {
         if (storage->SecondPhaseTut) {
             if (auto* explanation =
@@ -80,13 +81,16 @@ void PlayMenuScript::Open(const engine::Ref<engine::GameObject>& panel) {
 
 void PlayMenuScript::CQButton() {
     if (!CQMap) return;
+    if (conquest.LoadCQ) conquest.LoadCQ();
     if (!CQUI.empty()) Show(CQUI.front(), true);
+    if (Storage::instance && Storage::instance->SecondPhaseTut && conquest.StartTutorial) conquest.StartTutorial();
     Show(CQCamera, true);
     Show(MAINCamera, false);
     gameObject().SetActive(false);
 }
 
 void PlayMenuScript::CloseCQ() {
+    if (conquest.Close) conquest.Close();
     gameObject().SetActive(true);
     for (const auto& element : CQUI) Show(element, false);
     Show(MAINCamera, true);

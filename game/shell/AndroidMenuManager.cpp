@@ -1,5 +1,9 @@
 #include "shell/AndroidMenuManager.h"
 
+#include "conquest/CQAttackPanel.h"
+#include "conquest/CQDefensePanel.h"
+#include "conquest/CQResultPanel.h"
+#include "conquest/CQTerritoryPanel.h"
 #include "core/Engine.h"
 #include "data/Money.h"
 #include "data/Storage.h"
@@ -83,7 +87,19 @@ bool AndroidMenuManager::MainMenuBack() {
 // On the map the innermost panel closes first; with none open the player leaves conquest.
 bool AndroidMenuManager::ConquestBack() {
     if (!Shown(MainScreenCQ)) return false;
-    if (auto* menu = PlayMenu ? PlayMenu->GetComponent<PlayMenuScript>() : nullptr) menu->CloseCQ();
+    if (auto* territory = ShownScript<CQTerritoryPanel>(TerritoryPanel)) {
+        if (auto* attack = ShownScript<CQAttackPanel>(AttackPanel)) {
+            attack->Close();
+        } else if (auto* defence = ShownScript<CQDefensePanel>(DefensePanel)) {
+            defence->Close();
+        } else {
+            territory->Close();
+        }
+    } else if (auto* result = ShownScript<CQResultPanel>(ResultPanel)) {
+        result->Close();
+    } else if (auto* menu = PlayMenu ? PlayMenu->GetComponent<PlayMenuScript>() : nullptr) {
+        menu->CloseCQ();
+    }
     return true;
 }
 

@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "art/ConquestMapGeometry.h"
+#include "conquest/CQBullet.h"
 #include "core/Engine.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueTerritory.h"
 #include "platform/Input.h"
 #include "render/Camera.h"
+#include "scenes/GameContent.h"
 #include "scenes/menu/conquest/ConquestMapLayout.h"
 #include "scenes/menu/conquest/ConquestMapTouch.h"
 #include "scenes/menu/conquest/ConquestMapView.h"
@@ -24,9 +29,14 @@ using content::ConquestMapLayout;
 using content::ConquestMapView;
 using engine::Vec2;
 
+const Catalogue& Cat() {
+    static const std::shared_ptr<const Catalogue> cat = content::LoadGameContent().catalogue;
+    return *cat;
+}
+
 std::vector<Vec2> Sites() {
     std::vector<Vec2> sites;
-    for (const auto& s : ConquestMapView::DefaultSites()) sites.push_back(s.position);
+    for (const CatalogueTerritory& t : Cat().territories) sites.push_back(t.position);
     return sites;
 }
 
@@ -38,7 +48,7 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 TEST(ConquestMapTest, RegionsTileTheMapWithoutGapsOrOverlaps) {
-    const ConquestMapGeometry map(ConquestMapLayout::kMapSize, Sites());
+    const ConquestMapGeometry map(Cat().conquestMap, Sites());
     ASSERT_EQ(map.size(), 9u);
     int off = 0, doubled = 0;
     // An uneven step, so no sample sits exactly on a border vertex.
@@ -56,12 +66,15 @@ TEST(ConquestMapTest, RegionsTileTheMapWithoutGapsOrOverlaps) {
 
 TEST(ConquestMapTest, EachTerritoryStandsInItsOwnRegionWithNeighbours) {
     const std::vector<Vec2> sites = Sites();
-    const ConquestMapGeometry map(ConquestMapLayout::kMapSize, sites);
+    const ConquestMapGeometry map(Cat().conquestMap, sites);
     for (size_t i = 0; i < sites.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(map.RegionAt(sites[i]), static_cast<int>(i));
-        // Its badge and skirmish are drawn on its own land too.
-        EXPECT_EQ(map.RegionAt(sites[i] + Vec2{0, -ConquestMapLayout::kSkirmishDrop}), static_cast<int>(i));
+        // Its skirmish is staged on its own land too.
+        const CatalogueTerritory& t = Cat().territories[i];
+        for (Vec2 point : {t.f1, t.f2, t.f3, t.d1, t.d2, t.d3}) {
+            EXPECT_EQ(map.RegionAt(sites[i] + point), static_cast<int>(i));
+        }
         const bool bordered = std::any_of(map.Neighbours().begin(), map.Neighbours().end(),
                                           [&](auto pair) { return pair.first == i || pair.second == i; });
         EXPECT_TRUE(bordered);
@@ -70,23 +83,21 @@ TEST(ConquestMapTest, EachTerritoryStandsInItsOwnRegionWithNeighbours) {
 }
 
 TEST(ConquestMapTest, EveryShellMeetsItsOwnTargetFirstAndInTime) {
-    const ConquestMapLayout::Points p = ConquestMapLayout::SkirmishPoints();
-    const auto& a = p.attackers;
-    const auto& d = p.defenders;
-    // Who shoots whom: D1 -> A3, D2 -> A1, D3 -> A2, A1 -> D1, A2 -> D2, A3 -> D3.
-    const std::pair<Vec2, Vec2> shots[] = {{d[0], a[2]}, {d[1], a[0]}, {d[2], a[1]},
-                                           {a[0], d[0]}, {a[1], d[1]}, {a[2], d[2]}};
-    const std::vector<Vec2> tanks = {a[0], a[1], a[2], d[0], d[1], d[2]};
-    // Half a tank's width and a shell's, with room to spare.
-    const float clearance = ConquestMapLayout::kTankArt.x / 2 + 8;
-    constexpr float kShellSpeed = 84;
-    for (const auto& [from, to] : shots) {
-        SCOPED_TRACE(std::to_string(from.x) + "," + std::to_string(from.y));
-        EXPECT_LE(std::hypot(to.x - from.x, to.y - from.y), kShellSpeed * 2)
-            << "the hit must come soon after the shots, long before a fading target is gone";
-        for (Vec2 other : tanks) {
-            if ((other.x == from.x && other.y == from.y) || (other.x == to.x && other.y == to.y)) continue;
-            EXPECT_GT(DistanceToSegment(other, from, to), clearance);
+    for (const CatalogueTerritory& t : Cat().territories) {
+        SCOPED_TRACE(t.tname);
+        // Who shoots whom: D1 -> A3, D2 -> A1, D3 -> A2, A1 -> D1, A2 -> D2, A3 -> D3.
+        const std::pair<Vec2, Vec2> shots[] = {{t.d1, t.f3}, {t.d2, t.f1}, {t.d3, t.f2},
+                                               {t.f1, t.d1}, {t.f2, t.d2}, {t.f3, t.d3}};
+        const std::vector<Vec2> tanks = {t.f1, t.f2, t.f3, t.d1, t.d2, t.d3};
+        // Half a tank's width and a shell's, with room to spare.
+        const float clearance = ConquestMapLayout::kTankArt.x / 2 + 8;
+        for (const auto& [from, to] : shots) {
+            EXPECT_LE(std::hypot(to.x - from.x, to.y - from.y), CQBullet::kSpeed * 2.5f)
+                << "the hit must come soon after the shots, long before a fading target is gone";
+            for (Vec2 other : tanks) {
+                if ((other.x == from.x && other.y == from.y) || (other.x == to.x && other.y == to.y)) continue;
+                EXPECT_GT(DistanceToSegment(other, from, to), clearance);
+            }
         }
     }
 }
@@ -98,7 +109,7 @@ struct MapWorld {
 
     MapWorld() {
         engine.Build([&] {
-            parts = ConquestMapView::Build(engine, ConquestMapView::DefaultSites());
+            parts = ConquestMapView::Build(engine, Cat());
             parts.camera->SetActive(true);
             parts.map->SetActive(true);
             touch = &engine.CreateGameObject("Touch").AddComponent<content::ConquestMapTouch>();
@@ -135,6 +146,8 @@ TEST(ConquestMapTest, TheViewStaysOnTheMapAndCentresWhenItAllFits) {
     w.engine.RunFrames(1);
     const Vec2 at = w.parts.camera->transform().position().xy();
     // The zoomed map is 1728 x 3072; the screen shows 1080 x 1920 of it.
+    ASSERT_EQ(Cat().conquestMap.x, 1080);
+    ASSERT_EQ(Cat().conquestMap.y, 1920);
     EXPECT_NEAR(at.x, (1728 - 1080) / 2.f, 0.01f);
     EXPECT_NEAR(at.y, -(3072 - 1920) / 2.f, 0.01f);
 

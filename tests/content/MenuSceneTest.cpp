@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "platform/Input.h"
@@ -169,7 +170,10 @@ TEST_F(MenuSceneTest, TheBackKeyObjectIsTheOneTheStoreFindsByItsTag) {
     ASSERT_NE(tagged, nullptr);
     EXPECT_NE(tagged->GetComponent<AndroidMenuManager>(), nullptr);
     ASSERT_TRUE(Storage::instance->conquestLink.find);
-    EXPECT_FALSE(Storage::instance->conquestLink.find(engine)) << "no conquest map in the scene yet";
+    const engine::Ref<ConquestManager> found = Storage::instance->conquestLink.find(engine);
+    ASSERT_TRUE(found) << "the scene's conquest map";
+    EXPECT_EQ(found->gameObject().name(), "CQMap");
+    EXPECT_EQ(Storage::instance->CQMNG.get(), found.get()) << "the store took it when it started";
 }
 
 TEST_F(MenuSceneTest, TheMuteButtonFlipsTheSwitch) {

@@ -93,7 +93,7 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
 
         // Built hidden, over everything above.
         GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);
-        ConquestScreens::Build(engine, ui).Link(playMenu, backKey, menuCamera);
+        ConquestScreens::Build(engine, ui, content).Link(playMenu, backKey, menuCamera);
 
         // The scene opens on the main menu; every other panel waits to be opened (the mode panels
         // are built hidden).

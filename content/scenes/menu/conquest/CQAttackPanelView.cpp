@@ -19,7 +19,7 @@ using P = ConquestPanelParts;
 
 namespace {
 
-constexpr float kFrameH = 1296, kCaptionH = 56, kSlotNumberW = 96;
+constexpr float kFrameH = 1200, kCaptionH = 56, kSlotNumberW = 96;
 
 }  // namespace
 

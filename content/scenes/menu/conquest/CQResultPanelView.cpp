@@ -15,7 +15,7 @@ using P = ConquestPanelParts;
 
 namespace {
 
-constexpr float kFrameH = 816;
+constexpr float kFrameH = 696;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "art/ConquestMapArt.h"
 #include "core/GameObject.h"
-#include "scenes/menu/conquest/TerritoryLook.h"
+#include "scenes/menu/conquest/TerritoryMapLook.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Column.h"
@@ -47,7 +47,7 @@ engine::GameObject& Explain(UiBuilder& ui, engine::GameObject& parent) {
     auto& flag = ui.Box(o, "Flag", top.Take(84)).AddComponent<engine::Image>();
     flag.generated = [](engine::Renderer& r) { return ConquestMapArt::Flag(r, "GERMANY", 84, 56); };
     flag.raycastTarget = false;
-    ui.Text(o, "Tier", top.Rest(), "TIER " + TerritoryLook::Roman(2), UiStyle::kSmallSize, true).color =
+    ui.Text(o, "Tier", top.Rest(), "TIER " + TerritoryMapLook::Roman(2), UiStyle::kSmallSize, true).color =
         UiStyle::kMoney;
     engine::Row values(b.Take(64), 8);
     ui.Text(o, "Health", values.Take(120), "70%", 52, true).color = UiStyle::kMiddling;

@@ -48,8 +48,6 @@ void ConquestMapTouch::OnPointerClick(engine::Vec2 canvasPoint) {
 
 void ConquestMapTouch::Update() {
     const engine::Input& in = engine().input();
-    if (in.scrollDelta() > 0 && zoomIn) zoomIn();
-    if (in.scrollDelta() < 0 && zoomOut) zoomOut();
     engine::Camera* view = camera.get();
     if (!pressed_ || !view || !in.pointerHeld()) return;
     const engine::Vec2 moved = in.pointerPosition() - pressAt_;

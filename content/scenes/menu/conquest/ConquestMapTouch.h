@@ -17,8 +17,7 @@ namespace content {
 class ConquestMapGeometry;
 
 // The map's touch surface, under the conquest screen's buttons: a tap picks the territory whose
-// drawn region lies under it, a drag moves the view over a zoomed map (never past its edge), and
-// the mouse wheel zooms.
+// drawn region lies under it and a drag moves the view over a zoomed map, never past its edge.
 class ConquestMapTouch : public engine::Component, public engine::PointerHandler {
 public:
     // A press that travels further than this is a drag, not a tap.
@@ -28,8 +27,6 @@ public:
     engine::Ref<engine::GameObject> map;
     std::shared_ptr<const ConquestMapGeometry> geometry;
     std::function<void(int territory)> onTap;
-    std::function<void()> zoomIn;
-    std::function<void()> zoomOut;
 
     // The territory under a canvas point, or -1 off the map.
     int TerritoryAt(engine::Vec2 canvasPoint) const;
@@ -37,7 +34,7 @@ public:
     void OnPointerDown(engine::Vec2 canvasPoint) override;
     void OnPointerUp(engine::Vec2 canvasPoint) override;
     void OnPointerClick(engine::Vec2 canvasPoint) override;
-    // Drag and wheel.
+    // The drag.
     void Update() override;
     // Keeps the view on the map after the zoom changed its size.
     void LateUpdate() override;

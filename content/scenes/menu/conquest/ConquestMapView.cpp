@@ -6,10 +6,12 @@
 #include "art/ConquestMapArt.h"
 #include "art/ConquestMapGeometry.h"
 #include "core/Engine.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueTerritory.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
 #include "scenes/menu/conquest/ConquestMapLayout.h"
-#include "scenes/menu/conquest/TerritoryLook.h"
+#include "scenes/menu/conquest/TerritoryMapLook.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Canvas.h"
 #include "ui/Column.h"
@@ -32,7 +34,7 @@ namespace {
 constexpr float kArtZoom = 1.6f;
 constexpr int kMaxArtPixels = 2048;
 constexpr engine::Vec2 kBadgeSize{312, 228};
-constexpr float kBadgeRise = 36;
+constexpr float kBadgeRise = 70;
 constexpr float kFlagW = 84, kFlagH = 56;
 
 int ArtPixels(float units) {
@@ -45,14 +47,14 @@ engine::GameObject& Point(engine::Engine& e, engine::GameObject& parent, const s
     return o;
 }
 
-engine::Sprite& Sea(engine::Engine& e, engine::GameObject& map) {
+engine::Sprite& Sea(engine::Engine& e, engine::GameObject& map, engine::Vec2 mapSize) {
     engine::GameObject& o = Point(e, map, "Sea", {0, 0});
     auto& sea = o.AddComponent<engine::Sprite>();
     sea.sortingLayer = ConquestMapView::kSeaLayer;
-    sea.size = L::kMapSize + engine::Vec2{2 * L::kFrameMargin, 2 * L::kFrameMargin};
+    sea.size = mapSize + engine::Vec2{2 * L::kFrameMargin, 2 * L::kFrameMargin};
     const int w = ArtPixels(sea.size.x / 2), h = ArtPixels(sea.size.y / 2);
-    sea.textureSource = [w, h](engine::Renderer& r) {
-        return ConquestMapArt::Frame(r, L::kMapSize, L::kFrameMargin, w, h);
+    sea.textureSource = [mapSize, w, h](engine::Renderer& r) {
+        return ConquestMapArt::Frame(r, mapSize, L::kFrameMargin, w, h);
     };
     return sea;
 }
@@ -113,46 +115,40 @@ void Badge(UiBuilder& ui, engine::Engine& e, ConquestMapView::Territory& t, cons
 
 }  // namespace
 
-std::vector<ConquestMapView::TerritorySite> ConquestMapView::DefaultSites() {
-    return {
-        {"Northmark", {-300, 640}},  {"Ironhill", {40, 700}},    {"Ravenfjord", {340, 560}},
-        {"Westfield", {-320, 170}},  {"Steppe Gate", {60, 240}}, {"Amber Coast", {330, 60}},
-        {"Marshland", {-280, -360}}, {"Red Valley", {90, -300}}, {"Southport", {330, -640}},
-    };
-}
-
-ConquestMapView::Parts ConquestMapView::Build(engine::Engine& engine, const std::vector<TerritorySite>& sites) {
+ConquestMapView::Parts ConquestMapView::Build(engine::Engine& engine, const Catalogue& catalogue) {
+    const std::vector<CatalogueTerritory>& sites = catalogue.territories;
+    const engine::Vec2 mapSize = catalogue.conquestMap;
     UiBuilder ui(engine);
     Parts parts{};
     engine::GameObject& camera = engine.CreateGameObject("CQCamera");
     auto& view = camera.AddComponent<engine::Camera>();
-    view.orthographicSize = L::kMapSize.y / 2;
+    view.orthographicSize = mapSize.y / 2;
     view.backgroundColor = engine::Color::Hex(0x22343A);
     parts.camera = &camera;
 
     engine::GameObject& map = engine.CreateGameObject("CQMap");
     parts.map = &map;
-    Sea(engine, map);
+    Sea(engine, map, mapSize);
 
     std::vector<engine::Vec2> positions;
-    for (const TerritorySite& s : sites) positions.push_back(s.position);
-    auto geometry = std::make_shared<const ConquestMapGeometry>(L::kMapSize, positions);
+    for (const CatalogueTerritory& s : sites) positions.push_back(s.position);
+    auto geometry = std::make_shared<const ConquestMapGeometry>(mapSize, positions);
     parts.geometry = geometry;
 
-    const L::Points points = L::SkirmishPoints();
     for (size_t i = 0; i < sites.size(); ++i) {
         Territory t{};
         t.object = &Point(engine, map, "Territory" + std::to_string(i + 1), sites[i].position);
         t.region = &Region(engine, *t.object, sites[i].position, geometry, i);
-        Badge(ui, engine, t, sites[i].name);
-        engine::GameObject& skirmish = Point(engine, *t.object, "Skirmish", {0, -L::kSkirmishDrop});
+        Badge(ui, engine, t, sites[i].tname);
+        const CatalogueTerritory& c = sites[i];
+        const engine::Vec2 attackers[] = {c.f1, c.f2, c.f3}, defenders[] = {c.d1, c.d2, c.d3};
         for (int k = 0; k < 3; ++k) {
-            t.attackers[k] = &Point(engine, skirmish, "f" + std::to_string(k + 1), points.attackers[k]);
-            t.defenders[k] = &Point(engine, skirmish, "d" + std::to_string(k + 1), points.defenders[k]);
-            // Defenders face down the map at the attackers, who face up.
+            t.attackers[k] = &Point(engine, *t.object, "f" + std::to_string(k + 1), attackers[k]);
+            t.defenders[k] = &Point(engine, *t.object, "d" + std::to_string(k + 1), defenders[k]);
+            // Defenders face down the map at the attackers below them, who face up.
             t.defenders[k]->transform().localRotation = 180.f;
         }
-        auto& look = t.object->AddComponent<TerritoryLook>();
+        auto& look = t.object->AddComponent<TerritoryMapLook>();
         look.region = *t.region;
         look.tierText = *t.tier;
         look.youMark = *t.youMark;

@@ -6,6 +6,8 @@
 
 #include "core/Vector.h"
 
+struct Catalogue;
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -17,7 +19,7 @@ class Sprite;
 namespace content {
 
 class ConquestMapGeometry;
-class TerritoryLook;
+class TerritoryMapLook;
 
 // The conquest map in the world, seen by its own camera: the sea and frame, one painted region
 // per territory, and on each territory its badge (name, flag, tier, health, power class, "YOU")
@@ -34,11 +36,6 @@ public:
         kBadgesLayer = 5
     };
 
-    struct TerritorySite {
-        std::string name;
-        engine::Vec2 position;
-    };
-
     struct Territory {
         engine::GameObject* object;
         engine::Sprite* region;
@@ -48,7 +45,7 @@ public:
         engine::Label* tier;
         engine::Image* flag;
         engine::GameObject* youMark;
-        TerritoryLook* look;
+        TerritoryMapLook* look;
         std::array<engine::GameObject*, 3> attackers;  // f1, f2, f3
         std::array<engine::GameObject*, 3> defenders;  // d1, d2, d3
     };
@@ -61,10 +58,8 @@ public:
         std::vector<Territory> territories;
     };
 
-    // The nine territories of a new map where the content gives none.
-    static std::vector<TerritorySite> DefaultSites();
-
-    static Parts Build(engine::Engine& engine, const std::vector<TerritorySite>& sites);
+    // The map's size and its territories with their skirmish points come from the catalogue.
+    static Parts Build(engine::Engine& engine, const Catalogue& catalogue);
 };
 
 }  // namespace content

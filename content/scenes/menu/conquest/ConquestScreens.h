@@ -9,6 +9,7 @@
 #include "scenes/menu/conquest/ConquestScreenView.h"
 
 class AndroidMenuManager;
+class ConquestManager;
 class PlayMenuScript;
 
 namespace engine {
@@ -18,11 +19,12 @@ class GameObject;
 
 namespace content {
 
+struct GameContent;
 class UiBuilder;
 
 // Conquest in the menu scene: the map in the world with its camera, the map screen over it and
-// its panels, choosers and tutorial, all built hidden; Link hands them to the play menu and the
-// back key.
+// its panels, choosers and tutorial, all built hidden and wired to the map owner; Link hands them
+// to the play menu and the back key.
 struct ConquestScreens {
     ConquestMapView::Parts map;
     ConquestScreenView::Parts screen;
@@ -33,8 +35,9 @@ struct ConquestScreens {
     TankChooserView::Grid attackChooser;
     TankChooserView::Grid defenceChooser;
     CQToutorialView::Parts tutorial;
+    ConquestManager* manager = nullptr;
 
-    static ConquestScreens Build(engine::Engine& engine, UiBuilder& ui);
+    static ConquestScreens Build(engine::Engine& engine, UiBuilder& ui, const GameContent& content);
     // menuCamera: the menu's own camera, switched off while the map is shown.
     void Link(PlayMenuScript& playMenu, AndroidMenuManager& backKey, engine::GameObject& menuCamera) const;
 };

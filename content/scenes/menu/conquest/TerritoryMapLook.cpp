@@ -1,4 +1,4 @@
-#include "scenes/menu/conquest/TerritoryLook.h"
+#include "scenes/menu/conquest/TerritoryMapLook.h"
 
 #include "art/ConquestMapArt.h"
 #include "core/GameObject.h"
@@ -7,7 +7,7 @@
 
 namespace content {
 
-std::string TerritoryLook::Roman(int tier) {
+std::string TerritoryMapLook::Roman(int tier) {
     switch (tier) {
         case 1:
             return "I";
@@ -22,7 +22,7 @@ std::string TerritoryLook::Roman(int tier) {
     }
 }
 
-void TerritoryLook::LateUpdate() {
+void TerritoryMapLook::LateUpdate() {
     const std::string who = owner ? owner() : std::string();
     if (engine::Sprite* s = region.get()) s->color = ConquestMapArt::OwnerColor(who);
     if (engine::Label* t = tierText.get(); t && tier) t->text = "TIER " + Roman(tier());

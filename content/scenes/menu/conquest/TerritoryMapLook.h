@@ -16,7 +16,7 @@ namespace content {
 // What the map shows of a territory beyond the labels its script sets: the region painted in
 // the owner's colour, the tier in Roman figures and the "YOU" mark on the player's territories.
 // It reads the territory through owner and tier, so it never gets out of step with it.
-class TerritoryLook : public engine::Component {
+class TerritoryMapLook : public engine::Component {
 public:
     std::function<std::string()> owner;
     std::function<int()> tier;
