@@ -34,13 +34,18 @@ engine::Label& Caption(UiBuilder& ui, engine::GameObject& parent, const char* na
 engine::GameObject& Explain(UiBuilder& ui, engine::GameObject& parent) {
     const engine::RectF area{48, 360, 984, 4 * kCaptionH + 48};
     auto& panel = ui.Panel(parent, "Explain", area);
+    UiStyle::MakePanel(panel, UiBuilder::kRaisedPanel.WithAlpha(1));
     panel.raycastTarget = false;
     engine::GameObject& o = panel.gameObject();
     engine::Row split(LayoutRect::Inset(LayoutRect::Local(area), 24), 24);
     const engine::RectF badgeArea = split.Take(kBadgeW);
     const engine::RectF badge = LayoutRect::Centred(badgeArea, kBadgeW, kBadgeH);
+    // On a patch of the owner's land, as it stands on the map.
+    auto& land = ui.Box(o, "Land", LayoutRect::Inset(badge, -16)).AddComponent<engine::Image>();
+    UiStyle::MakeRounded(land, ConquestMapArt::OwnerColor("GERMANY"), 28);
+    land.raycastTarget = false;
     auto& back = ui.Box(o, "Badge", badge).AddComponent<engine::Image>();
-    UiStyle::MakeRounded(back, ConquestMapArt::OwnerColor("GERMANY"), 20);
+    UiStyle::MakeRounded(back, UiStyle::kBackground.WithAlpha(0.82f), 20);
     back.raycastTarget = false;
     engine::Column b(LayoutRect::Inset(badge, 16), 8);
     engine::Row top(b.Take(56), 12);
@@ -78,6 +83,7 @@ CQToutorialView::Parts CQToutorialView::Build(UiBuilder& ui, engine::GameObject&
     const engine::RectF safe = LayoutRect::Safe();
     const engine::RectF boxRect{safe.x, safe.y + safe.h - kBoxH - 168, safe.w, kBoxH};
     auto& box = ui.Panel(root, "Box", boxRect);
+    UiStyle::MakePanel(box, UiBuilder::kRaisedPanel.WithAlpha(1));
     box.raycastTarget = false;
     engine::Column column(LayoutRect::Inset(LayoutRect::Local(boxRect), UiStyle::kSafeMargin), 0);
     auto& hint = ui.Text(box.gameObject(), "Hint", column.TakeBottom(kHintH), "Tap to continue", UiStyle::kSmallSize);
