@@ -41,6 +41,9 @@ public:
     engine::Ref<engine::GameObject> TerritoryPanel;
     engine::Ref<engine::GameObject> DefensePanel;
     engine::Ref<engine::GameObject> AttackPanel;
+    // The attack and defence panels' tank choosers.
+    engine::Ref<engine::GameObject> AttackPanel_tcpanel;
+    engine::Ref<engine::GameObject> DefensePanel_tcpanel;
     engine::Ref<ConquestManager> CQM;
 
     void Update() override;

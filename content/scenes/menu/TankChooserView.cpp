@@ -80,7 +80,8 @@ CSBs& ChooserButton(UiBuilder& ui, engine::GameObject& frame, const std::string&
 
 }  // namespace
 
-TankChooserView::Grid TankChooserView::BuildGrid(UiBuilder& ui, engine::GameObject& parent, const char* name) {
+TankChooserView::Grid TankChooserView::BuildGrid(UiBuilder& ui, engine::GameObject& parent, const char* name,
+                                                 const char* title) {
     const engine::RectF safe = LayoutRect::Safe();
     const ModalPanel modal = ModalPanel::Build(ui, parent, name, {safe.w, safe.h});
     // The frame covers a whole page of text; seen through, that page would muddle the grid.
@@ -89,7 +90,7 @@ TankChooserView::Grid TankChooserView::BuildGrid(UiBuilder& ui, engine::GameObje
         UiBuilder::kRaisedPanel.WithAlpha(1));
 
     engine::Column column(modal.inner, 0);
-    modal.AddBanner(ui, column, kBannerH, kTitle);
+    modal.AddBanner(ui, column, kBannerH, title);
     column.Skip(UiStyle::kGrid);
     engine::Row foot(column.TakeBottom(kButtonH));
     column.TakeBottom(UiStyle::kGrid);

@@ -32,7 +32,7 @@ public:
         std::array<std::vector<CSBs*>, 3> columns;  // left, middle, right; top row first
         engine::Button* back;
     };
-    static Grid BuildGrid(UiBuilder& ui, engine::GameObject& parent, const char* name);
+    static Grid BuildGrid(UiBuilder& ui, engine::GameObject& parent, const char* name, const char* title = kTitle);
 };
 
 }  // namespace content

@@ -149,7 +149,7 @@ ConquestScreens ConquestScreens::Build(engine::Engine& engine, UiBuilder& ui, co
     s.attack = CQAttackPanelView::Build(ui, screen);
     s.defence = CQDefensePanelView::Build(ui, screen);
     s.attackChooser = TankChooserView::BuildGrid(ui, screen, "AttackChooser");
-    s.defenceChooser = TankChooserView::BuildGrid(ui, screen, "DefenceChooser");
+    s.defenceChooser = TankChooserView::BuildGrid(ui, screen, "DefenceChooser", "GIVE A TANK");
     s.tutorial = CQToutorialView::Build(ui, screen);
     ConquestScreenView::BuildOverlays(ui, s.screen);
 
@@ -245,6 +245,8 @@ void ConquestScreens::Link(PlayMenuScript& playMenu, AndroidMenuManager& backKey
     backKey.TerritoryPanel = territory.root;
     backKey.DefensePanel = defence.root;
     backKey.AttackPanel = attack.root;
+    backKey.AttackPanel_tcpanel = attackChooser.root;
+    backKey.DefensePanel_tcpanel = defenceChooser.root;
     backKey.CQM = *manager;
 }
 
