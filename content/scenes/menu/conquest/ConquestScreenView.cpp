@@ -69,19 +69,18 @@ ConquestScreenView::Parts ConquestScreenView::Build(UiBuilder& ui) {
 
 void ConquestScreenView::BuildOverlays(UiBuilder& ui, Parts& parts) {
     const engine::RectF safe = LayoutRect::Safe();
-    const float barBottom = safe.y + kBarH + UiStyle::kGrid;
     // Popups stand centred above the bottom third.
     parts.popupAnchor = &ui.Box(*parts.screen, "PopupPos", {60, 1100, 960, 160});
 
-    // While an attack is shown nothing on the screen can be pressed; a strip says why.
+    // While an attack is shown nothing on the screen can be pressed; a strip over the foot says why,
+    // clear of the territories' badges.
     engine::GameObject& block = ui.Box(*parts.screen, "UIBlock", LayoutRect::Canvas());
     block.AddComponent<engine::InputBlocker>().dim = engine::Color::Black().WithAlpha(0.15f);
-    auto& strip = ui.Fill(block, "Strip", {0, barBottom + UiStyle::kGrid, LayoutRect::Canvas().w, 96},
-                          UiStyle::kBackground.WithAlpha(0.85f));
+    const float footTop = safe.y + safe.h - kZoomSize - UiStyle::kGrid;
+    const engine::RectF stripRect{0, footTop, LayoutRect::Canvas().w, LayoutRect::Canvas().h - footTop};
+    auto& strip = ui.Fill(block, "Strip", stripRect, UiStyle::kBackground);
     strip.raycastTarget = false;
-    ui.Text(block, "Text", {0, barBottom + UiStyle::kGrid, LayoutRect::Canvas().w, 96}, "ATTACK UNDER WAY...",
-            UiStyle::kBodySize, true)
-        .color = UiStyle::kDamage;
+    ui.Text(block, "Text", stripRect, "ATTACK UNDER WAY...", UiStyle::kPanelTitleSize, true).color = UiStyle::kDamage;
     block.SetActive(false);
     parts.uiBlock = &block;
 }
