@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/Component.h"
 #include "core/Ref.h"
+#include "menus/ConquestTutorial.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ class Label;
 
 // The conquest tutorial: a text box that explains the mode in six taps the first time the
 // player enters conquest after the tutorial battle.
-class CQToutorial : public engine::Component {
+class CQToutorial : public ConquestTutorial {
 public:
     static constexpr std::string_view kWelcome = "Welcome to Conquest!";
     static constexpr std::string_view kRegions =
@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> explain;
 
     // Shows the tutorial and takes the next step (the play menu on entering, then each tap).
-    void Initialize();
+    void Initialize() override;
 
     int32_t nextPhase() const { return phase; }
 

@@ -1,6 +1,7 @@
 #include "menus/PlayMenuScript.h"
 
 #include "data/Storage.h"
+#include "menus/ConquestTutorial.h"
 #include "menus/ContractsMainMenu.h"
 #include "menus/MainMenuScript.h"
 #include "menus/MenuScreen.h"
@@ -22,7 +23,9 @@ void PlayMenuScript::Initialize() {
     Storage* storage = Storage::instance;
     if (!storage) return;
     storage->ReloadStorage();
-    if (conquest.SaveConquest) conquest.SaveConquest();
+    if (ConquestManager* map = storage->CQMNG.get(); map && storage->conquestLink.save) {
+        storage->conquestLink.save(*map);
+    }
     if (storage->Tutorial) {
         if (storage->SecondPhaseTut) {
             if (auto* explanation =
@@ -81,19 +84,27 @@ void PlayMenuScript::Open(const engine::Ref<engine::GameObject>& panel) {
 
 void PlayMenuScript::CQButton() {
     if (!CQMap) return;
-    if (conquest.LoadCQ) conquest.LoadCQ();
+    Storage* storage = Storage::instance;
+    if (ConquestManager* map = storage ? storage->CQMNG.get() : nullptr; map && storage->conquestLink.open) {
+        storage->conquestLink.open(*map);
+    }
     if (!CQUI.empty()) Show(CQUI.front(), true);
-    if (Storage::instance && Storage::instance->SecondPhaseTut && conquest.StartTutorial) conquest.StartTutorial();
+    if (storage && storage->SecondPhaseTut) {
+        if (auto* tutorial = cqtut ? cqtut->GetComponent<ConquestTutorial>() : nullptr) tutorial->Initialize();
+    }
     Show(CQCamera, true);
     Show(MAINCamera, false);
     gameObject().SetActive(false);
 }
 
 void PlayMenuScript::CloseCQ() {
-    if (conquest.Close) conquest.Close();
+    Storage* storage = Storage::instance;
+    if (ConquestManager* map = storage ? storage->CQMNG.get() : nullptr; map && storage->conquestLink.close) {
+        storage->conquestLink.close(*map);
+    }
     gameObject().SetActive(true);
     for (const auto& element : CQUI) Show(element, false);
     Show(MAINCamera, true);
     Show(CQCamera, false);
-    if (Storage::instance) Storage::instance->SaveGame(true, true);
+    if (storage) storage->SaveGame(true, true);
 }

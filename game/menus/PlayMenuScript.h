@@ -4,7 +4,6 @@
 #include "core/Component.h"
 #include "core/GameObject.h"
 #include "core/Ref.h"
-#include "menus/ConquestCalls.h"
 
 class MainMenuScript;
 
@@ -25,8 +24,6 @@ public:
     engine::Ref<engine::GameObject> tutorialObject;
     engine::Ref<engine::GameObject> tutorialObjectSecond;
     engine::Ref<engine::GameObject> cqtut;
-    // The conquest map's calls, set by the scene.
-    ConquestCalls conquest;
 
     // Shows the play menu (and the first-run panels while the tutorial runs); the contract, siege
     // and garage back buttons and the back key call it.

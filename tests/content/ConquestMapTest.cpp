@@ -73,7 +73,7 @@ TEST(ConquestMapTest, EachTerritoryStandsInItsOwnRegionWithNeighbours) {
         // Its skirmish is staged on its own land too.
         const CatalogueTerritory& t = Cat().territories[i];
         for (Vec2 point : {t.f1, t.f2, t.f3, t.d1, t.d2, t.d3}) {
-            EXPECT_EQ(map.RegionAt(sites[i] + point), static_cast<int>(i));
+            EXPECT_EQ(map.RegionAt(sites[i] + ConquestMapLayout::SkirmishPoint(point)), static_cast<int>(i));
         }
         const bool bordered = std::any_of(map.Neighbours().begin(), map.Neighbours().end(),
                                           [&](auto pair) { return pair.first == i || pair.second == i; });
@@ -85,14 +85,15 @@ TEST(ConquestMapTest, EachTerritoryStandsInItsOwnRegionWithNeighbours) {
 TEST(ConquestMapTest, EveryShellMeetsItsOwnTargetFirstAndInTime) {
     for (const CatalogueTerritory& t : Cat().territories) {
         SCOPED_TRACE(t.tname);
+        const auto at = [](Vec2 p) { return ConquestMapLayout::SkirmishPoint(p); };
+        const Vec2 f1 = at(t.f1), f2 = at(t.f2), f3 = at(t.f3), d1 = at(t.d1), d2 = at(t.d2), d3 = at(t.d3);
         // Who shoots whom: D1 -> A3, D2 -> A1, D3 -> A2, A1 -> D1, A2 -> D2, A3 -> D3.
-        const std::pair<Vec2, Vec2> shots[] = {{t.d1, t.f3}, {t.d2, t.f1}, {t.d3, t.f2},
-                                               {t.f1, t.d1}, {t.f2, t.d2}, {t.f3, t.d3}};
-        const std::vector<Vec2> tanks = {t.f1, t.f2, t.f3, t.d1, t.d2, t.d3};
+        const std::pair<Vec2, Vec2> shots[] = {{d1, f3}, {d2, f1}, {d3, f2}, {f1, d1}, {f2, d2}, {f3, d3}};
+        const std::vector<Vec2> tanks = {f1, f2, f3, d1, d2, d3};
         // Half a tank's width and a shell's, with room to spare.
         const float clearance = ConquestMapLayout::kTankArt.x / 2 + 8;
         for (const auto& [from, to] : shots) {
-            EXPECT_LE(std::hypot(to.x - from.x, to.y - from.y), CQBullet::kSpeed * 2.5f)
+            EXPECT_LE(std::hypot(to.x - from.x, to.y - from.y), CQBullet::kSpeed * 2)
                 << "the hit must come soon after the shots, long before a fading target is gone";
             for (Vec2 other : tanks) {
                 if ((other.x == from.x && other.y == from.y) || (other.x == to.x && other.y == to.y)) continue;

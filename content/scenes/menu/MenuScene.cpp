@@ -49,6 +49,9 @@ void LinkStore(Storage& storage) {
     storage.conquestLink.load = [](ConquestManager& map) { map.LoadCQInfos(); };
     storage.conquestLink.update = [](ConquestManager& map) { map.UpdateData(); };
     storage.conquestLink.territories = [](ConquestManager& map) -> ConquestTerritories* { return &map; };
+    storage.conquestLink.save = [](ConquestManager& map) { map.SaveConquest(); };
+    storage.conquestLink.open = [](ConquestManager& map) { map.LoadCQ(); };
+    storage.conquestLink.close = [](ConquestManager& map) { map.Close(); };
 }
 
 }  // namespace

@@ -378,6 +378,23 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
         {"tutorial.json", [](json& d) { d["enemies"][2].erase("tank"); },
          "tutorial.json: entry 2 field \"tank\": missing"},
         {"tutorial.json", [](json& d) { d.erase("enemies"); }, "tutorial.json: field \"enemies\": missing"},
+        {"conquest.json", [](json& d) { d["territories"][0]["owner"] = "YOU"; },
+         "conquest.json: entry \"Prairie Gate\" field \"owner\": expected one of \"USA\", \"USSR\", \"GERMANY\""},
+        {"conquest.json", [](json& d) { d["territories"][1]["tname"] = d["territories"][0]["tname"]; },
+         "conquest.json: entry \"Prairie Gate\" field \"tname\": already used by an earlier entry"},
+        {"conquest.json", [](json& d) { d["territories"].erase(8); },
+         "conquest.json: field \"territories\": expected a list of 9 entries"},
+        {"conquest.json", [](json& d) { d["territories"][8]["tier"] = 3; },
+         "conquest.json: field \"territories\": no USSR territory of tier 4, so its tanks of that tier could never be "
+         "unlocked"},
+        {"conquest.json", [](json& d) { d["territories"][2]["f1"].erase("y"); },
+         "conquest.json: entry \"Birch Steppe\" field \"f1.y\": missing"},
+        {"conquest.json", [](json& d) { d["territories"][3]["health"] = 0; },
+         "conquest.json: entry \"Copper Valley\" field \"health\": expected an integer from 1 to 100"},
+        {"conquest.json", [](json& d) { d["territories"][4]["power"] = -1; },
+         "conquest.json: entry \"Rhine Crossing\" field \"power\": expected an integer from 0 to 10000000"},
+        {"conquest.json", [](json& d) { d["map"]["width"] = 0; },
+         "conquest.json: field \"map.width\": expected a number from 1 to 20000"},
     };
     for (const auto& c : cases) {
         Fresh();
@@ -400,6 +417,7 @@ TEST_F(BrokenCatalogueTest, UnreadableFilesReportTheFile) {
         {"perks.json", "[]", "perks.json: expected an object at the top"},
         {"siege.json", nullptr, "siege.json: cannot read the file"},
         {"tutorial.json", nullptr, "tutorial.json: cannot read the file"},
+        {"conquest.json", nullptr, "conquest.json: cannot read the file"},
     };
     for (const auto& c : cases) {
         Fresh();

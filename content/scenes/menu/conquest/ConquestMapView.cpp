@@ -143,10 +143,11 @@ ConquestMapView::Parts ConquestMapView::Build(engine::Engine& engine, const Cata
         const CatalogueTerritory& c = sites[i];
         const engine::Vec2 attackers[] = {c.f1, c.f2, c.f3}, defenders[] = {c.d1, c.d2, c.d3};
         for (int k = 0; k < 3; ++k) {
-            t.attackers[k] = &Point(engine, *t.object, "f" + std::to_string(k + 1), attackers[k]);
-            t.defenders[k] = &Point(engine, *t.object, "d" + std::to_string(k + 1), defenders[k]);
-            // Defenders face down the map at the attackers below them, who face up.
-            t.defenders[k]->transform().localRotation = 180.f;
+            t.attackers[k] = &Point(engine, *t.object, "f" + std::to_string(k + 1), L::SkirmishPoint(attackers[k]));
+            t.defenders[k] = &Point(engine, *t.object, "d" + std::to_string(k + 1), L::SkirmishPoint(defenders[k]));
+            // The attackers come down the map at the defenders: turned to face them, every turret
+            // is on its target before the shots.
+            t.attackers[k]->transform().localRotation = 180.f;
         }
         auto& look = t.object->AddComponent<TerritoryMapLook>();
         look.region = *t.region;

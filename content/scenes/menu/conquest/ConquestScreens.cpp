@@ -224,20 +224,6 @@ void ConquestScreens::Link(PlayMenuScript& playMenu, AndroidMenuManager& backKey
     playMenu.CQCamera = map.camera;
     playMenu.MAINCamera = menuCamera;
     playMenu.cqtut = tutorial.root;
-    engine::Ref<ConquestManager> owner(*manager);
-    playMenu.conquest.SaveConquest = [owner] {
-        if (ConquestManager* m = owner.get()) m->SaveConquest();
-    };
-    playMenu.conquest.LoadCQ = [owner] {
-        if (ConquestManager* m = owner.get()) m->LoadCQ();
-    };
-    playMenu.conquest.Close = [owner] {
-        if (ConquestManager* m = owner.get()) m->Close();
-    };
-    engine::Ref<CQToutorial> steps(*tutorial.root->GetComponent<CQToutorial>());
-    playMenu.conquest.StartTutorial = [steps] {
-        if (CQToutorial* t = steps.get()) t->Initialize();
-    };
     OnClick(screen.close, playMenu, &PlayMenuScript::CloseCQ);
 
     backKey.MainScreenCQ = screen.screen;
