@@ -57,7 +57,7 @@ TEST_F(ConquestManagerTest, AFreshMapKeepsTheSceneValuesAndItsFirstSaveWritesAll
     EXPECT_FALSE(prefs.HasKey("health0")) << "health is kept under the spelling with the t";
 }
 
-TEST_F(ConquestManagerTest, ASavedMapLoadsBackAndAMissingKeyKeepsTheCurrentValue) {
+TEST_F(ConquestManagerTest, ASavedMapLoadsBack) {
     w.Set(3, 123, -5, "YOU").tier = 4;
     w.Set(8, 0, 100);
     w.map->SaveConquest();
@@ -74,14 +74,17 @@ TEST_F(ConquestManagerTest, ASavedMapLoadsBackAndAMissingKeyKeepsTheCurrentValue
     EXPECT_EQ(w.t[3]->owner, "YOU");
     EXPECT_EQ(w.t[8]->power, 0);
     EXPECT_EQ(w.t[0]->owner, w.cat->territories[0].owner);
+}
 
-    // In another game with only one key stored, everything else stays as the scene has it.
-    ConquestWorld other;
-    other.engine.prefs().SetInt("healtht5", 42);
-    other.map->LoadCQ();
-    EXPECT_EQ(other.t[5]->health, 42);
-    EXPECT_EQ(other.t[5]->power, other.cat->territories[5].power);
-    EXPECT_EQ(other.t[5]->owner, other.cat->territories[5].owner);
+// With only one key stored, everything else stays as the scene has it.
+TEST(ConquestLoadTest, AMissingKeyKeepsTheCurrentValue) {
+    ConquestWorld w;
+    w.engine.prefs().SetInt("healtht5", 42);
+    w.map->LoadCQ();
+    EXPECT_EQ(w.t[5]->health, 42);
+    EXPECT_EQ(w.t[5]->power, w.cat->territories[5].power);
+    EXPECT_EQ(w.t[5]->owner, w.cat->territories[5].owner);
+    EXPECT_EQ(w.t[4]->health, w.cat->territories[4].health);
 }
 
 TEST_F(ConquestManagerTest, ATerritoryTextReadsBothWaysAndItsReaderSaves) {
