@@ -13,6 +13,7 @@
 #include "scenes/battle/TankTemplates.h"
 #include "scenes/battle/TutorialBattleScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/conquest/ConquestTankTemplates.h"
 #include "scenes/menu/garage/TankModelTemplates.h"
 #include "scenes/shell/LoadingScene.h"
 #include "scenes/shell/MessagePopupTemplate.h"
@@ -76,6 +77,7 @@ engine::SceneManager::Builder GameContent::SceneBuilder(engine::Engine& engine, 
 void GameContent::Register(engine::Engine& engine) const {
     RegisterTankTemplates(engine, *catalogue, clips);
     RegisterTankModels(engine, *catalogue);
+    ConquestTankTemplates::Register(engine, *catalogue);
     RegisterMessagePopup(engine);
     for (const SceneTable::Entry& scene : SceneTable::entries) {
         engine::SceneManager::Builder build = SceneBuilder(engine, scene.id);

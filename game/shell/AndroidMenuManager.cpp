@@ -3,6 +3,7 @@
 #include "conquest/CQAttackPanel.h"
 #include "conquest/CQDefensePanel.h"
 #include "conquest/CQResultPanel.h"
+#include "conquest/CQTankChooseScript.h"
 #include "conquest/CQTerritoryPanel.h"
 #include "core/Engine.h"
 #include "data/Money.h"
@@ -84,10 +85,15 @@ bool AndroidMenuManager::MainMenuBack() {
     return true;
 }
 
-// On the conquest map the innermost open panel closes; with none open, conquest is left.
+// On the map the innermost panel closes first; with none open the player leaves conquest. An open
+// tank chooser closes before its panel, as on the preparation panels, or it would stay over the map.
 bool AndroidMenuManager::ConquestBack() {
     if (!Shown(MainScreenCQ)) return false;
-    if (auto* territory = ShownScript<CQTerritoryPanel>(TerritoryPanel)) {
+    if (auto* chooser = ShownScript<CQTankChooseScript>(AttackPanel_tcpanel)) {
+        chooser->Close();
+    } else if (auto* giving = ShownScript<CQTankChooseScript>(DefensePanel_tcpanel)) {
+        giving->Close();
+    } else if (auto* territory = ShownScript<CQTerritoryPanel>(TerritoryPanel)) {
         if (auto* attack = ShownScript<CQAttackPanel>(AttackPanel)) {
             attack->Close();
         } else if (auto* defence = ShownScript<CQDefensePanel>(DefensePanel)) {

@@ -35,13 +35,16 @@ public:
     engine::Ref<engine::GameObject> PrepareScene_tcpanel;
     engine::Ref<engine::GameObject> SiegePrepareScene;
     engine::Ref<engine::GameObject> SiegePrepareScene_tcpanel;
-    engine::Ref<ConquestManager> CQM;
-    // The conquest map screen and its panels, innermost last.
+    // The conquest map screen and its panels.
     engine::Ref<engine::GameObject> MainScreenCQ;
     engine::Ref<engine::GameObject> ResultPanel;
     engine::Ref<engine::GameObject> TerritoryPanel;
     engine::Ref<engine::GameObject> DefensePanel;
     engine::Ref<engine::GameObject> AttackPanel;
+    // The attack and defence panels' tank choosers.
+    engine::Ref<engine::GameObject> AttackPanel_tcpanel;
+    engine::Ref<engine::GameObject> DefensePanel_tcpanel;
+    engine::Ref<ConquestManager> CQM;
 
     void Update() override;
 

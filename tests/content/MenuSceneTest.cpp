@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "platform/Input.h"
@@ -79,10 +80,12 @@ TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToTheP
     EXPECT_FALSE(Shown("Canvas/PlayMenu/NationChoice"));
     EXPECT_FALSE(Storage::instance->Tutorial);
 
-    for (const char* shut : {"Canvas/PlayMenu/Cards/Conquest", "Canvas/PlayMenu/Cards/Shop"}) {
+    for (const char* shut : {"Canvas/PlayMenu/Cards/Shop"}) {
         EXPECT_FALSE(engine.Find(shut)->GetComponent<engine::Button>()->interactable) << shut;
     }
-    EXPECT_TRUE(engine.Find("Canvas/PlayMenu/Cards/Garage")->GetComponent<engine::Button>()->interactable);
+    for (const char* live : {"Canvas/PlayMenu/Cards/Garage", "Canvas/PlayMenu/Cards/Conquest"}) {
+        EXPECT_TRUE(engine.Find(live)->GetComponent<engine::Button>()->interactable) << live;
+    }
     Tap("Canvas/PlayMenu/Cards/Contracts");
     EXPECT_TRUE(Shown("Canvas/ContractsMain"));
     EXPECT_FALSE(Shown("Canvas/PlayMenu"));
@@ -167,7 +170,10 @@ TEST_F(MenuSceneTest, TheBackKeyObjectIsTheOneTheStoreFindsByItsTag) {
     ASSERT_NE(tagged, nullptr);
     EXPECT_NE(tagged->GetComponent<AndroidMenuManager>(), nullptr);
     ASSERT_TRUE(Storage::instance->conquestLink.find);
-    EXPECT_FALSE(Storage::instance->conquestLink.find(engine)) << "no conquest map in the scene yet";
+    const engine::Ref<ConquestManager> found = Storage::instance->conquestLink.find(engine);
+    ASSERT_TRUE(found) << "the scene's conquest map";
+    EXPECT_EQ(found->gameObject().name(), "CQMap");
+    EXPECT_EQ(Storage::instance->CQMNG.get(), found.get()) << "the store took it when it started";
 }
 
 TEST_F(MenuSceneTest, TheMuteButtonFlipsTheSwitch) {

@@ -12,6 +12,7 @@
 #include "menus/TankCHoosePanel.h"
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
+#include "render/Camera.h"
 #include "scenes/menu/GameModePanels.h"
 #include "scenes/menu/MainMenuPanelsView.h"
 #include "scenes/menu/MainMenuView.h"
@@ -19,6 +20,7 @@
 #include "scenes/menu/ModeExplanationView.h"
 #include "scenes/menu/NationChoiceView.h"
 #include "scenes/menu/PlayMenuView.h"
+#include "scenes/menu/conquest/ConquestScreens.h"
 #include "scenes/menu/garage/GarageScreens.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
@@ -60,8 +62,11 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
     LinkStore(storage);
     engine.Build([&] {
         UiBuilder ui(engine);
+        // The menu's camera carries the menus' backdrop, so the conquest map shows once it is off.
+        engine::GameObject& menuCamera = ui.Canvas("MenuCamera", -1);
+        menuCamera.AddComponent<engine::Camera>();
+        ui.Fill(menuCamera, "Background", engine::LayoutRect::Canvas(), engine::UiStyle::kBackground);
         engine::GameObject& canvas = ui.Canvas("Canvas");
-        ui.Fill(canvas, "Background", engine::LayoutRect::Canvas(), engine::UiStyle::kBackground);
         engine::GameObject& scenery = MenuSceneryView::Build(engine, canvas);
         MainMenuScript& mainMenu = MainMenuView::Build(engine, canvas);
         PlayMenuScript& playMenu = PlayMenuView::Build(engine, canvas);
@@ -93,6 +98,7 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
 
         // Built hidden, over everything above.
         GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);
+        ConquestScreens::Build(engine, ui, content).Link(playMenu, backKey, menuCamera);
 
         // The scene opens on the main menu; every other panel waits to be opened (the mode panels
         // are built hidden).

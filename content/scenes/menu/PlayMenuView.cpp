@@ -75,7 +75,7 @@ PlayMenuScript& PlayMenuView::Build(engine::Engine& engine, engine::GameObject& 
         [self] {
             if (self) self->CQButton();
         },
-        false);
+        true);
     const engine::Grid pair(column.Take(kSmallCardH), 2, 1);
     MenuWidgets::Card(
         ui, cards, "Garage", pair.Cell(0, 0), Piece::Garage, "GARAGE", "Your tanks",

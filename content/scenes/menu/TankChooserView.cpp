@@ -48,13 +48,11 @@ public:
     }
 };
 
-CSBs& ChooserButton(UiBuilder& ui, engine::GameObject& frame, const std::string& name, engine::RectF cell,
-                    TankCHoosePanel& panel) {
+CSBs& ChooserButton(UiBuilder& ui, engine::GameObject& frame, const std::string& name, engine::RectF cell) {
     engine::Button& b = ui.Button(frame, name, cell, "", nullptr, false);
     b.tintLabel = false;
     engine::GameObject& o = b.gameObject();
     auto& chooser = o.AddComponent<CSBs>();
-    chooser.tcp = panel;
     chooser.perkArt = PerkBadges::Art;
 
     engine::Label& label = *b.label();
@@ -82,38 +80,48 @@ CSBs& ChooserButton(UiBuilder& ui, engine::GameObject& frame, const std::string&
 
 }  // namespace
 
-TankCHoosePanel& TankChooserView::Build(UiBuilder& ui, engine::GameObject& parent, const char* name) {
+TankChooserView::Grid TankChooserView::BuildGrid(UiBuilder& ui, engine::GameObject& parent, const char* name,
+                                                 const char* title) {
     const engine::RectF safe = LayoutRect::Safe();
     const ModalPanel modal = ModalPanel::Build(ui, parent, name, {safe.w, safe.h});
-    auto& panel = modal.root.AddComponent<TankCHoosePanel>();
-    engine::Ref<TankCHoosePanel> ref(panel);
     // The frame covers a whole page of text; seen through, that page would muddle the grid.
     engine::UiStyle::MakePanel(
         ui.Box(modal.frame, "Backing", LayoutRect::Local(modal.frameRect)).AddComponent<engine::Image>(),
         UiBuilder::kRaisedPanel.WithAlpha(1));
 
     engine::Column column(modal.inner, 0);
-    modal.AddBanner(ui, column, kBannerH, kTitle);
+    modal.AddBanner(ui, column, kBannerH, title);
     column.Skip(UiStyle::kGrid);
     engine::Row foot(column.TakeBottom(kButtonH));
     column.TakeBottom(UiStyle::kGrid);
-    ui.Button(
-        modal.frame, "Back", foot.Take(kBackW), "BACK",
-        [ref] {
-            if (TankCHoosePanel* p = ref.get()) p->BackButton();
-        },
-        false);
+    Grid grid{&modal.root, {}, &ui.Button(modal.frame, "Back", foot.Take(kBackW), "BACK", nullptr, false)};
 
-    const engine::Grid cells(column.Rest(), kColumns, TankCHoosePanel::kRows);
-    std::vector<engine::Ref<CSBs>>* columns[] = {&panel.firstVertical, &panel.secondVertical, &panel.thirdVertical};
-    for (int row = 0; row < TankCHoosePanel::kRows; ++row) {
+    const engine::Grid cells(column.Rest(), kColumns, kRows);
+    for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             const std::string button = "Tank" + std::to_string(row * kColumns + col + 1);
-            columns[col]->emplace_back(&ChooserButton(ui, modal.frame, button, cells.Cell(col, row), panel));
+            grid.columns[col].push_back(&ChooserButton(ui, modal.frame, button, cells.Cell(col, row)));
         }
     }
-
     modal.root.SetActive(false);
+    return grid;
+}
+
+TankCHoosePanel& TankChooserView::Build(UiBuilder& ui, engine::GameObject& parent, const char* name) {
+    static_assert(kRows == TankCHoosePanel::kRows);
+    const Grid grid = BuildGrid(ui, parent, name);
+    auto& panel = grid.root->AddComponent<TankCHoosePanel>();
+    engine::Ref<TankCHoosePanel> ref(panel);
+    grid.back->AddListener([ref] {
+        if (TankCHoosePanel* p = ref.get()) p->BackButton();
+    });
+    std::vector<engine::Ref<CSBs>>* columns[] = {&panel.firstVertical, &panel.secondVertical, &panel.thirdVertical};
+    for (int col = 0; col < kColumns; ++col) {
+        for (CSBs* button : grid.columns[col]) {
+            button->tcp = panel;
+            columns[col]->emplace_back(button);
+        }
+    }
     return panel;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <array>
+#include <vector>
 
+class CSBs;
 class TankCHoosePanel;
 
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -17,7 +21,18 @@ class TankChooserView {
 public:
     static constexpr const char* kTitle = "CHOOSE A TANK";
 
+    static constexpr int kRows = 8;
+
     static TankCHoosePanel& Build(UiBuilder& ui, engine::GameObject& parent, const char* name);
+
+    // The same look for any chooser (the conquest ones too): the buttons, which answer to no
+    // chooser yet, and BACK with no action yet. Built hidden.
+    struct Grid {
+        engine::GameObject* root;
+        std::array<std::vector<CSBs*>, 3> columns;  // left, middle, right; top row first
+        engine::Button* back;
+    };
+    static Grid BuildGrid(UiBuilder& ui, engine::GameObject& parent, const char* name, const char* title = kTitle);
 };
 
 }  // namespace content
