@@ -16,6 +16,7 @@
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
 #include "shell/NotificationFullScreenClose.h"
+#include "shop/ShopButtonScript.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void AndroidMenuManager::Update() {
     // A message opened full screen takes the press first.
     if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
-    if (MainMenuBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
+    if (MainMenuBack() || ShopBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();
 }
 
@@ -77,6 +78,13 @@ bool AndroidMenuManager::MainMenuBack() {
     }
     Show(AccPanel, false);
     Show(BackgroundEnv, true);
+    return true;
+}
+
+// The shop goes back to the garage, the way its own back button does.
+bool AndroidMenuManager::ShopBack() {
+    if (!Shown(Shop)) return false;
+    if (ShopButtonScript* entry = shop_button.get()) entry->BackToGarage();
     return true;
 }
 

@@ -79,10 +79,10 @@ TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToTheP
     EXPECT_FALSE(Shown("Canvas/PlayMenu/NationChoice"));
     EXPECT_FALSE(Storage::instance->Tutorial);
 
-    for (const char* shut : {"Canvas/PlayMenu/Cards/Conquest", "Canvas/PlayMenu/Cards/Shop"}) {
-        EXPECT_FALSE(engine.Find(shut)->GetComponent<engine::Button>()->interactable) << shut;
+    EXPECT_FALSE(engine.Find("Canvas/PlayMenu/Cards/Conquest")->GetComponent<engine::Button>()->interactable);
+    for (const char* open : {"Canvas/PlayMenu/Cards/Garage", "Canvas/PlayMenu/Cards/Shop"}) {
+        EXPECT_TRUE(engine.Find(open)->GetComponent<engine::Button>()->interactable) << open;
     }
-    EXPECT_TRUE(engine.Find("Canvas/PlayMenu/Cards/Garage")->GetComponent<engine::Button>()->interactable);
     Tap("Canvas/PlayMenu/Cards/Contracts");
     EXPECT_TRUE(Shown("Canvas/ContractsMain"));
     EXPECT_FALSE(Shown("Canvas/PlayMenu"));

@@ -11,6 +11,7 @@
 #include "menus/TankCHoosePanel.h"
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
+#include "scenes/GameContent.h"
 #include "scenes/menu/GameModePanels.h"
 #include "scenes/menu/MainMenuView.h"
 #include "scenes/menu/MenuSceneryView.h"
@@ -18,6 +19,7 @@
 #include "scenes/menu/NationChoiceView.h"
 #include "scenes/menu/PlayMenuView.h"
 #include "scenes/menu/garage/GarageScreens.h"
+#include "scenes/menu/shop/ShopView.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
@@ -83,7 +85,10 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         backKey.SiegePrepareScene_tcpanel = modePanels.siegeChooser.gameObject();
 
         // Built hidden, over everything above.
-        GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);
+        const GarageScreens garage = GarageScreens::Build(ui, canvas);
+        garage.Link(playMenu, mainMenu, backKey);
+        // Over the garage, which it opens and returns to.
+        ShopView::Build(ui, canvas, content.catalogue.get()).Link(garage.garage, playMenu, backKey);
 
         // The scene opens on the main menu; every other panel waits to be opened (the mode panels
         // are built hidden).
