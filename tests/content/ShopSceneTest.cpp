@@ -105,7 +105,7 @@ TEST_F(ShopSceneTest, ATankBoughtFromThePlayMenusShopShowsInTheGarageAndTheBackK
     EXPECT_EQ(Text("Canvas/Shop/Money"), "6000$");
     EXPECT_FALSE(engine.Find("Canvas/Shop/Buy")->GetComponent<engine::Button>()->interactable);
     Tap("Canvas/Shop/List/Viewport/USSR/T-50");
-    EXPECT_EQ(Text("Canvas/Shop/Stage/Name"), "T-50");
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "T-50");
     EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Price"), "5150");
     Tap("Canvas/Shop/Buy");
     EXPECT_EQ(store->PlayerMoney, 850);

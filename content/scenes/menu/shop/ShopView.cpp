@@ -34,7 +34,7 @@ using engine::UiStyle;
 namespace {
 
 constexpr float kHeaderH = 120, kTabH = 120, kEntryH = 120, kEntryNameH = 52, kEntryGap = 16, kStageH = 384,
-                kNameH = 72, kStatsH = 216;
+                kNameH = 60, kStatsH = 216;
 constexpr float kBuyH = 144, kLockH = 88, kBarH = 28, kSegmentGap = 8, kBackW = 312;
 constexpr int kSegments = 10;
 
@@ -176,12 +176,17 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     const engine::RectF priceRect = buy.Rest();
     engine::Image& pricePanel = ui.Panel(page, "PriceInfo", priceRect);
     pricePanel.raycastTarget = false;
-    engine::Column priceColumn(LayoutRect::Inset(LayoutRect::Local(priceRect), {32, 16, 32, 12}), 0);
+    // The chosen tank's name over its price.
+    engine::Column priceColumn(LayoutRect::Inset(LayoutRect::Local(priceRect), {32, 12, 32, 12}), 0);
+    auto& name = ui.Text(pricePanel.gameObject(), "Name", priceColumn.Take(kNameH), "", UiStyle::kBodySize + 4, true);
+    name.alignment = engine::Label::Align::Left;
+    shop.tank_name = name;
+    engine::Row priceRow(priceColumn.Rest(), 16);
     auto& caption =
-        ui.Text(pricePanel.gameObject(), "Caption", priceColumn.Take(40), "PRICE", UiStyle::kSmallSize - 4, true);
+        ui.Text(pricePanel.gameObject(), "Caption", priceRow.Take(112), "PRICE", UiStyle::kSmallSize - 4, true);
     caption.color = UiStyle::kDisabledText;
     caption.alignment = engine::Label::Align::Left;
-    auto& price = ui.Text(pricePanel.gameObject(), "Price", priceColumn.Rest(), "", UiStyle::kBodySize + 4, true);
+    auto& price = ui.Text(pricePanel.gameObject(), "Price", priceRow.Rest(), "", UiStyle::kBodySize, true);
     price.alignment = engine::Label::Align::Left;
     price.gameObject().SetActive(false);
     shop.price_Text = price;
@@ -206,9 +211,8 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     column.TakeBottom(UiStyle::kGrid);
     engine::Image& stage = ui.Panel(page, "Stage", stageRect);
     stage.raycastTarget = false;
-    engine::Column stageColumn(LayoutRect::Inset(LayoutRect::Local(stageRect), {24, 12, 24, 12}), 0);
-    shop.tank_name = ui.Text(stage.gameObject(), "Name", stageColumn.Take(kNameH), "", UiStyle::kPanelTitleSize, true);
-    engine::GameObject& place = ui.Box(stage.gameObject(), "Model", stageColumn.Rest());
+    // The model fills the whole stage, shown large.
+    engine::GameObject& place = ui.Box(stage.gameObject(), "Model", LayoutRect::Inset(LayoutRect::Local(stageRect), 8));
     shop.PlaceForModel = &place;
     PreviewModels(place, catalogue, shop);
     // Popups over the preview, clear of the price and the lists.
