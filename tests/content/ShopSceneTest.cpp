@@ -104,8 +104,11 @@ TEST_F(ShopSceneTest, ATankBoughtFromThePlayMenusShopShowsInTheGarageAndTheBackK
     EXPECT_FALSE(Shown("Canvas/PlayMenu"));
     EXPECT_EQ(Text("Canvas/Shop/Money"), "6000$");
     EXPECT_FALSE(engine.Find("Canvas/Shop/Buy")->GetComponent<engine::Button>()->interactable);
+    engine.RunFrames(1);
+    EXPECT_TRUE(Shown("Canvas/Shop/Stage/Hint")) << "nothing chosen yet";
     Tap("Canvas/Shop/List/Viewport/USSR/T-50");
     EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "T-50");
+    EXPECT_FALSE(Shown("Canvas/Shop/Stage/Hint"));
     EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Price"), "5150");
     Tap("Canvas/Shop/Buy");
     EXPECT_EQ(store->PlayerMoney, 850);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Component.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "garage/GarageButtonScript.h"
@@ -37,6 +38,21 @@ constexpr float kHeaderH = 120, kTabH = 120, kEntryH = 120, kEntryNameH = 52, kE
                 kNameH = 60, kStatsH = 216;
 constexpr float kBuyH = 144, kLockH = 88, kBarH = 28, kSegmentGap = 8, kBackW = 312;
 constexpr int kSegments = 10;
+
+// The empty stage asks for a choice until a tank is shown on it.
+class ChooseHint : public engine::Component {
+public:
+    engine::Ref<engine::Label> name;
+    engine::Ref<engine::GameObject> hint;
+
+    void LateUpdate() override {
+        engine::GameObject* h = hint.get();
+        const engine::Label* n = name.get();
+        if (!h || !n) return;
+        const bool shown = n->text.empty();
+        if (h->activeSelf() != shown) h->SetActive(shown);
+    }
+};
 
 // An entry of a nation list: the name on the left, the price on the right.
 ShopButtonScript& Entry(UiBuilder& ui, engine::GameObject& list, engine::RectF rect, const std::shared_ptr<Tank>& tank,
@@ -211,10 +227,15 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     column.TakeBottom(UiStyle::kGrid);
     engine::Image& stage = ui.Panel(page, "Stage", stageRect);
     stage.raycastTarget = false;
+    auto& hint = ui.Text(stage.gameObject(), "Hint", LayoutRect::Local(stageRect), kChooseHint, UiStyle::kBodySize);
+    hint.color = UiStyle::kDisabledText;
     // The model fills the whole stage, shown large.
     engine::GameObject& place = ui.Box(stage.gameObject(), "Model", LayoutRect::Inset(LayoutRect::Local(stageRect), 8));
     shop.PlaceForModel = &place;
     PreviewModels(place, catalogue, shop);
+    auto& hints = page.AddComponent<ChooseHint>();
+    hints.name = shop.tank_name;
+    hints.hint = &hint.gameObject();
     // Popups over the preview, clear of the price and the lists.
     shop.moneypopup = &ui.Box(page, "Popups", stageRect);
 

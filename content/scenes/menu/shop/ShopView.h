@@ -23,6 +23,7 @@ class UiBuilder;
 struct ShopView {
     static constexpr const char* kName = "Shop";
     static constexpr const char* kTitle = "TANK SHOP";
+    static constexpr const char* kChooseHint = "Choose a tank from the list";
 
     ShopScript& shop;
     FiltersScript& filters;
