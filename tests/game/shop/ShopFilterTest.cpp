@@ -50,20 +50,23 @@ TEST_F(ShopFilterTest, TheUssrListComesFirstAndEachFilterLeavesExactlyOneButtonD
     w.engine.RunFrames(1);
     ExpectChosen(filters->ZSRRContent, filters->ussr);
     struct Step {
-        void (FiltersScript::*set)();
+        void (*set)(FiltersScript&);
         engine::Ref<engine::GameObject> FiltersScript::*list;
         engine::Ref<engine::Button> FiltersScript::*button;
     };
+    auto germany = [](FiltersScript& f) { f.SetGermany(); };
+    auto usa = [](FiltersScript& f) { f.SetUSA(); };
+    auto ussr = [](FiltersScript& f) { f.SetZSRR(); };
     const Step steps[] = {
-        {&FiltersScript::SetGermany, &FiltersScript::GermanyContent, &FiltersScript::germany},
-        {&FiltersScript::SetUSA, &FiltersScript::UsaContent, &FiltersScript::usa},
-        {&FiltersScript::SetUSA, &FiltersScript::UsaContent, &FiltersScript::usa},
-        {&FiltersScript::SetZSRR, &FiltersScript::ZSRRContent, &FiltersScript::ussr},
-        {&FiltersScript::SetGermany, &FiltersScript::GermanyContent, &FiltersScript::germany},
+        {germany, &FiltersScript::GermanyContent, &FiltersScript::germany},
+        {usa, &FiltersScript::UsaContent, &FiltersScript::usa},
+        {usa, &FiltersScript::UsaContent, &FiltersScript::usa},
+        {ussr, &FiltersScript::ZSRRContent, &FiltersScript::ussr},
+        {germany, &FiltersScript::GermanyContent, &FiltersScript::germany},
     };
-    for (const Step& s : steps) {
-        (filters->*s.set)();
-        ExpectChosen(filters->*s.list, filters->*s.button);
+    for (const Step& step : steps) {
+        step.set(*filters);
+        ExpectChosen(filters->*step.list, filters->*step.button);
     }
 }
 
