@@ -7,6 +7,7 @@
 #include "data/Money.h"
 #include "data/Names.h"
 #include "data/Storage.h"
+#include "garage/GarageScript.h"
 #include "garage/TankStats.h"
 #include "shell/MessagePopup.h"
 #include "shop/PrefabStats.h"
@@ -120,7 +121,7 @@ void ShopScript::SetPrice(int32_t amaunt) {
 void ShopScript::Purasche() {
     Storage* store = Storage::instance;
     if (!store || !tonk) return;
-    if (store->PlayerOwnedTanks.size() >= kGarageSlots) {
+    if (store->PlayerOwnedTanks.size() >= static_cast<size_t>(GarageScript::kSlots)) {
         MessagePopup::Show(*this, mpp, moneypopup.get(), kGarageFull);
         return;
     }

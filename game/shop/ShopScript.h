@@ -26,7 +26,6 @@ class Template;
 class ShopScript : public engine::Component, public MenuScreen {
 public:
     static constexpr const char* kGarageFull = "No more free slots in garage!";
-    static constexpr size_t kGarageSlots = 24;
     static constexpr size_t kModelCount = 48;
     // The preview models' keys, compared with a tank's name ignoring case; model k shows key k.
     static constexpr std::array<std::string_view, kModelCount> kModelKeys{
