@@ -63,6 +63,12 @@ void PlayMenuScript::GarageButton() {
 }
 
 void PlayMenuScript::ShopButton() {
+    // The shop lies above the menus and resets itself when it opens.
+    if (auto* screen = shop ? shop->GetComponent<MenuScreen>() : nullptr) {
+        screen->OpenScreen();
+        gameObject().SetActive(false);
+        return;
+    }
     Open(shop);
 }
 

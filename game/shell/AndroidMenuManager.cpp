@@ -21,6 +21,7 @@
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
 #include "shell/NotificationFullScreenClose.h"
+#include "shop/ShopButtonScript.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void AndroidMenuManager::Update() {
     // A message opened full screen takes the press first.
     if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     // The first panel found in this order is the innermost one open; with none, nothing happens.
-    if (MainMenuBack() || ConquestBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
+    if (MainMenuBack() || ConquestBack() || ShopBack() || GarageBack() || PlayMenuBack() || ContractsBack()) return;
     PreparationBack();
 }
 
@@ -106,6 +107,13 @@ bool AndroidMenuManager::ConquestBack() {
     } else if (auto* menu = PlayMenu ? PlayMenu->GetComponent<PlayMenuScript>() : nullptr) {
         menu->CloseCQ();
     }
+    return true;
+}
+
+// The shop goes back to the garage, the way its own back button does.
+bool AndroidMenuManager::ShopBack() {
+    if (!Shown(Shop)) return false;
+    if (ShopButtonScript* entry = shop_button.get()) entry->BackToGarage();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Ref.h"
 
 class ConquestManager;
+class ShopButtonScript;
 
 // The menu scene's back key (Escape): on the frame it goes down, the innermost open panel closes
 // the way its own back button closes it. Also the developer shortcut Left Control + M, which adds
@@ -21,6 +22,9 @@ public:
     engine::Ref<engine::GameObject> ConfirmSave;
     engine::Ref<engine::GameObject> BackgroundEnv;
     engine::Ref<engine::GameObject> PlayMenu;
+    // The tank shop, and the entry whose BackToGarage leaves it.
+    engine::Ref<engine::GameObject> Shop;
+    engine::Ref<ShopButtonScript> shop_button;
     // The garage, and the panels that open over it.
     engine::Ref<engine::GameObject> Garage;
     engine::Ref<engine::GameObject> Garage_tank_panel;
@@ -52,6 +56,7 @@ private:
     // True when it acted on a panel (or found the main menu in front).
     bool MainMenuBack();
     bool ConquestBack();
+    bool ShopBack();
     bool GarageBack();
     bool PlayMenuBack();
     bool ContractsBack();

@@ -83,8 +83,9 @@ TEST_F(GarageSceneTest, TheGarageCardOpensTheGarageFilledFromTheStore) {
     const engine::Template* model = store->PlayerOwnedTanks[3]->model;
     ASSERT_NE(model, nullptr) << "every kind has its display model";
     EXPECT_TRUE(Shown("Canvas/Garage/Slot4/Model/" + model->name()));
-    EXPECT_FALSE(engine.Find("Canvas/Garage/Shop")->GetComponent<engine::Button>()->interactable) << "no shop yet";
-    EXPECT_FALSE(engine.Find("Canvas/Garage/Slot5")->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(engine.Find("Canvas/Garage/Shop")->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(engine.Find("Canvas/Garage/Slot5")->GetComponent<engine::Button>()->interactable)
+        << "an empty slot leads to the shop";
 
     Tap("Canvas/Garage/Play");
     EXPECT_TRUE(Shown("Canvas/PlayMenu"));

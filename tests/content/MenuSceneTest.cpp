@@ -80,10 +80,8 @@ TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToTheP
     EXPECT_FALSE(Shown("Canvas/PlayMenu/NationChoice"));
     EXPECT_FALSE(Storage::instance->Tutorial);
 
-    for (const char* shut : {"Canvas/PlayMenu/Cards/Shop"}) {
-        EXPECT_FALSE(engine.Find(shut)->GetComponent<engine::Button>()->interactable) << shut;
-    }
-    for (const char* live : {"Canvas/PlayMenu/Cards/Garage", "Canvas/PlayMenu/Cards/Conquest"}) {
+    for (const char* live :
+         {"Canvas/PlayMenu/Cards/Garage", "Canvas/PlayMenu/Cards/Conquest", "Canvas/PlayMenu/Cards/Shop"}) {
         EXPECT_TRUE(engine.Find(live)->GetComponent<engine::Button>()->interactable) << live;
     }
     Tap("Canvas/PlayMenu/Cards/Contracts");

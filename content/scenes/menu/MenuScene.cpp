@@ -13,6 +13,7 @@
 #include "menus/TutorialPlayMenu.h"
 #include "menus/TutorialPlayMenu2.h"
 #include "render/Camera.h"
+#include "scenes/GameContent.h"
 #include "scenes/menu/GameModePanels.h"
 #include "scenes/menu/MainMenuPanelsView.h"
 #include "scenes/menu/MainMenuView.h"
@@ -22,6 +23,7 @@
 #include "scenes/menu/PlayMenuView.h"
 #include "scenes/menu/conquest/ConquestScreens.h"
 #include "scenes/menu/garage/GarageScreens.h"
+#include "scenes/menu/shop/ShopView.h"
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
@@ -97,7 +99,10 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         MainMenuPanelsView::Build(ui, mainMenu.gameObject(), scenery, backKey);
 
         // Built hidden, over everything above.
-        GarageScreens::Build(ui, canvas).Link(playMenu, mainMenu, backKey);
+        const GarageScreens garage = GarageScreens::Build(ui, canvas);
+        garage.Link(playMenu, mainMenu, backKey);
+        // Over the garage, which it opens and returns to.
+        ShopView::Build(ui, canvas, content.catalogue.get()).Link(garage.garage, playMenu, backKey);
         ConquestScreens::Build(engine, ui, content).Link(playMenu, backKey, menuCamera);
 
         // The scene opens on the main menu; every other panel waits to be opened (the mode panels

@@ -88,7 +88,7 @@ PlayMenuScript& PlayMenuView::Build(engine::Engine& engine, engine::GameObject& 
         [self] {
             if (self) self->ShopButton();
         },
-        false);
+        true);
 
     auto& opening = panel.AddComponent<EndBattlePanelOpening>();
     opening.frame = cards.GetComponent<engine::RectTransform>();

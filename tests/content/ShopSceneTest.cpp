@@ -1,0 +1,138 @@
+// The shop as the menu scene assembles it: every catalogue tank on sale has its preview, the
+// garage and the play menu open it, a buy shows in the garage, and the back key leaves it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Engine.h"
+#include "data/Catalogue.h"
+#include "data/Names.h"
+#include "data/Storage.h"
+#include "platform/Input.h"
+#include "scenes/GameContent.h"
+#include "shell/SceneTable.h"
+#include "shop/ShopScript.h"
+#include "support/TestEngine.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+
+namespace {
+
+class EscapeFeed final : public engine::Backend {
+public:
+    bool pressBack = false;
+    void PollEvents(engine::Engine& e) override {
+        if (!pressBack) return;
+        pressBack = false;
+        e.input().PressKey(engine::Key::Escape);
+        e.input().ReleaseKey(engine::Key::Escape);
+    }
+    void Render(engine::Engine&) override {}
+};
+
+class ShopSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto backend = std::make_unique<EscapeFeed>();
+        keys = backend.get();
+        engine.SetBackend(std::move(backend));
+        content.Register(engine);
+        engine.scenes().LoadScene(SceneTable::Index(SceneId::Menu));
+        engine.RunFrames(3);
+        store = Storage::instance;
+        ASSERT_NE(store, nullptr);
+        store->Tutorial = false;
+        store->PlayerMoney = 6000;
+        Tap("Canvas/MainMenu/Play");
+        engine.RunFor(0.5f);
+    }
+    bool Shown(const std::string& path) { return engine.Find(path) != nullptr; }
+    std::string Text(const std::string& path) {
+        engine::GameObject* o = engine.Find(path);
+        return o ? o->GetComponent<engine::Label>()->text : "<not shown: " + path + ">";
+    }
+    void Tap(const std::string& path) {
+        engine::GameObject* o = engine.Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
+        engine.RunFrames(1);
+    }
+    void Back() {
+        keys->pressBack = true;
+        engine.RunFrames(1);
+    }
+
+    content::GameContent content = content::LoadGameContent();
+    engine::Engine engine{testing_support::QuietOptions("shop-scene")};
+    EscapeFeed* keys = nullptr;
+    Storage* store = nullptr;
+};
+
+TEST(ShopPreviewTest, EveryTankOnSaleHasAPreviewKeyAndEveryKeyATankOnSale) {
+    const content::GameContent content = content::LoadGameContent();
+    const CatalogueShop& shop = content.catalogue->shop;
+    size_t onSale = 0;
+    std::vector<bool> used(ShopScript::kModelCount, false);
+    for (const auto* list : {&shop.USSR, &shop.GERMANY, &shop.USA}) {
+        for (const std::string& name : *list) {
+            const std::optional<size_t> key = ShopScript::ModelIndex(name);
+            ASSERT_TRUE(key) << "\"" << name << "\" has no preview key";
+            EXPECT_FALSE(used[*key]) << "\"" << name << "\" is on sale twice";
+            used[*key] = true;
+            ++onSale;
+        }
+    }
+    EXPECT_EQ(onSale, ShopScript::kModelCount);
+}
+
+TEST_F(ShopSceneTest, EveryPreviewIsTheBattlesArtOfItsKind) {
+    Tap("Canvas/PlayMenu/Cards/Shop");
+    ASSERT_TRUE(Shown("Canvas/Shop"));
+    const ShopScript* shop = engine.Find("Canvas/Shop")->GetComponent<ShopScript>();
+    for (size_t k = 0; k < ShopScript::kModelCount; ++k) {
+        const TankKind* kind = store->catalogue->FindKind(ShopScript::kModelKeys[k]);
+        ASSERT_NE(kind, nullptr) << ShopScript::kModelKeys[k];
+        ASSERT_TRUE(shop->models[k]) << ShopScript::kModelKeys[k];
+        EXPECT_EQ(shop->models[k]->name(), kind->model);
+    }
+}
+
+TEST_F(ShopSceneTest, ATankBoughtFromThePlayMenusShopShowsInTheGarageAndTheBackKeyLeadsThere) {
+    Tap("Canvas/PlayMenu/Cards/Shop");
+    ASSERT_TRUE(Shown("Canvas/Shop"));
+    EXPECT_FALSE(Shown("Canvas/PlayMenu"));
+    EXPECT_EQ(Text("Canvas/Shop/Money"), "6000$");
+    EXPECT_FALSE(engine.Find("Canvas/Shop/Buy")->GetComponent<engine::Button>()->interactable);
+    engine.RunFrames(1);
+    EXPECT_TRUE(Shown("Canvas/Shop/Stage/Hint")) << "nothing chosen yet";
+    Tap("Canvas/Shop/List/Viewport/USSR/T-50");
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "T-50");
+    EXPECT_FALSE(Shown("Canvas/Shop/Stage/Hint"));
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Price"), "5150");
+    Tap("Canvas/Shop/Buy");
+    EXPECT_EQ(store->PlayerMoney, 850);
+    EXPECT_EQ(Text("Canvas/Shop/Money"), "850$");
+
+    Tap("Canvas/Shop/Germany");
+    EXPECT_FALSE(Shown("Canvas/Shop/List/Viewport/USSR"));
+    Tap("Canvas/Shop/List/Viewport/GERMANY/Panzer_IVH");
+    EXPECT_EQ(Text("Canvas/Shop/TierLock"), "You need to own TIER 2 GERMANY Territory to be able to buy thi tank");
+
+    Back();
+    EXPECT_FALSE(Shown("Canvas/Shop"));
+    ASSERT_TRUE(Shown("Canvas/Garage"));
+    EXPECT_EQ(Text("Canvas/Garage/Slot1/Text"), "T-50");
+    EXPECT_EQ(Text("Canvas/Garage/Count"), "Tanks in garage: 1/24");
+
+    // An empty slot opens the shop again; its back button returns.
+    Tap("Canvas/Garage/Slot2");
+    ASSERT_TRUE(Shown("Canvas/Shop"));
+    EXPECT_FALSE(Shown("Canvas/Garage"));
+    Tap("Canvas/Shop/Back");
+    EXPECT_TRUE(Shown("Canvas/Garage"));
+    Tap("Canvas/Garage/Shop");
+    EXPECT_TRUE(Shown("Canvas/Shop"));
+}
+
+}  // namespace
