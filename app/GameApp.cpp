@@ -36,6 +36,7 @@ engine::EngineOptions OptionsFrom(const std::filesystem::path& dataDir, uint64_t
     engine::EngineOptions options;
     options.dataDir = dataDir;
     options.seed = seed;
+    options.backgroundSaves = true;
     return options;
 }
 
