@@ -183,16 +183,36 @@ void StretchArgb(const ScaledCopy& c, uint32_t* frame, int framePitch, int x0, i
         columns[static_cast<size_t>(x - x0)] = c.sx + static_cast<int>(std::min<int64_t>(at, c.sw - 1));
     }
     const bool tinted = c.tint != 0xFFFFFFFFu;
+    // Unscaled, each row is a run of the source as it is; a tint of white at some alpha only
+    // scales the alpha byte (the colour channels times 255 / 255 stay as they are).
+    const bool unscaled = c.sw == c.dw && c.sh == c.dh;
+    const bool alphaOnly = (c.tint & 0xFFFFFFu) == 0xFFFFFFu;
+    const uint32_t tintAlpha = c.tint >> 24;
     std::vector<uint32_t> row(columns.size());
     for (int y = y0; y < y1; ++y) {
         const int64_t at = (int64_t{2 * (y - c.dy) + 1} * c.sh) / (2 * int64_t{c.dh});
         const uint32_t* srcRow =
             c.src + static_cast<std::ptrdiff_t>(c.sy + std::min<int64_t>(at, c.sh - 1)) * c.srcPitch;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const uint32_t p = srcRow[columns[i]];
-            row[i] = tinted && p >> 24 ? TintArgbPixel(p, c.tint) : p;
-        }
         uint32_t* out = frame + static_cast<std::ptrdiff_t>(y) * framePitch + x0;
+        const uint32_t* from = srcRow + c.sx + (x0 - c.dx);
+        if (unscaled && !tinted) {
+            if (blend)
+                BlendArgbOver(from, 0, out, 0, static_cast<int>(row.size()), 1);
+            else
+                std::copy(from, from + row.size(), out);
+            continue;
+        }
+        if (unscaled && alphaOnly) {
+            for (size_t i = 0; i < row.size(); ++i) {
+                const uint32_t p = from[i];
+                row[i] = (p & 0xFFFFFFu) | Div255((p >> 24) * tintAlpha) << 24;
+            }
+        } else {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const uint32_t p = srcRow[columns[i]];
+                row[i] = tinted && p >> 24 ? TintArgbPixel(p, c.tint) : p;
+            }
+        }
         if (blend)
             BlendArgbOver(row.data(), 0, out, 0, static_cast<int>(row.size()), 1);
         else

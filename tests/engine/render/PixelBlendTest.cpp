@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -90,6 +91,61 @@ Target MakeTarget(engine::Log& log, bool straight) {
         t.renderer->SetLookCache(false);
     }
     return t;
+}
+
+// Stretched and tinted copies, with their shortcuts for unscaled runs and tints that only fade,
+// must give per pixel what the nearest source pixel, tinted and blended one at a time, gives.
+TEST(PixelBlend, ScaledAndTintedCopiesMatchThePixelRules) {
+    struct Case {
+        const char* what;
+        int sw, sh, dw, dh;
+        uint32_t tint;
+    };
+    const Case cases[] = {
+        {"unscaled, untinted", 37, 9, 37, 9, 0xFFFFFFFFu},
+        {"unscaled, faded", 37, 9, 37, 9, 0x80FFFFFFu},
+        {"unscaled, almost gone", 37, 9, 37, 9, 0x01FFFFFFu},
+        {"unscaled, coloured", 37, 9, 37, 9, 0xFF80C040u},
+        {"unscaled, coloured and faded", 37, 9, 37, 9, 0x7F80C040u},
+        {"stretched, faded", 13, 5, 40, 11, 0x80FFFFFFu},
+        {"shrunk, coloured", 40, 11, 13, 5, 0xC0FF8000u},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every alpha, clear and solid included, under random colours.
+        std::vector<uint32_t> src(static_cast<size_t>(c.sw + 3) * static_cast<size_t>(c.sh + 2));
+        for (size_t i = 0; i < src.size(); ++i)
+            src[i] = (static_cast<uint32_t>(i * 37) & 0xFF) << 24 | (random() & 0xFFFFFF);
+        const int framePitch = 64, frameH = 24;
+        std::vector<uint32_t> under(static_cast<size_t>(framePitch * frameH));
+        for (uint32_t& p : under) p = 0xFF000000u | (random() & 0xFFFFFF);
+        const engine::ScaledCopy copy{src.data(), c.sw + 3, 2, 1, c.sw, c.sh, 5, 3, c.dw, c.dh, c.tint};
+        // Clipped on the left and at the bottom.
+        const int x0 = 7, y0 = 0, x1 = framePitch, y1 = 3 + c.dh - 1;
+        std::vector<uint32_t> blended = under, copied = under;
+        engine::BlendArgbScaled(copy, blended.data(), framePitch, x0, y0, x1, y1);
+        engine::CopyArgbScaled(copy, copied.data(), framePitch, x0, y0, x1, y1);
+        int wrong = 0;
+        for (int y = 0; y < frameH; ++y) {
+            for (int x = 0; x < framePitch; ++x) {
+                const size_t at = static_cast<size_t>(y * framePitch + x);
+                uint32_t blendWant = under[at], copyWant = under[at];
+                if (x >= std::max(x0, copy.dx) && x < std::min(x1, copy.dx + c.dw) && y >= std::max(y0, copy.dy) &&
+                    y < std::min(y1, copy.dy + c.dh)) {
+                    const int sx = copy.sx + std::min((2 * (x - copy.dx) + 1) * c.sw / (2 * c.dw), c.sw - 1);
+                    const int sy = copy.sy + std::min((2 * (y - copy.dy) + 1) * c.sh / (2 * c.dh), c.sh - 1);
+                    uint32_t p = src[static_cast<size_t>(sy * copy.srcPitch + sx)];
+                    if (p >> 24) p = engine::TintArgbPixel(p, c.tint);
+                    copyWant = p;
+                    blendWant = BlendArgbPixel(p, under[at]);
+                }
+                wrong += blended[at] != blendWant;
+                wrong += copied[at] != copyWant;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
