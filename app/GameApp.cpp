@@ -37,6 +37,7 @@ engine::EngineOptions OptionsFrom(const CommandLine& commandLine, const std::fil
     options.dataDir = dataDir;
     options.seed = seed;
     options.signInFails = commandLine.signInFails;
+    options.backgroundSaves = true;
     return options;
 }
 

@@ -1,7 +1,9 @@
 // One frame of a full battle drawn with SDL's software renderer at 1080 x 1920 on the real battle
 // scene: six tanks with their bars and icons, shells in flight from both sides, a burning tank, a
 // smoke screen, the field's dressing and the screen's buttons. The game's budget is 8 ms (median);
-// on a busy shared x86-64 machine with AVX2 it takes about 2.1 ms, 3.6 to 3.9 ms played on.
+// the aim is 2 ms, 3 ms played on. On a busy shared x86-64 machine with AVX2 it takes about 1.8 ms
+// (2.1 ms before the field's tiles stood in for the clear), 3.0 to 3.4 ms played on (4.1 ms before
+// fading copies and turned copies were made cheaper).
 #include <benchmark/benchmark.h>
 
 #include "BusyMoment.h"
@@ -26,6 +28,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["rotated"] = d.rotatedCopies;
     state.counters["blendMpx"] = static_cast<double>(d.blendedPixels) / 1e6;
     state.counters["opaqueMpx"] = static_cast<double>(d.opaquePixels) / 1e6;
+    state.counters["cleared"] = d.clearSkipped ? 0 : 1;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -48,6 +51,7 @@ void BM_BattleFramePlaying(benchmark::State& state) {
     const engine::DrawStats& d = backend.renderer()->stats();
     state.counters["scaled"] = d.scaledCopies;
     state.counters["blendMpx"] = static_cast<double>(d.blendedPixels) / 1e6;
+    state.counters["cleared"] = d.clearSkipped ? 0 : 1;
 }
 BENCHMARK(BM_BattleFramePlaying)
     ->Unit(benchmark::kMillisecond)

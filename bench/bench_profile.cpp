@@ -1,5 +1,7 @@
 // Saving and loading a full profile: 24 upgraded tanks and the 30 contracts, as the game does
-// when it goes to the background, after a battle and at start.
+// when it goes to the background, after a battle and at start. The game's budget is 1 ms on the
+// game thread for a save: the file is written by a background writer (BM_SaveGameInBackground);
+// BM_SaveGameWithFlush is the same save written on the calling thread, fsyncs and all.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,7 +19,7 @@ namespace {
 // One engine on a data folder of its own with a started store holding a full garage.
 class FullProfile {
 public:
-    FullProfile() : engine_(Options()) {
+    explicit FullProfile(bool backgroundSaves = false) : engine_(Options(backgroundSaves)) {
         catalogue_ = std::make_shared<const Catalogue>(Catalogue::Load(content::ContentFolder() / "catalogue"));
         engine_.Build([&] {
             store_ = &engine_.CreateGameObject("Storage").AddComponent<Storage>();
@@ -44,8 +46,9 @@ public:
     Storage& store() { return *store_; }
 
 private:
-    static engine::EngineOptions Options() {
+    static engine::EngineOptions Options(bool backgroundSaves) {
         engine::EngineOptions options;
+        options.backgroundSaves = backgroundSaves;
         options.dataDir = std::filesystem::temp_directory_path() / "kestrava-bench-profile";
         options.logToStderr = false;
         return options;
@@ -69,6 +72,15 @@ void BM_SaveGameWithFlush(benchmark::State& state) {
     for (auto _ : state) profile.store().SaveGame(false, false);
 }
 BENCHMARK(BM_SaveGameWithFlush)->Unit(benchmark::kMicrosecond);
+
+// The same save as the game makes it: what the game thread spends before going on with its
+// frame (the keys, the file's text, handing it to the writer).
+void BM_SaveGameInBackground(benchmark::State& state) {
+    FullProfile profile(true);
+    for (auto _ : state) profile.store().SaveGame(false, false);
+    if (!profile.engine().prefs().WaitForBackgroundSaves()) state.SkipWithError("a background save failed");
+}
+BENCHMARK(BM_SaveGameInBackground)->Unit(benchmark::kMicrosecond);
 
 // The profile as the store reads it at start, from the keys in memory.
 void BM_LoadProfile(benchmark::State& state) {

@@ -21,6 +21,7 @@ Engine::Engine(EngineOptions options)
     if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
     physics_ = std::make_unique<PhysicsWorld>(*this);
     prefs_ = std::make_unique<Prefs>(log_, options_.dataDir / Prefs::kFileName);
+    prefs_->SetBackgroundSaves(options_.backgroundSaves);
     device_ = std::make_unique<Device>(log_);
     input_ = std::make_unique<Input>();
     audio_ = std::make_unique<SilentAudio>();
@@ -286,6 +287,7 @@ void Engine::RunFrame(float dt) {
     time_.deltaTime_ = owed;
     time_.time_ += owed;
 
+    prefs_->ReportBackgroundFailures();
     input_->BeginFrame();
     backend_->PollEvents(*this);
 
@@ -453,6 +455,7 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) {
 void Engine::SetApplicationPaused(bool paused) {
     ForEachObject(
         [paused, this](GameObject& o) { CallHookOn(o, 0, [paused](Component& c) { c.OnApplicationPause(paused); }); });
+    if (paused) prefs_->WaitForBackgroundSaves();
 }
 
 void Engine::Quit() {
@@ -466,6 +469,7 @@ void Engine::Quit() {
             }
         });
     }
+    prefs_->WaitForBackgroundSaves();
     quitRequested_ = true;
 }
 

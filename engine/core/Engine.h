@@ -34,6 +34,9 @@ struct EngineOptions {
     float frameTime = 1.f / 60.f;
     // The local game-services account refuses every sign-in, so its error path can be seen.
     bool signInFails = false;
+    // Preferences saved with SaveInBackground are written by a thread of their own, so a frame
+    // never waits for the disk. Off, they are on disk when the call returns (what tests read).
+    bool backgroundSaves = false;
 };
 
 // Owns every engine service and runs frames. A test builds one, fills a scene and steps it.
@@ -117,8 +120,11 @@ public:
     // so a lookup over every object may keep its answer until then.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
+    // Going to the background (paused) waits for the saves its hooks made: the system may end a
+    // paused game without a word.
     void SetApplicationPaused(bool paused);
-    // Raises OnApplicationQuit once and asks the app loop to stop.
+    // Raises OnApplicationQuit once and asks the app loop to stop; returns once the saves it made
+    // are on disk.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 

@@ -26,6 +26,16 @@ fs::path FolderOf(const fs::path& file) {
     return dir.empty() ? fs::path(".") : dir;
 }
 
+// Writes of this process under way (a background writer's save may be in progress on another thread).
+std::atomic<int> writesInFlight{0};
+
+struct InFlight {
+    InFlight() { ++writesInFlight; }
+    ~InFlight() { --writesInFlight; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
+
 // A new temp file next to the target; O_EXCL so two saves never share one.
 int CreateTemp(const fs::path& target, fs::path& temp) {
     static std::atomic<unsigned> counter{0};
@@ -99,6 +109,7 @@ std::string AtomicFile::TempPrefix(const fs::path& target) {
 
 bool AtomicFile::Write(const fs::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
                        std::string& error) {
+    const InFlight inFlight;
     const fs::path dir = FolderOf(target);
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -163,8 +174,9 @@ void AtomicFile::RemoveLeftovers(const fs::path& target) {
         if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(ignored)) continue;
         const std::optional<pid_t> writer = WriterOf(std::string_view(name).substr(prefix.size()));
         // Another live process may be in the middle of its save. A temp file of this very process
-        // is no save in progress: a save is done when Write returns.
-        if (!writer || (*writer != ::getpid() && IsRunning(*writer))) continue;
+        // is a save in progress only while one of its writes runs (on another thread).
+        if (!writer) continue;
+        if (*writer == ::getpid() ? writesInFlight > 0 : IsRunning(*writer)) continue;
         fs::remove(it->path(), ignored);
     }
 }

@@ -27,7 +27,8 @@ public:
 
     // Removes temp files an interrupted Write left next to `target`: those of processes that no
     // longer run. A temp file of a live process is its save in progress and stays; so does a
-    // file whose name does not say which process wrote it.
+    // file whose name does not say which process wrote it, and one of this process while one of
+    // its writes runs.
     static void RemoveLeftovers(const std::filesystem::path& target);
 
     // Temp files of `target` are named this, followed by "<pid>-<counter>" of the writer.

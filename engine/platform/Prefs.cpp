@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "core/LogValue.h"
+#include "platform/BackgroundFileWriter.h"
 
 namespace engine {
 
@@ -50,6 +51,12 @@ Prefs::Prefs(Log& log, fs::path file, Clock clock) : log_(log), file_(std::move(
     if (!clock_) clock_ = [] { return std::time(nullptr); };
     Load();
 }
+
+Prefs::~Prefs() {
+    if (writer_) WaitForBackgroundSaves();
+}
+
+Prefs::Prefs(Prefs&&) noexcept = default;
 
 void Prefs::Load() {
     AtomicFile::RemoveLeftovers(file_);
@@ -107,19 +114,56 @@ void Prefs::DeleteAll() {
     values_.clear();
 }
 
-bool Prefs::Save() {
+bool Prefs::ClearCorruptFile() {
     std::error_code ec;
     if (corruptInPlace_ && !fs::exists(fs::symlink_status(file_, ec))) corruptInPlace_ = false;
     if (corruptInPlace_ && !MoveCorruptAside("still unreadable")) {
         log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": the unreadable file there is kept");
         return false;
     }
+    return true;
+}
+
+bool Prefs::Save() {
+    // This write is newer than any background one: one still waiting is dropped, one being
+    // written is let finish first, so it cannot land over this one.
+    if (writer_) {
+        writer_->DropQueued();
+        writer_->Wait();
+        ReportBackgroundFailures();
+    }
+    if (!ClearCorruptFile()) return false;
     std::string error;
     if (!AtomicFile::Write(file_, PrefsFormat::Write(values_), beforeReplace_, error)) {
         log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": " + LogValue(error));
         return false;
     }
     return true;
+}
+
+void Prefs::SaveInBackground() {
+    if (!backgroundSaves_) {
+        Save();
+        return;
+    }
+    if (!ClearCorruptFile()) return;
+    if (!writer_) writer_ = std::make_unique<BackgroundFileWriter>(file_);
+    writer_->Submit(PrefsFormat::Write(values_), beforeReplace_);
+}
+
+bool Prefs::WaitForBackgroundSaves() {
+    if (!writer_) return true;
+    writer_->Wait();
+    return ReportBackgroundFailures();
+}
+
+bool Prefs::ReportBackgroundFailures() {
+    if (!writer_) return true;
+    const std::vector<std::string> errors = writer_->TakeErrors();
+    for (const std::string& error : errors) {
+        log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": " + LogValue(error));
+    }
+    return errors.empty();
 }
 
 }  // namespace engine

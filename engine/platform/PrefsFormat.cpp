@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/StrictJson.h"
 
@@ -14,13 +16,40 @@ using nlohmann::json;
 
 namespace {
 
-bool IsUtf8(const std::string& s) {
-    try {
-        (void)json(s).dump();
-        return true;
-    } catch (const json::type_error&) {
-        return false;
+// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF): what the JSON
+// library accepts as text.
+bool IsUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more) return false;
+        if (p[1] < low || p[1] > high) return false;
+        for (int i = 2; i <= more; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF) return false;
+        }
+        p += more + 1;
     }
+    return true;
 }
 
 std::string ToHex(const std::string& bytes) {
@@ -76,21 +105,93 @@ json FloatJson(float f) {
     return d;
 }
 
-json ValueJson(const PrefsFormat::Value& value) {
-    json entry = json::object();
-    if (auto* i = std::get_if<int32_t>(&value)) {
-        entry["int"] = *i;
-    } else if (auto* f = std::get_if<float>(&value)) {
-        entry["float"] = FloatJson(*f);
-    } else {
-        const auto& s = std::get<std::string>(value);
-        if (IsUtf8(s)) {
-            entry["string"] = s;
-        } else {
-            entry["bytes"] = ToHex(s);
+// The text is written directly, laid out exactly as the JSON library's dump(2) lays it out (members
+// in key order, two spaces a level), at a fraction of the cost of building a document first.
+void AppendQuoted(std::string& out, std::string_view text) {
+    static const char digits[] = "0123456789abcdef";
+    out += '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += digits[c >> 4];
+                    out += digits[c & 15];
+                } else {
+                    out += ch;
+                }
         }
     }
-    return entry;
+    out += '"';
+}
+
+void AppendInt(std::string& out, int32_t value) {
+    char buf[16];
+    auto written = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, written.ptr);
+}
+
+// One value's typed members at the given indent ("int": 5), then, for a byte key, its "key"
+// member in its sorted place.
+void AppendValueMembers(std::string& out, const PrefsFormat::Value& value, const std::string* hexKey,
+                        std::string_view indent) {
+    auto member = [&](std::string_view name) {
+        out += indent;
+        out += '"';
+        out += name;
+        out += "\": ";
+    };
+    auto keyMember = [&](const char* before, const char* after) {
+        if (!hexKey) return;
+        out += before;
+        member("key");
+        AppendQuoted(out, *hexKey);
+        out += after;
+    };
+    if (auto* i = std::get_if<int32_t>(&value)) {
+        member("int");
+        AppendInt(out, *i);
+        keyMember(",\n", "");
+    } else if (auto* f = std::get_if<float>(&value)) {
+        member("float");
+        out += FloatJson(*f).dump();
+        keyMember(",\n", "");
+    } else {
+        const auto& text = std::get<std::string>(value);
+        if (IsUtf8(text)) {
+            // "key" sorts before "string".
+            keyMember("", ",\n");
+            member("string");
+            AppendQuoted(out, text);
+        } else {
+            member("bytes");
+            AppendQuoted(out, ToHex(text));
+            keyMember(",\n", "");
+        }
+    }
+    out += '\n';
 }
 
 bool ReadFloat(const json& j, float& out) {
@@ -157,19 +258,42 @@ bool ReadValue(const json& entry, const char* skip, PrefsFormat::Value& out) {
 }  // namespace
 
 std::string PrefsFormat::Write(const Values& values) {
-    json doc = {{"version", kVersion}, {"values", json::object()}};
-    json byteKeys = json::array();
+    std::string out;
+    out.reserve(64 + values.size() * 48);
+    out += "{\n";
+    std::vector<std::pair<std::string, const Value*>> byteKeys;
+    bool first = true;
+    std::string members;  // of "values"
     for (const auto& [key, value] : values) {
-        json entry = ValueJson(value);
-        if (IsUtf8(key)) {
-            doc["values"][key] = std::move(entry);
-        } else {
-            entry["key"] = ToHex(key);
-            byteKeys.push_back(std::move(entry));
+        if (!IsUtf8(key)) {
+            byteKeys.emplace_back(ToHex(key), &value);
+            continue;
         }
+        members += first ? "\n" : ",\n";
+        first = false;
+        members += "    ";
+        AppendQuoted(members, key);
+        members += ": {\n";
+        AppendValueMembers(members, value, nullptr, "      ");
+        members += "    }";
     }
-    if (!byteKeys.empty()) doc["byteKeys"] = std::move(byteKeys);
-    return doc.dump(2) + "\n";
+    if (!byteKeys.empty()) {
+        out += "  \"byteKeys\": [";
+        for (size_t i = 0; i < byteKeys.size(); ++i) {
+            out += i == 0 ? "\n" : ",\n";
+            out += "    {\n";
+            AppendValueMembers(out, *byteKeys[i].second, &byteKeys[i].first, "      ");
+            out += "    }";
+        }
+        out += "\n  ],\n";
+    }
+    out += "  \"values\": {";
+    out += members;
+    out += first ? "}" : "\n  }";
+    out += ",\n  \"version\": ";
+    AppendInt(out, kVersion);
+    out += "\n}\n";
+    return out;
 }
 
 uint64_t PrefsFormat::Digest(const Values& values) {

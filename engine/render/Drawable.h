@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "core/Component.h"
+#include "render/Renderer.h"
 
 namespace engine {
 
@@ -15,6 +18,9 @@ public:
     // True for things laid out in canvas units rather than placed in the world.
     virtual bool screenSpace() const { return false; }
     virtual void Draw(Renderer& r, const Camera& camera) = 0;
+    // The output pixels this frame's Draw will surely cover with opaque pixels, whatever lies
+    // under them; none when it cannot say. Lets the frame skip clearing what the field covers.
+    virtual std::optional<PixelRect> OpaqueCover(Renderer&, const Camera&) { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -183,16 +183,36 @@ void StretchArgb(const ScaledCopy& c, uint32_t* frame, int framePitch, int x0, i
         columns[static_cast<size_t>(x - x0)] = c.sx + static_cast<int>(std::min<int64_t>(at, c.sw - 1));
     }
     const bool tinted = c.tint != 0xFFFFFFFFu;
+    // Unscaled, each row is a run of the source as it is; a tint of white at some alpha only
+    // scales the alpha byte (the colour channels times 255 / 255 stay as they are).
+    const bool unscaled = c.sw == c.dw && c.sh == c.dh;
+    const bool alphaOnly = (c.tint & 0xFFFFFFu) == 0xFFFFFFu;
+    const uint32_t tintAlpha = c.tint >> 24;
     std::vector<uint32_t> row(columns.size());
     for (int y = y0; y < y1; ++y) {
         const int64_t at = (int64_t{2 * (y - c.dy) + 1} * c.sh) / (2 * int64_t{c.dh});
         const uint32_t* srcRow =
             c.src + static_cast<std::ptrdiff_t>(c.sy + std::min<int64_t>(at, c.sh - 1)) * c.srcPitch;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const uint32_t p = srcRow[columns[i]];
-            row[i] = tinted && p >> 24 ? TintArgbPixel(p, c.tint) : p;
-        }
         uint32_t* out = frame + static_cast<std::ptrdiff_t>(y) * framePitch + x0;
+        const uint32_t* from = srcRow + c.sx + (x0 - c.dx);
+        if (unscaled && !tinted) {
+            if (blend)
+                BlendArgbOver(from, 0, out, 0, static_cast<int>(row.size()), 1);
+            else
+                std::copy(from, from + row.size(), out);
+            continue;
+        }
+        if (unscaled && alphaOnly) {
+            for (size_t i = 0; i < row.size(); ++i) {
+                const uint32_t p = from[i];
+                row[i] = (p & 0xFFFFFFu) | Div255((p >> 24) * tintAlpha) << 24;
+            }
+        } else {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const uint32_t p = srcRow[columns[i]];
+                row[i] = tinted && p >> 24 ? TintArgbPixel(p, c.tint) : p;
+            }
+        }
         if (blend)
             BlendArgbOver(row.data(), 0, out, 0, static_cast<int>(row.size()), 1);
         else
@@ -226,11 +246,29 @@ void DrawArgbRotated(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, 
     const float kx = static_cast<float>(c.sw) / c.w, ky = static_cast<float>(c.sh) / c.h;
     const bool tinted = c.tint != 0xFFFFFFFFu;
     std::vector<uint32_t> row(static_cast<size_t>(x1 - x0));
+    // Where along a row px (from the centre) the turned rectangle can lie: u in [0, w) bounds px by
+    // cosA, v in [0, h) by -sinA. Two pixels of slack each side, and the exact test per pixel below,
+    // keep the pixels the ones a test of every pixel of the bounds gives.
+    auto narrow = [](double k, double offset, double size, double& lo, double& hi) {
+        if (std::fabs(k) < 1e-6) return;
+        double a = (-size / 2 - offset) / k, b = (size / 2 - offset) / k;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f - c.cy;
+        double lo = -1e9, hi = 1e9;
+        narrow(cosA, static_cast<double>(py) * sinA, c.w, lo, hi);
+        narrow(-sinA, static_cast<double>(py) * cosA, c.h, lo, hi);
+        const double spanFrom = std::floor(lo + c.cx - 0.5) - 2, spanTo = std::ceil(hi + c.cx - 0.5) + 3;
+        const int rowX0 = spanFrom > x0 ? static_cast<int>(std::min<double>(spanFrom, x1)) : x0;
+        const int rowX1 = spanTo < x1 ? static_cast<int>(std::max<double>(spanTo, rowX0)) : x1;
+        // Stepped from the bounds' left edge as ever, so every px rounds as it did.
         float px = static_cast<float>(x0) + 0.5f - c.cx;
+        for (int x = x0; x < rowX0; ++x) px += 1;
         int first = -1, last = -1;
-        for (int x = x0; x < x1; ++x, px += 1) {
+        for (int x = rowX0; x < rowX1; ++x, px += 1) {
             // Back from the screen into the unturned rectangle, corner at 0, 0.
             const float u = px * cosA + py * sinA + c.w / 2, v = -px * sinA + py * cosA + c.h / 2;
             uint32_t p = 0;

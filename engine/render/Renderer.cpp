@@ -163,7 +163,7 @@ void Renderer::UpdateLayout() {
     offset_ = {std::floor((outW_ - kCanvasWidth * scale_) / 2), std::floor((outH_ - kCanvasHeight * scale_) / 2)};
 }
 
-void Renderer::BeginFrame(Color clear) {
+void Renderer::BeginFrame(Color clear, bool covered) {
     textRenders_ = 0;
     stats_ = {};
     UpdateLayout();
@@ -175,6 +175,12 @@ void Renderer::BeginFrame(Color clear) {
     c.a = 255;
     const RectF px = canvasPixels();
     const bool bars = px.x > 0 || px.y > 0 || px.w < static_cast<float>(outW_) || px.h < static_cast<float>(outH_);
+    // Every pixel the clear would set is drawn over opaquely before the frame is shown.
+    if (covered && skipCoveredClear_ && !bars && !clip_) {
+        stats_.clearSkipped = true;
+        ApplyClip();
+        return;
+    }
     SetFillMode(sdl_, bars ? SDL_Color{0, 0, 0, 255} : c);
     SDL_RenderClear(sdl_);
     if (bars) {
@@ -183,6 +189,52 @@ void Renderer::BeginFrame(Color clear) {
         SDL_RenderFillRectF(sdl_, &r);
     }
     ApplyClip();
+}
+
+bool Renderer::CoversOutput(std::span<const PixelRect> rects) const {
+    if (clip_ || outW_ <= 0 || outH_ <= 0) return false;
+    // Bands between the rectangles' top and bottom edges; in each, the rectangles spanning it
+    // must leave no column uncovered.
+    std::vector<int> edges{0, outH_};
+    for (const PixelRect& r : rects) {
+        if (r.x1 <= r.x0 || r.y1 <= r.y0) continue;
+        edges.push_back(std::clamp(r.y0, 0, outH_));
+        edges.push_back(std::clamp(r.y1, 0, outH_));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> spans;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
+        spans.clear();
+        for (const PixelRect& r : rects) {
+            if (r.x1 > r.x0 && r.y0 <= top && r.y1 >= bottom) spans.emplace_back(r.x0, r.x1);
+        }
+        std::sort(spans.begin(), spans.end());
+        int reached = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > reached) break;
+            reached = std::max(reached, to);
+        }
+        if (reached < outW_) return false;
+    }
+    return true;
+}
+
+std::optional<PixelRect> Renderer::OpaqueCover(Texture& texture, RectF rect, Color tint, float angle, bool flipX,
+                                               bool flipY) const {
+    // Only the plain SDL copy at the end of DrawTextureEx: it writes the texture's pixels as they are.
+    if (angle != 0 || flipX || flipY || texture.id() == textures_->whiteId() || Blends(texture.sdl()))
+        return std::nullopt;
+    if (Pack(ToSdl(tint)) != 0xFFFFFFFFu) return std::nullopt;
+    const Vec2 p = CanvasToPixels({rect.x, rect.y});
+    const float w = rect.w * scale_, h = rect.h * scale_;
+    if (std::lround(w) != texture.width() || std::lround(h) != texture.height()) return std::nullopt;
+    // SDL places the copy at the float corner cut to a whole pixel either way: the pixels both
+    // placements cover.
+    return PixelRect{static_cast<int>(std::ceil(p.x)), static_cast<int>(std::ceil(p.y)),
+                     static_cast<int>(std::floor(p.x)) + texture.width(),
+                     static_cast<int>(std::floor(p.y)) + texture.height()};
 }
 
 void Renderer::EndFrame() {

@@ -29,6 +29,11 @@ struct RectF {
     constexpr bool operator==(const RectF&) const = default;
 };
 
+// Output pixels [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // A corner of a triangle for DrawGeometry: canvas position, colour, texture coordinate 0..1.
 struct VertexF {
     Vec2 position;
@@ -49,6 +54,7 @@ struct DrawStats {
     int64_t blendedPixels = 0;  // everything drawn with blending
     int64_t opaquePixels = 0;   // copied or filled without blending
     int64_t scaledPixels = 0;   // of them, through the scaling or rotating paths
+    bool clearSkipped = false;  // opaque drawing covered the whole output
 };
 
 // Draws in canvas units onto an SDL renderer (a window's or a software one over a surface),
@@ -70,7 +76,18 @@ public:
     Log& log() { return *log_; }
 
     // Reads the output size and recomputes the letterbox; call at the start of every frame.
-    void BeginFrame(Color clear);
+    // `covered`: the frame's opaque drawing will cover every output pixel (see CoversOutput), so
+    // the clear is left out unless SetSkipCoveredClear turned that off.
+    void BeginFrame(Color clear, bool covered = false);
+    // Whether the rectangles together cover the whole output (after UpdateLayout); false while a
+    // clip is set, since it would cut the drawing short.
+    bool CoversOutput(std::span<const PixelRect> rects) const;
+    // Off clears every frame (kept for comparing the two pictures).
+    void SetSkipCoveredClear(bool on) { skipCoveredClear_ = on; }
+    // The output pixels DrawTextureEx with these arguments surely covers with the texture's own
+    // opaque pixels: an unblended texture copied unscaled, unturned, untinted and unclipped.
+    std::optional<PixelRect> OpaqueCover(Texture& texture, RectF canvasRect, Color tint, float angleDegrees, bool flipX,
+                                         bool flipY) const;
     // Only the letterbox part of BeginFrame: after a resize, before mapping pointer events.
     void UpdateLayout();
     float scale() const { return scale_; }  // output pixels per canvas unit
@@ -138,6 +155,7 @@ private:
     std::optional<RectF> clip_;
     SDL_Surface* frame_ = nullptr;
     bool ownTriangles_ = true;
+    bool skipCoveredClear_ = true;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;
     Vec2 offset_{};

@@ -32,8 +32,16 @@ std::vector<Drawable*> SceneRenderer::Collect(Engine& engine) {
 
 void SceneRenderer::DrawFrame(Engine& engine, Renderer& renderer) {
     const Camera& camera = Camera::main(engine);
-    renderer.BeginFrame(camera.backgroundColor);
-    for (Drawable* d : Collect(engine)) d->Draw(renderer, camera);
+    const std::vector<Drawable*> drawables = Collect(engine);
+    // The field's opaque tiles usually cover the whole frame, and then clearing it first is wasted.
+    renderer.UpdateLayout();
+    std::vector<PixelRect> cover;
+    for (Drawable* d : drawables) {
+        if (d->screenSpace()) break;
+        if (auto c = d->OpaqueCover(renderer, camera)) cover.push_back(*c);
+    }
+    renderer.BeginFrame(camera.backgroundColor, renderer.CoversOutput(cover));
+    for (Drawable* d : drawables) d->Draw(renderer, camera);
 }
 
 }  // namespace engine

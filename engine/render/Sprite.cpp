@@ -1,6 +1,7 @@
 #include "render/Sprite.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Transform.h"
 #include "render/Camera.h"
@@ -37,22 +38,40 @@ Texture* Sprite::Resolve(Renderer& r, const RectF& rect) {
     return r.textures().Load(texture, w, h);
 }
 
-void Sprite::Draw(Renderer& r, const Camera& camera) {
-    if (color.a <= 0) return;
-    const RectF rect = CanvasRect(camera);
-    if (rect.w <= 0 || rect.h <= 0) return;
+bool Sprite::Shown(const RectF& rect) const {
+    if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return false;
     // Off-canvas sprites cost nothing (the half-diagonal covers any rotation).
     const float reach = std::sqrt(rect.w * rect.w + rect.h * rect.h) / 2;
     const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
-    if (cx + reach < 0 || cy + reach < 0 || cx - reach > Renderer::kCanvasWidth || cy - reach > Renderer::kCanvasHeight)
-        return;
-    Texture* t = Resolve(r, rect);
+    return !(cx + reach < 0 || cy + reach < 0 || cx - reach > Renderer::kCanvasWidth ||
+             cy - reach > Renderer::kCanvasHeight);
+}
+
+void Sprite::Draw(Renderer& r, const Camera& camera) {
+    Texture* resolved = std::exchange(coverTexture_, nullptr);
+    const RectF rect = CanvasRect(camera);
+    if (!Shown(rect)) return;
+    Texture* t = resolved && coverRect_ == rect ? resolved : Resolve(r, rect);
     if (!t) return;
     const Vec3 scale = transform().lossyScale();
     const bool fx = flipX != (size.x * scale.x < 0);
     const bool fy = flipY != (size.y * scale.y < 0);
     // World rotation is counter-clockwise with y up; on the y-down canvas that is clockwise negative.
     r.DrawTextureEx(*t, rect, color, -transform().rotation(), fx, fy);
+}
+
+std::optional<PixelRect> Sprite::OpaqueCover(Renderer& r, const Camera& camera) {
+    coverTexture_ = nullptr;
+    const RectF rect = CanvasRect(camera);
+    if (!Shown(rect) || transform().rotation() != 0 || flipX || flipY) return std::nullopt;
+    const Vec3 scale = transform().lossyScale();
+    if (size.x * scale.x < 0 || size.y * scale.y < 0) return std::nullopt;
+    Texture* t = Resolve(r, rect);
+    if (!t) return std::nullopt;
+    // The draw that follows uses it rather than asking a texture source a second time.
+    coverTexture_ = t;
+    coverRect_ = rect;
+    return r.OpaqueCover(*t, rect, color, 0, false, false);
 }
 
 }  // namespace engine

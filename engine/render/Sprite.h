@@ -28,6 +28,7 @@ public:
     // The unrotated canvas rectangle the sprite covers.
     RectF CanvasRect(const Camera& camera) const;
     void Draw(Renderer& r, const Camera& camera) override;
+    std::optional<PixelRect> OpaqueCover(Renderer& r, const Camera& camera) override;
 
     // SVG art is rasterised at sizes rounded up to quarter-octave steps, so a sprite that
     // changes size does not make a new texture every frame.
@@ -35,6 +36,12 @@ public:
 
 private:
     Texture* Resolve(Renderer& r, const RectF& rect);
+    // Drawn at all: visible and on the canvas.
+    bool Shown(const RectF& rect) const;
+
+    // Resolved by OpaqueCover for the draw right after it, at this rectangle.
+    Texture* coverTexture_ = nullptr;
+    RectF coverRect_;
 };
 
 }  // namespace engine

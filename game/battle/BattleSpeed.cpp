@@ -21,7 +21,7 @@ void BattleSpeed::Press() {
     speed = fast() ? kNormal : kFast;
     engine::Prefs& prefs = engine().prefs();
     prefs.SetInt(kPrefsKey, speed);
-    prefs.Save();
+    prefs.SaveInBackground();
     Apply();
 }
 

@@ -35,7 +35,7 @@ void Storage::SaveGame(bool conq, bool gsave) {
         return;
     }
     WriteProfileKeys();
-    engine().prefs().Save();
+    engine().prefs().SaveInBackground();
     CloudSaveService* cloud = cloudSave.get();
     if (gsave && cloud && cloud->IsUserLoggedIn()) SaveGameToGoogleCloud(conq);
 }

@@ -1,5 +1,5 @@
 // A busy battle moment drawn headless: the shell trails the renderer fills into its frame itself
-// must look as SDL's own triangles did.
+// must look as SDL's own triangles did, and the clear left out under the field must not show.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +29,15 @@ uint32_t Pixel(SDL_Surface* s, int x, int y) {
         s->pixels)[static_cast<size_t>(y) * static_cast<size_t>(s->pitch / 4) + static_cast<size_t>(x)];
 }
 
+std::vector<uint32_t> Pixels(SDL_Surface* s) {
+    std::vector<uint32_t> out;
+    out.reserve(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) out.push_back(Pixel(s, x, y));
+    }
+    return out;
+}
+
 bool Near(uint32_t a, uint32_t b, int tolerance) {
     for (int shift = 0; shift < 24; shift += 8) {
         if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
@@ -37,9 +46,18 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-TEST(BattleFramePicture, TrailsFilledByHandLookAsSdlFilledThem) {
-    auto engine = std::make_unique<engine::Engine>(testing_support::QuietOptions("battle-frame-picture"));
+// The busy battle moment: shells in flight from both sides with their trails, a burning tank, a
+// smoke screen; drawn a few times, as in play, so the steady looks are ready-made.
+struct BusyBattle {
+    std::unique_ptr<engine::Engine> engine;
+    engine::SurfaceBackend* backend = nullptr;
+};
+
+void StageBusyBattle(BusyBattle& busy) {
+    busy.engine = std::make_unique<engine::Engine>(testing_support::QuietOptions("battle-frame-picture"));
+    auto& engine = busy.engine;
     auto owned = std::make_unique<engine::SurfaceBackend>(*engine);
+    busy.backend = owned.get();
     engine::SurfaceBackend& backend = *owned;
     engine->SetBackend(std::move(owned));
     engine->SetAudio(std::make_unique<engine::AudioSystem>(engine->log()));
@@ -69,6 +87,12 @@ TEST(BattleFramePicture, TrailsFilledByHandLookAsSdlFilledThem) {
     engine->RunFrames(2);
     // Drawn again and again, as in play, so the steady looks are ready-made.
     for (int i = 0; i < 4; ++i) backend.DrawNow();
+}
+
+TEST(BattleFramePicture, TrailsFilledByHandLookAsSdlFilledThem) {
+    BusyBattle busy;
+    ASSERT_NO_FATAL_FAILURE(StageBusyBattle(busy));
+    engine::SurfaceBackend& backend = *busy.backend;
 
     // Trails filled by the renderer itself, then by SDL: the same picture but for rounding.
     SDL_Surface* own = backend.surface();
@@ -91,6 +115,30 @@ TEST(BattleFramePicture, TrailsFilledByHandLookAsSdlFilledThem) {
     }
     // The trails' pixels are few; only the odd edge pixel may land on the other side.
     EXPECT_LT(off, 200) << off << " pixels differ by more than rounding (" << changed << " differ at all)";
+}
+
+// The field's opaque tiles cover the frame, so it is not cleared first: not one pixel may show
+// what lay there before.
+TEST(BattleFramePicture, LeavingOutTheClearUnderTheFieldChangesNoPixel) {
+    BusyBattle busy;
+    ASSERT_NO_FATAL_FAILURE(StageBusyBattle(busy));
+    engine::SurfaceBackend& backend = *busy.backend;
+    engine::Renderer& renderer = *backend.renderer();
+    SDL_Surface* frame = backend.surface();
+
+    renderer.SetSkipCoveredClear(false);
+    backend.DrawNow();
+    ASSERT_FALSE(renderer.stats().clearSkipped);
+    const std::vector<uint32_t> cleared = Pixels(frame);
+
+    renderer.SetSkipCoveredClear(true);
+    SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 255, 0, 255));  // what a stale frame would leave
+    backend.DrawNow();
+    ASSERT_TRUE(renderer.stats().clearSkipped) << "the field covers the frame";
+    const std::vector<uint32_t> skipped = Pixels(frame);
+    int differ = 0;
+    for (size_t i = 0; i < cleared.size(); ++i) differ += cleared[i] != skipped[i];
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

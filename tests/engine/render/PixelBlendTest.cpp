@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -90,6 +92,127 @@ Target MakeTarget(engine::Log& log, bool straight) {
         t.renderer->SetLookCache(false);
     }
     return t;
+}
+
+// Stretched and tinted copies, with their shortcuts for unscaled runs and tints that only fade,
+// must give per pixel what the nearest source pixel, tinted and blended one at a time, gives.
+TEST(PixelBlend, ScaledAndTintedCopiesMatchThePixelRules) {
+    struct Case {
+        const char* what;
+        int sw, sh, dw, dh;
+        uint32_t tint;
+    };
+    const Case cases[] = {
+        {"unscaled, untinted", 37, 9, 37, 9, 0xFFFFFFFFu},
+        {"unscaled, faded", 37, 9, 37, 9, 0x80FFFFFFu},
+        {"unscaled, almost gone", 37, 9, 37, 9, 0x01FFFFFFu},
+        {"unscaled, coloured", 37, 9, 37, 9, 0xFF80C040u},
+        {"unscaled, coloured and faded", 37, 9, 37, 9, 0x7F80C040u},
+        {"stretched, faded", 13, 5, 40, 11, 0x80FFFFFFu},
+        {"shrunk, coloured", 40, 11, 13, 5, 0xC0FF8000u},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every alpha, clear and solid included, under random colours.
+        std::vector<uint32_t> src(static_cast<size_t>(c.sw + 3) * static_cast<size_t>(c.sh + 2));
+        for (size_t i = 0; i < src.size(); ++i)
+            src[i] = (static_cast<uint32_t>(i * 37) & 0xFF) << 24 | (random() & 0xFFFFFF);
+        const int framePitch = 64, frameH = 24;
+        std::vector<uint32_t> under(static_cast<size_t>(framePitch * frameH));
+        for (uint32_t& p : under) p = 0xFF000000u | (random() & 0xFFFFFF);
+        const engine::ScaledCopy copy{src.data(), c.sw + 3, 2, 1, c.sw, c.sh, 5, 3, c.dw, c.dh, c.tint};
+        // Clipped on the left and at the bottom.
+        const int x0 = 7, y0 = 0, x1 = framePitch, y1 = 3 + c.dh - 1;
+        std::vector<uint32_t> blended = under, copied = under;
+        engine::BlendArgbScaled(copy, blended.data(), framePitch, x0, y0, x1, y1);
+        engine::CopyArgbScaled(copy, copied.data(), framePitch, x0, y0, x1, y1);
+        int wrong = 0;
+        for (int y = 0; y < frameH; ++y) {
+            for (int x = 0; x < framePitch; ++x) {
+                const size_t at = static_cast<size_t>(y * framePitch + x);
+                uint32_t blendWant = under[at], copyWant = under[at];
+                if (x >= std::max(x0, copy.dx) && x < std::min(x1, copy.dx + c.dw) && y >= std::max(y0, copy.dy) &&
+                    y < std::min(y1, copy.dy + c.dh)) {
+                    const int sx = copy.sx + std::min((2 * (x - copy.dx) + 1) * c.sw / (2 * c.dw), c.sw - 1);
+                    const int sy = copy.sy + std::min((2 * (y - copy.dy) + 1) * c.sh / (2 * c.dh), c.sh - 1);
+                    uint32_t p = src[static_cast<size_t>(sy * copy.srcPitch + sx)];
+                    if (p >> 24) p = engine::TintArgbPixel(p, c.tint);
+                    copyWant = p;
+                    blendWant = BlendArgbPixel(p, under[at]);
+                }
+                wrong += blended[at] != blendWant;
+                wrong += copied[at] != copyWant;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A turned copy looks only at the part of each row the rectangle can reach; it must give exactly
+// the pixels that testing every pixel of its bounds gives, at any angle, size and place.
+TEST(PixelBlend, TurnedCopiesGiveThePixelsOfTestingEveryPixel) {
+    // Every pixel of the bounds mapped back into the rectangle, nearest source pixel, as defined.
+    auto reference = [](const engine::RotatedCopy& c, std::vector<uint32_t>& frame, int pitch, int h) {
+        const double r = c.angle * std::numbers::pi / 180.0;
+        const float cosA = static_cast<float>(std::cos(r)), sinA = static_cast<float>(std::sin(r));
+        const float hx = (std::fabs(c.w * cosA) + std::fabs(c.h * sinA)) / 2;
+        const float hy = (std::fabs(c.w * sinA) + std::fabs(c.h * cosA)) / 2;
+        const int x0 = std::max(0, static_cast<int>(std::floor(c.cx - hx)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(c.cy - hy)));
+        const int x1 = std::min(pitch, static_cast<int>(std::ceil(c.cx + hx)));
+        const int y1 = std::min(h, static_cast<int>(std::ceil(c.cy + hy)));
+        const float kx = static_cast<float>(c.sw) / c.w, ky = static_cast<float>(c.sh) / c.h;
+        for (int y = y0; y < y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f - c.cy;
+            float px = static_cast<float>(x0) + 0.5f - c.cx;
+            for (int x = x0; x < x1; ++x, px += 1) {
+                const float u = px * cosA + py * sinA + c.w / 2, v = -px * sinA + py * cosA + c.h / 2;
+                if (!(u >= 0 && v >= 0 && u < c.w && v < c.h)) continue;
+                int ix = std::min(static_cast<int>(u * kx), c.sw - 1),
+                    iy = std::min(static_cast<int>(v * ky), c.sh - 1);
+                if (c.flipX) ix = c.sw - 1 - ix;
+                if (c.flipY) iy = c.sh - 1 - iy;
+                uint32_t p = c.src[static_cast<std::ptrdiff_t>(c.sy + iy) * c.srcPitch + c.sx + ix];
+                if (c.tint != 0xFFFFFFFFu && p >> 24) p = engine::TintArgbPixel(p, c.tint);
+                uint32_t& d = frame[static_cast<size_t>(y * pitch + x)];
+                d = BlendArgbPixel(p, d);
+            }
+        }
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float angles[] = {0, 0.001f, 30, 45, 89.999f, 90, 90.25f, 135, 179.5f, 180, 269.9f, 270, 333.3f, -12};
+    const int pitch = 96, h = 96;
+    std::vector<uint32_t> src(40 * 30);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (static_cast<uint32_t>(i * 53) & 0xFF) << 24 | (random() & 0xFFFFFF);
+    for (int round = 0; round < 400; ++round) {
+        const float angle = round < static_cast<int>(std::size(angles)) ? angles[round] : unit(random) * 720 - 360;
+        const engine::RotatedCopy copy{src.data(),
+                                       40,
+                                       1,
+                                       2,
+                                       37,
+                                       26,
+                                       unit(random) * 110 - 7,
+                                       unit(random) * 110 - 7,  // partly off the frame at times
+                                       2 + unit(random) * 60,
+                                       2 + unit(random) * 60,
+                                       angle,
+                                       (round & 1) != 0,
+                                       (round & 2) != 0,
+                                       round % 3 ? 0xFFFFFFFFu : 0x9080FFC0u};
+        SCOPED_TRACE(testing::Message() << "round " << round << " angle " << angle);
+        std::vector<uint32_t> frame(static_cast<size_t>(pitch * h));
+        for (uint32_t& p : frame) p = 0xFF000000u | (random() & 0xFFFFFF);
+        std::vector<uint32_t> want = frame;
+        engine::DrawArgbRotated(copy, frame.data(), pitch, 0, 0, pitch, h, true);
+        reference(copy, want, pitch, h);
+        int wrong = 0;
+        for (size_t i = 0; i < frame.size(); ++i) wrong += frame[i] != want[i];
+        ASSERT_EQ(wrong, 0);
+    }
 }
 
 TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
