@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
+#include "menus/ShopEntry.h"
 #include "shell/LoadingSellect.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -43,13 +44,20 @@ void TutorialPlayMenu::ReadStartingTanks() {
     const Storage* storage = Storage::instance;
     const Catalogue* catalogue = storage ? storage->catalogue.get() : nullptr;
     if (!catalogue) return;
-    auto record = [&](const std::string& name) -> std::shared_ptr<Tank> {
+    // The shop entry's record where the scene has the shop; a fresh record of the catalogue's
+    // starting kind otherwise.
+    auto record = [&](const engine::Ref<engine::GameObject>& entry, const std::string& name) -> std::shared_ptr<Tank> {
+        if (engine::GameObject* o = entry.get()) {
+            if (ShopEntry* shop = o->GetComponent<ShopEntry>()) {
+                if (std::shared_ptr<Tank> tank = shop->GetInfo()) return tank;
+            }
+        }
         const TankKind* kind = catalogue->FindKind(name);
         return kind ? Catalogue::MakeTank(*kind, engine().templates()) : nullptr;
     };
-    T50 = record(catalogue->shop.startingUSSR);
-    panzerIII = record(catalogue->shop.startingGERMANY);
-    Chaffe = record(catalogue->shop.startingUSA);
+    T50 = record(T50Butt, catalogue->shop.startingUSSR);
+    panzerIII = record(PanzerIIIButt, catalogue->shop.startingGERMANY);
+    Chaffe = record(ChaffeButton, catalogue->shop.startingUSA);
 }
 
 void TutorialPlayMenu::GermanyClick() {

@@ -42,6 +42,10 @@ public:
     std::string Country;
     // The tutorial battle team.
     TankList Assingned_to_battle;
+    // The shop entries whose records are the starting tanks of the USSR, Germany and the USA.
+    engine::Ref<engine::GameObject> T50Butt;
+    engine::Ref<engine::GameObject> PanzerIIIButt;
+    engine::Ref<engine::GameObject> ChaffeButton;
     // The starting tank records of the USSR, Germany and the USA.
     std::shared_ptr<Tank> T50;
     std::shared_ptr<Tank> panzerIII;

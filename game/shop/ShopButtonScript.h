@@ -6,6 +6,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "data/Tank.h"
+#include "menus/ShopEntry.h"
 
 class GarageScript;
 class ShopScript;
@@ -16,7 +17,7 @@ class Label;
 
 // One catalogue entry of a nation list in the shop: its name and price, and the press that shows
 // the tank in the shop. The shop's back button (and the back key) go through one entry.
-class ShopButtonScript : public engine::Component {
+class ShopButtonScript : public engine::Component, public ShopEntry {
 public:
     static constexpr const char* kNoName = "name_null";
     // How many leading steps of each upgrade track cost what the health track's steps cost.
@@ -41,7 +42,7 @@ public:
     // The shop's back button: closes the shop and opens the garage.
     void BackToGarage();
     // The record, its stats refreshed first when SetVarAutmically is set.
-    std::shared_ptr<Tank> GetInfo();
+    std::shared_ptr<Tank> GetInfo() override;
 
     int32_t EntryPrice() const { return price; }
 

@@ -9,11 +9,13 @@
 #include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
+#include "menus/TutorialPlayMenu.h"
 #include "platform/Input.h"
 #include "scenes/GameContent.h"
 #include "shell/AndroidMenuManager.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneTable.h"
+#include "shop/ShopButtonScript.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -95,6 +97,39 @@ TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToTheP
     EXPECT_TRUE(Shown("Canvas/MainMenu"));
     EXPECT_TRUE(Shown("Canvas/Scenery")) << "the back key shows the scenery again";
     EXPECT_FALSE(Shown("Canvas/PlayMenu"));
+}
+
+// The nation choice gives copies of the record the shop sells as the starting tank, one per
+// nation, never that record itself.
+TEST_F(MenuSceneTest, TheStartingTanksAreCopiesOfTheShopEntriesRecords) {
+    Tap("Canvas/MainMenu/Play");
+    auto* nations = engine.Find("Canvas/PlayMenu/NationChoice")->GetComponent<TutorialPlayMenu>();
+    ASSERT_NE(nations, nullptr);
+    const std::tuple<const char*, const char*, std::shared_ptr<Tank> TutorialPlayMenu::*> choices[] = {
+        {"Canvas/PlayMenu/NationChoice/USSR", "T-50", &TutorialPlayMenu::T50},
+        {"Canvas/PlayMenu/NationChoice/Germany", "Panzer III", &TutorialPlayMenu::panzerIII},
+        {"Canvas/PlayMenu/NationChoice/USA", "M24 Chaffe", &TutorialPlayMenu::Chaffe},
+    };
+    for (const auto& [button, name, field] : choices) {
+        const std::shared_ptr<Tank>& record = nations->*field;
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->name, name);
+        bool sold = false;
+        for (const auto& object : engine.scenes().GetActiveScene().objects()) {
+            if (!object) continue;
+            if (auto* entry = object->GetComponent<ShopButtonScript>()) sold = sold || entry->tank == record;
+        }
+        EXPECT_TRUE(sold) << name << " is the shop entry's own record";
+    }
+    const std::shared_ptr<Tank> sold = nations->T50;
+    Tap("Canvas/PlayMenu/NationChoice/USSR");
+    Tap("Canvas/PlayMenu/NationChoice/Choose");
+    const auto& owned = Storage::instance->PlayerOwnedTanks;
+    ASSERT_GE(owned.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(owned[k]->name, "T-50");
+        EXPECT_NE(owned[k], sold) << "slot " << k << " is a copy, not the shop's record";
+    }
 }
 
 // Each step of the contract and siege roads, and the one panel the back key must leave in front.

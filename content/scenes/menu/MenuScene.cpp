@@ -2,6 +2,7 @@
 
 #include "conquest/ConquestManager.h"
 #include "core/Engine.h"
+#include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "menus/ContractsMainMenu.h"
 #include "menus/ContractsMenuScript.h"
@@ -27,6 +28,7 @@
 #include "scenes/shell/Services.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
+#include "shop/ShopButtonScript.h"
 #include "ui/Image.h"
 #include "ui/LayoutRect.h"
 #include "ui/UiStyle.h"
@@ -55,6 +57,19 @@ void LinkStore(Storage& storage) {
     storage.conquestLink.save = [](ConquestManager& map) { map.SaveConquest(); };
     storage.conquestLink.open = [](ConquestManager& map) { map.LoadCQ(); };
     storage.conquestLink.close = [](ConquestManager& map) { map.Close(); };
+}
+
+// The nation choice reads its starting tanks from the shop entries that sell them.
+void LinkStartingTanks(TutorialPlayMenu& nations, const ShopView& shop, const Catalogue& catalogue) {
+    auto entryOf = [&](const std::string& name) -> engine::Ref<engine::GameObject> {
+        for (ShopButtonScript* entry : shop.entries) {
+            if (entry && entry->tank && entry->tank->name == name) return &entry->gameObject();
+        }
+        return {};
+    };
+    nations.T50Butt = entryOf(catalogue.shop.startingUSSR);
+    nations.PanzerIIIButt = entryOf(catalogue.shop.startingGERMANY);
+    nations.ChaffeButton = entryOf(catalogue.shop.startingUSA);
 }
 
 }  // namespace
@@ -102,7 +117,9 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
         const GarageScreens garage = GarageScreens::Build(ui, canvas);
         garage.Link(playMenu, mainMenu, backKey);
         // Over the garage, which it opens and returns to.
-        ShopView::Build(ui, canvas, content.catalogue.get()).Link(garage.garage, playMenu, backKey);
+        const ShopView shop = ShopView::Build(ui, canvas, content.catalogue.get());
+        shop.Link(garage.garage, playMenu, backKey);
+        LinkStartingTanks(nations, shop, *content.catalogue);
         ConquestScreens::Build(engine, ui, content).Link(playMenu, backKey, menuCamera);
 
         // The scene opens on the main menu; every other panel waits to be opened (the mode panels
