@@ -117,6 +117,14 @@ void TutorialPlayMenu::StartTutorialScene() {
     for (size_t i = 0; i < Assingned_to_battle.size() && i < storage->PlayerOwnedTanks.size(); ++i) {
         Assingned_to_battle[i] = storage->PlayerOwnedTanks[i];
     }
+    // A garage emptied meanwhile (a cloud copy from before the first run loaded over it) would
+    // send placeholders into a battle that cannot spawn them: say so and stay on this page, from
+    // which the player can still cancel the tutorial.
+    if (storage->PlayerOwnedTanks.size() < Assingned_to_battle.size()) {
+        engine().log().Warning("The tutorial battle needs three tanks in the garage; it was not started");
+        SetText(main, kNoTeamText);
+        return;
+    }
     storage->PlayerTanks = Assingned_to_battle;
     // The delay is not written: the last one written stands.
     LoadingSellect::Go(engine(), SceneId::TutorialBattle);

@@ -30,6 +30,8 @@ public:
         "So, we recommend you play the tutorial, to get a clue of how things work here, but if you want to discover "
         "it on your own you can do that too! If you want to play the tutorial, tap anywhere on the screen, otherwise "
         "press the cancel tutorial button.";
+    static constexpr std::string_view kNoTeamText =
+        "The tutorial battle needs three tanks in your garage. Press the cancel tutorial button to go on.";
 
     engine::Ref<engine::Label> main;
     engine::Ref<engine::Label> description;

@@ -163,6 +163,29 @@ TEST_F(FirstRunTest, TappingTheSecondStageHandsTheStartingTanksToTheTutorialBatt
     EXPECT_EQ(engine.scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
 }
 
+// A garage emptied after the nation was chosen (a cloud copy from before loaded over it) must not
+// start a battle with no tanks to spawn; the page says why and the tutorial can still be cancelled.
+TEST_F(FirstRunTest, AGarageWithoutThreeTanksDoesNotStartTheTutorialBattle) {
+    for (size_t kept : {0u, 2u}) {
+        SCOPED_TRACE(kept);
+        OpenPlayMenu();
+        nations->USSRClick();
+        nations->ChooseCountry();
+        store->PlayerOwnedTanks.resize(kept);
+        const int32_t sceneBefore = LoadingSellect::sceneIndex = -1;
+        const std::string scene = engine.scenes().GetActiveScene().name();
+        nations->StartTutorialScene();
+        EXPECT_EQ(LoadingSellect::sceneIndex, sceneBefore) << "no scene change asked";
+        EXPECT_EQ(nationsMain->text, TutorialPlayMenu::kNoTeamText);
+        EXPECT_EQ(store->PlayerOwnedTanks.size(), kept) << "the garage is left as it is";
+        engine.RunFrames(1);
+        EXPECT_EQ(engine.scenes().GetActiveScene().name(), scene);
+        nations->CancelTutorial();
+        EXPECT_FALSE(store->Tutorial);
+        store->Tutorial = true;
+    }
+}
+
 TEST_F(FirstRunTest, CancellingKeepsTheStartingGarageAndNeverShowsTheChoiceAgain) {
     OpenPlayMenu();
     nations->USSRClick();
