@@ -86,6 +86,9 @@ TEST_F(GarageSceneTest, TheGarageCardOpensTheGarageFilledFromTheStore) {
     EXPECT_TRUE(engine.Find("Canvas/Garage/Shop")->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(engine.Find("Canvas/Garage/Slot5")->GetComponent<engine::Button>()->interactable)
         << "an empty slot leads to the shop";
+    EXPECT_EQ(engine.Find("Canvas/Garage/Slot5/Buy")->GetComponent<engine::Label>()->color,
+              engine.Find("Canvas/Garage/Shop/Text")->GetComponent<engine::Label>()->color)
+        << "so its label reads like the live shop button's, not greyed";
 
     Tap("Canvas/Garage/Play");
     EXPECT_TRUE(Shown("Canvas/PlayMenu"));

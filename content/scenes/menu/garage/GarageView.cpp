@@ -45,8 +45,9 @@ GarageButtonScript& Slot(UiBuilder& ui, engine::GameObject& page, const std::str
     tankName.color = UiStyle::kText;
     slot.tank_name_text = tankName;
 
+    // An empty slot opens the shop, so its label reads as a live button's, not a greyed one.
     auto& buy = ui.Text(o, "Buy", inside, GarageView::kEmptySlot, UiStyle::kSmallSize, true);
-    buy.color = UiStyle::kDisabledText;
+    buy.color = UiStyle::kText;
     slot.tank_buy_text = buy;
 
     engine::Ref<GarageButtonScript> pressed(slot);
