@@ -21,8 +21,14 @@ fail() {
 [ -s "$work/data/prefs.json" ] || fail "no profile was saved"
 "$game" --headless --data-dir "$work/data" --seed 7 --script "$e2e/idle.script" >"$work/first.log" 2>&1 &
 first=$!
+# Watch the kernel's lock table rather than try the lock: a probe that takes the lock, however
+# briefly, can make the first game find the folder taken and leave.
+lock_is_held() {
+    inode=$(stat -c %i "$work/data/kestrava.lock" 2>/dev/null) || return 1
+    grep -q ":$inode " /proc/locks
+}
 tries=0
-while flock -n "$work/data/kestrava.lock" true; do
+while ! lock_is_held; do
     tries=$((tries + 1))
     [ $tries -gt 200 ] && fail "the first game never took the data folder"
     kill -0 "$first" 2>/dev/null || fail "the first game ended early: $(tail -3 "$work/first.log")"
