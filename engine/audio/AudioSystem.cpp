@@ -85,7 +85,7 @@ struct AudioSystem::Impl {
 };
 
 AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_unique<Impl>(log)) {
-    auto silent = [&](const std::string& why) { log.Warning("No audio device, sound is off: " + why); };
+    auto silent = [&](const std::string& why) { log.Warning("No audio device, sound is off: " + LogValue(why)); };
     // SDL_mixer is one per process: only one system may hold it.
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         silent("the device is in use by another audio system");
@@ -112,7 +112,7 @@ AudioSystem::AudioSystem(Log& log, AudioSettings settings) : impl_(std::make_uni
     impl_->channels = Mix_AllocateChannels(std::max(settings.mixChannels, 1));
     impl_->channelVoice.assign(static_cast<size_t>(impl_->channels), 0);
     impl_->channelChunk.assign(static_cast<size_t>(impl_->channels), nullptr);
-    log.Info(std::string("Audio: ") + driver + ", " + std::to_string(impl_->channels) + " channels");
+    log.Info("Audio: " + LogValue(driver) + ", " + std::to_string(impl_->channels) + " channels");
 }
 
 AudioSystem::~AudioSystem() {
