@@ -1,8 +1,8 @@
 // The cloud save text ("money|muted|tutorial|contracts...|24 tanks|9 territories|").
 //  - A refused text changes nothing in the profile; an accepted one gives the profile it holds.
 //  - An accepted text written back reads back the same.
-// The conquest map is not on main yet, so its own territory reader has no target; the cloud
-// text's check of each territory text is fuzzed here.
+// Each territory text inside it goes through the territory reader, which has a target of its own
+// (FuzzTerritoryText).
 #include <string>
 
 #include "FuzzCheck.h"
