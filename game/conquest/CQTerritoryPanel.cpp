@@ -13,21 +13,6 @@
 
 namespace {
 
-const char* TierNumeral(int32_t tier) {
-    switch (tier) {
-        case 1:
-            return "I";
-        case 2:
-            return "II";
-        case 3:
-            return "III";
-        case 4:
-            return "IV";
-        default:
-            return nullptr;
-    }
-}
-
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
     if (engine::Button* b = button.get()) b->interactable = on;
 }
@@ -55,7 +40,7 @@ void CQTerritoryPanel::InitalizePanel(int32_t _health, int32_t _power, int32_t t
         l->color = look.HealthColor(health, l->color);
     }
     if (engine::Label* l = TierTEXT.get()) {
-        if (const char* numeral = TierNumeral(tier)) l->text = numeral;
+        if (const char* numeral = TerritoryLook::TierNumeral(tier)) l->text = numeral;
     }
     if (engine::Label* l = PowerTEXT.get()) {
         l->text = std::string(TerritoryLook::PowerClass(power));

@@ -18,3 +18,18 @@ engine::Color TerritoryLook::PowerColor(int32_t power) const {
     if (power <= 199999) return healthmedium;
     return healthlow;
 }
+
+const char* TerritoryLook::TierNumeral(int32_t tier) {
+    switch (tier) {
+        case 1:
+            return "I";
+        case 2:
+            return "II";
+        case 3:
+            return "III";
+        case 4:
+            return "IV";
+        default:
+            return nullptr;
+    }
+}

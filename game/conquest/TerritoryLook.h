@@ -17,4 +17,6 @@ struct TerritoryLook {
     // "WEAK" up to 99999, "MEDIUM" up to 199999, "STRONG" above.
     static std::string_view PowerClass(int32_t power);
     engine::Color PowerColor(int32_t power) const;
+    // "I" to "IV" for tiers 1 to 4; null for any other tier.
+    static const char* TierNumeral(int32_t tier);
 };

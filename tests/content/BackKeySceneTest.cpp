@@ -14,24 +14,13 @@
 #include "platform/Input.h"
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
+#include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 
 namespace {
 
 using Panels = std::vector<std::string>;
-
-class BackKeyFeed final : public engine::Backend {
-public:
-    bool pressBack = false;
-    void PollEvents(engine::Engine& e) override {
-        if (!pressBack) return;
-        pressBack = false;
-        e.input().PressKey(engine::Key::Escape);
-        e.input().ReleaseKey(engine::Key::Escape);
-    }
-    void Render(engine::Engine&) override {}
-};
 
 // Every panel of the menu scene, outermost first.
 constexpr const char* kPanels[] = {
@@ -67,9 +56,7 @@ constexpr const char* kPanels[] = {
 class BackKeySceneTest : public ::testing::Test {
 public:
     void SetUp() override {
-        auto backend = std::make_unique<BackKeyFeed>();
-        keys = backend.get();
-        engine.SetBackend(std::move(backend));
+        keys = &testing_support::KeyFeed::Install(engine);
         content.Register(engine);
         LoadMenu();
         // The first run's six tanks, enough to attack in conquest.
@@ -91,10 +78,7 @@ public:
         ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
         engine.RunFrames(1);
     }
-    void Back() {
-        keys->pressBack = true;
-        engine.RunFrames(1);
-    }
+    void Back() { keys->Tap(engine, engine::Key::Escape); }
     Panels ShownPanels() {
         Panels shown;
         for (const char* p : kPanels) {
@@ -119,7 +103,7 @@ public:
 
     content::GameContent content = content::LoadGameContent();
     engine::Engine engine{testing_support::QuietOptions("back-key-scene")};
-    BackKeyFeed* keys = nullptr;
+    testing_support::KeyFeed* keys = nullptr;
 };
 
 TEST_F(BackKeySceneTest, OnePressFromEachPanelLeavesTheNextOneOutInFront) {

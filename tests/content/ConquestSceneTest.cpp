@@ -22,6 +22,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/menu/conquest/ConquestTankTemplates.h"
 #include "shell/SceneTable.h"
+#include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -30,24 +31,10 @@ namespace {
 
 using Panels = std::vector<std::string>;
 
-class BackKeyFeed final : public engine::Backend {
-public:
-    bool pressBack = false;
-    void PollEvents(engine::Engine& e) override {
-        if (!pressBack) return;
-        pressBack = false;
-        e.input().PressKey(engine::Key::Escape);
-        e.input().ReleaseKey(engine::Key::Escape);
-    }
-    void Render(engine::Engine&) override {}
-};
-
 class ConquestSceneTest : public ::testing::Test {
 public:
     void SetUp() override {
-        auto backend = std::make_unique<BackKeyFeed>();
-        keys = backend.get();
-        engine.SetBackend(std::move(backend));
+        keys = &testing_support::KeyFeed::Install(engine);
         content.Register(engine);
         engine.scenes().LoadScene(SceneTable::Index(SceneId::Menu));
         engine.RunFrames(3);
@@ -65,10 +52,7 @@ public:
         ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
         engine.RunFrames(1);
     }
-    void Back() {
-        keys->pressBack = true;
-        engine.RunFrames(1);
-    }
+    void Back() { keys->Tap(engine, engine::Key::Escape); }
     TerritorryScript& Territory(int i) {
         return *engine.FindObjectOfType<ConquestManager>()->territories[static_cast<size_t>(i)];
     }
@@ -85,7 +69,7 @@ public:
 
     content::GameContent content = content::LoadGameContent();
     engine::Engine engine{testing_support::QuietOptions("conquest-scene")};
-    BackKeyFeed* keys = nullptr;
+    testing_support::KeyFeed* keys = nullptr;
 };
 
 TEST_F(ConquestSceneTest, EnteringShowsTheMapThroughItsCameraAndLeavingSavesIt) {

@@ -16,31 +16,17 @@
 #include "shell/AudioManager.h"
 #include "shell/SceneTable.h"
 #include "shop/ShopButtonScript.h"
+#include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
 namespace {
 
-// Presses the back key at the point of the frame where the platform's keys arrive.
-class BackKeyFeed final : public engine::Backend {
-public:
-    bool pressBack = false;
-    void PollEvents(engine::Engine& e) override {
-        if (!pressBack) return;
-        pressBack = false;
-        e.input().PressKey(engine::Key::Escape);
-        e.input().ReleaseKey(engine::Key::Escape);
-    }
-    void Render(engine::Engine&) override {}
-};
-
 class MenuSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<BackKeyFeed>();
-        keys = backend.get();
-        engine.SetBackend(std::move(backend));
+        keys = &testing_support::KeyFeed::Install(engine);
         content.Register(engine);
         LoadMenu();
     }
@@ -56,14 +42,11 @@ protected:
         ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
         engine.RunFrames(1);
     }
-    void Back() {
-        keys->pressBack = true;
-        engine.RunFrames(1);
-    }
+    void Back() { keys->Tap(engine, engine::Key::Escape); }
 
     content::GameContent content = content::LoadGameContent();
     engine::Engine engine{testing_support::QuietOptions("menu-scene")};
-    BackKeyFeed* keys = nullptr;
+    testing_support::KeyFeed* keys = nullptr;
 };
 
 TEST_F(MenuSceneTest, TheFirstRunGoesFromTheMainMenuThroughTheNationChoiceToThePlayMenu) {

@@ -13,30 +13,17 @@
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
 #include "shop/ShopScript.h"
+#include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
 namespace {
 
-class EscapeFeed final : public engine::Backend {
-public:
-    bool pressBack = false;
-    void PollEvents(engine::Engine& e) override {
-        if (!pressBack) return;
-        pressBack = false;
-        e.input().PressKey(engine::Key::Escape);
-        e.input().ReleaseKey(engine::Key::Escape);
-    }
-    void Render(engine::Engine&) override {}
-};
-
 class ShopSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<EscapeFeed>();
-        keys = backend.get();
-        engine.SetBackend(std::move(backend));
+        keys = &testing_support::KeyFeed::Install(engine);
         content.Register(engine);
         engine.scenes().LoadScene(SceneTable::Index(SceneId::Menu));
         engine.RunFrames(3);
@@ -58,14 +45,11 @@ protected:
         ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
         engine.RunFrames(1);
     }
-    void Back() {
-        keys->pressBack = true;
-        engine.RunFrames(1);
-    }
+    void Back() { keys->Tap(engine, engine::Key::Escape); }
 
     content::GameContent content = content::LoadGameContent();
     engine::Engine engine{testing_support::QuietOptions("shop-scene")};
-    EscapeFeed* keys = nullptr;
+    testing_support::KeyFeed* keys = nullptr;
     Storage* store = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/menu/conquest/TerritoryMapLook.h"
 
 #include "art/ConquestMapArt.h"
+#include "conquest/TerritoryLook.h"
 #include "core/GameObject.h"
 #include "render/Sprite.h"
 #include "ui/Label.h"
@@ -8,18 +9,8 @@
 namespace content {
 
 std::string TerritoryMapLook::Roman(int tier) {
-    switch (tier) {
-        case 1:
-            return "I";
-        case 2:
-            return "II";
-        case 3:
-            return "III";
-        case 4:
-            return "IV";
-        default:
-            return "";
-    }
+    const char* numeral = TerritoryLook::TierNumeral(tier);
+    return numeral ? numeral : "";
 }
 
 void TerritoryMapLook::LateUpdate() {
