@@ -1,5 +1,6 @@
 #include "SimReport.h"
 
+#include <cmath>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -10,6 +11,16 @@ namespace {
 
 const char* SiegeName(int level) {
     return level == -1 ? "easy" : level == -2 ? "medium" : "hard";
+}
+
+// Seconds of a battle are at most hours, so scaled by 2^64 they fit and, from 2^-12 s up, they
+// are whole numbers (a double carries 53 bits); anything smaller rounds to the unit.
+ExactSeconds ToExact(double seconds) {
+    return static_cast<ExactSeconds>(std::nearbyint(std::ldexp(seconds, 64)));
+}
+
+double FromExact(ExactSeconds seconds) {
+    return std::ldexp(static_cast<double>(seconds), -64);
 }
 
 }  // namespace
@@ -23,7 +34,6 @@ SimReport SimReport::Summarise(const SimArgs& args, const std::vector<std::strin
     r.perks = args.loadout.perks.empty() ? "" : args.loadout.perksText;
     r.seed = args.seed;
     r.runs = static_cast<int>(results.size());
-    double seconds = 0, shots = 0, kills = 0, lost = 0;
     for (const BattleResult& b : results) {
         if (!b.ended) {
             ++r.stuck;
@@ -32,19 +42,22 @@ SimReport SimReport::Summarise(const SimArgs& args, const std::vector<std::strin
         } else {
             ++r.losses;
         }
-        seconds += b.seconds;
-        shots += b.shots;
-        kills += b.kills;
-        lost += b.playerTanksLost;
+        r.sumSeconds += ToExact(b.seconds);
+        r.sumShots += b.shots;
+        r.sumKills += b.kills;
+        r.sumPlayerTanksLost += b.playerTanksLost;
     }
-    if (r.runs > 0) {
-        const double n = r.runs;
-        r.meanSeconds = seconds / n;
-        r.meanShots = shots / n;
-        r.meanKills = kills / n;
-        r.meanPlayerTanksLost = lost / n;
-    }
+    r.ComputeMeans();
     return r;
+}
+
+void SimReport::ComputeMeans() {
+    if (runs <= 0) return;
+    const double n = runs;
+    meanSeconds = FromExact(sumSeconds) / n;
+    meanShots = static_cast<double>(sumShots) / n;
+    meanKills = static_cast<double>(sumKills) / n;
+    meanPlayerTanksLost = static_cast<double>(sumPlayerTanksLost) / n;
 }
 
 std::string SimReport::BattleName() const {

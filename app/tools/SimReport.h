@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,10 @@
 #include "SimArgs.h"
 
 namespace tools {
+
+// Battle seconds summed exactly, in units of 2^-64 s: the sum of a run is the same number however
+// its battles are split and added back together, where adding doubles depends on the order.
+__extension__ typedef __int128 ExactSeconds;
 
 // The totals of a simulation run, and their text and JSON forms.
 struct SimReport {
@@ -19,6 +24,11 @@ struct SimReport {
     int wins = 0;
     int losses = 0;
     int stuck = 0;
+    // Totals over the battles; the means are made from them.
+    ExactSeconds sumSeconds = 0;
+    int64_t sumShots = 0;
+    int64_t sumKills = 0;
+    int64_t sumPlayerTanksLost = 0;
     double meanSeconds = 0;
     double meanShots = 0;
     double meanKills = 0;
@@ -27,6 +37,8 @@ struct SimReport {
 
     static SimReport Summarise(const SimArgs& args, const std::vector<std::string>& team,
                                const std::vector<BattleResult>& results);
+    // The means from the totals and the runs.
+    void ComputeMeans();
     // "contract 7", "siege medium".
     std::string BattleName() const;
     // Lines of "what value".

@@ -33,7 +33,7 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         std::vector<BattleResult> results;
         results.reserve(static_cast<size_t>(a.runs));
         const auto began = std::chrono::steady_clock::now();
-        for (int i = 0; i < a.runs; ++i) results.push_back(sim.Play(a.level, team, a.loadout));
+        for (int i = 0; i < a.runs; ++i) results.push_back(sim.PlayBattle(a.first + i, a.level, team, a.loadout));
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
 
         SimReport report = SimReport::Summarise(a, team, results);

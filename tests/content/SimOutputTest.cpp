@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "BattleSimulator.h"
 #include "SimRun.h"
+#include "scenes/battle/BattleHandOff.h"
 
 namespace {
 
@@ -68,6 +70,47 @@ TEST(SimOutput, OtherSeedOtherBattles) {
     const auto jb = nlohmann::json::parse(b.out);
     EXPECT_EQ(ja["siege"], "easy");
     EXPECT_NE(ja["meanBattleSeconds"], jb["meanBattleSeconds"]);
+}
+
+// Battle k of a run plays the same alone as after battles 0 .. k-1 on the same engine: each has its
+// own random stream and clock, and nothing of one battle reaches the next.
+TEST(SimOutput, BattleAloneEqualsBattleInARun) {
+    const auto json = [](const std::vector<std::string>& args) {
+        std::vector<std::string> all{"--contract", "3", "--seed", "11", "--json", "--no-wall-time"};
+        all.insert(all.end(), args.begin(), args.end());
+        const SimResult r = Sim(all);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return nlohmann::json::parse(r.out);
+    };
+    const auto run = json({"--runs", "4"});
+    std::vector<nlohmann::json> one;
+    for (int k = 0; k < 4; ++k) one.push_back(json({"--first", std::to_string(k), "--count", "1"}));
+    double seconds = 0, shots = 0;
+    int wins = 0;
+    for (const auto& j : one) {
+        EXPECT_EQ(j["runs"], 1);
+        seconds += j["meanBattleSeconds"].get<double>();
+        shots += j["meanShots"].get<double>();
+        wins += j["wins"].get<int>();
+    }
+    EXPECT_NEAR(run["meanBattleSeconds"].get<double>(), seconds / 4, 1e-9);
+    EXPECT_EQ(run["meanShots"].get<double>(), shots / 4);
+    EXPECT_EQ(run["wins"].get<int>(), wins);
+    // Another index is another battle.
+    EXPECT_NE(one[0]["meanBattleSeconds"], one[2]["meanBattleSeconds"]);
+
+    // One engine playing battles out of order, after a battle of another contract: each is the
+    // battle its number gives. (One simulator at a time: the game's services are single.)
+    tools::BattleSimulator sim(11);
+    const auto& team = content::BattleHandOff::StartingTeamNames();
+    sim.PlayBattle(7, 12, team);
+    for (int k : {3, 1}) {
+        const tools::BattleResult r = sim.PlayBattle(k, 3, team);
+        EXPECT_EQ(r.seconds, one[k]["meanBattleSeconds"].get<double>()) << k;
+        EXPECT_EQ(r.shots, one[k]["meanShots"].get<double>()) << k;
+        EXPECT_EQ(r.win ? 1 : 0, one[k]["wins"].get<int>()) << k;
+        EXPECT_EQ(r.kills, one[k]["meanKills"].get<double>()) << k;
+    }
 }
 
 }  // namespace
