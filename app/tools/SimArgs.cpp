@@ -142,6 +142,7 @@ std::string SimArgs::Usage() {
            "                    [--levels LEVELS] [--perks PERKS]\n"
            "                    [--runs K | --first I --count N] [--seed S] [--json] [--no-wall-time]\n"
            "                    [--help]\n"
+           "       kestrava-sim merge FILE...\n"
            "Plays K autoplay battles on the battle scene, headless and as fast as the machine allows,\n"
            "and prints wins, losses, battles cut at the time cap (stuck), the win rate, the mean battle\n"
            "length in game seconds, the mean shots, kills and player tanks lost per battle, and the\n"
@@ -171,6 +172,9 @@ std::string SimArgs::Usage() {
            "  --json           print the report as one JSON object instead of text\n"
            "  --no-wall-time   leave out the wall time\n"
            "  --help, -h       print this text\n"
+           "A slice's JSON report (--first, --count) also carries the exact totals; merge adds such\n"
+           "reports of one run up, in any order, into the bytes one run of all their battles prints\n"
+           "(a slice's report again when they do not start at battle 0).\n"
            "Exit code: 0 done, 1 the content or a battle failed, 2 bad arguments.\n";
 }
 

@@ -20,6 +20,10 @@ struct SimReport {
     std::string levels;
     std::string perks;
     int runs = 0;
+    // A slice of a run (--first, --count) plays battles first .. first + runs - 1; its JSON form
+    // carries the totals too, so slices merge into the report of the whole run.
+    bool slice = false;
+    int64_t first = 0;
     uint64_t seed = 0;
     int wins = 0;
     int losses = 0;
@@ -45,6 +49,11 @@ struct SimReport {
     std::string Text() const;
     // One JSON object on one line.
     std::string Json() const;
+    // A slice's JSON form read back; sets error (and returns an empty report) when it is not one.
+    static SimReport FromJson(const std::string& text, std::string& error);
+    // Slices of one run, in any order, added up: a whole run's report when they cover battles from 0
+    // on, else a slice again. Sets error when they are of other battles or leave a gap or overlap.
+    static SimReport Merge(std::vector<SimReport> slices, std::string& error);
 };
 
 }  // namespace tools

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <exception>
+#include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "BattleSimulator.h"
@@ -13,7 +15,46 @@
 
 namespace tools {
 
+namespace {
+
+// kestrava-sim merge FILE...: slices' JSON reports added up into the one a single run prints.
+int Merge(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    std::vector<SimReport> slices;
+    for (const std::string& name : files) {
+        std::ifstream in(name, std::ios::binary);
+        if (!in) {
+            err << "kestrava-sim merge: cannot read " << name << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        slices.push_back(SimReport::FromJson(text.str(), error));
+        if (!error.empty()) {
+            err << "kestrava-sim merge: " << name << ": " << error << "\n";
+            return 2;
+        }
+    }
+    std::string error;
+    const SimReport merged = SimReport::Merge(std::move(slices), error);
+    if (!error.empty()) {
+        err << "kestrava-sim merge: " << error << "\n";
+        return 2;
+    }
+    out << merged.Json() << std::flush;
+    return 0;
+}
+
+}  // namespace
+
 int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args.front() == "merge") {
+        if (args.size() < 2) {
+            err << "kestrava-sim merge: name the reports to merge\n" << SimArgs::Usage();
+            return 2;
+        }
+        return Merge({args.begin() + 1, args.end()}, out, err);
+    }
     const SimArgs a = SimArgs::Parse(args);
     if (!a.error.empty()) {
         err << "kestrava-sim: " << a.error << "\n" << SimArgs::Usage();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -111,6 +115,64 @@ TEST(SimOutput, BattleAloneEqualsBattleInARun) {
         EXPECT_EQ(r.win ? 1 : 0, one[k]["wins"].get<int>()) << k;
         EXPECT_EQ(r.kills, one[k]["meanKills"].get<double>()) << k;
     }
+}
+
+// Slices of a run, merged in any order, print the bytes one run of all their battles prints; from
+// a later battle on they merge into a slice again. Files that do not fit together are refused.
+TEST(SimOutput, MergedSlicesEqualOneRun) {
+    const std::vector<std::string> base{"--contract", "2", "--seed", "5", "--json", "--no-wall-time"};
+    const auto slice = [&](int first, int count) {
+        std::vector<std::string> args = base;
+        for (const std::string& a :
+             {std::string("--first"), std::to_string(first), std::string("--count"), std::to_string(count)})
+            args.push_back(a);
+        const SimResult r = Sim(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out;
+    };
+    std::vector<std::string> whole = base;
+    whole.insert(whole.end(), {"--runs", "6"});
+    const std::string run = Sim(whole).out;
+
+    const auto dir = std::filesystem::temp_directory_path() / ("kestrava-merge-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = [&](const std::string& name, const std::string& text) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    // Battles 0..5 cut up three ways, the files named out of order.
+    const std::string s01 = file("a", slice(0, 1)), s15 = file("b", slice(1, 5)), s02 = file("c", slice(0, 2)),
+                      s23 = file("d", slice(2, 1)), s36 = file("e", slice(3, 3)), s06 = file("f", slice(0, 6));
+    const std::vector<std::vector<std::string>> covers{{s06}, {s15, s01}, {s36, s02, s23}};
+    for (const auto& files : covers) {
+        std::vector<std::string> args{"merge"};
+        args.insert(args.end(), files.begin(), files.end());
+        const SimResult m = Sim(args);
+        EXPECT_EQ(m.code, 0) << m.err;
+        EXPECT_EQ(m.out, run) << ::testing::PrintToString(files);
+    }
+    // Battles 2..5 merge into the slice that plays them.
+    EXPECT_EQ(Sim({"merge", s36, s23}).out, slice(2, 4));
+
+    const std::string whole6 = file("g", run);
+    const std::string other =
+        file("h", Sim({"--contract", "2", "--seed", "6", "--json", "--first", "1", "--count", "5"}).out);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused{
+        {{"merge", s01, s36}, "kestrava-sim merge: battles 1 to 2 are missing\n"},
+        {{"merge", s02, s15}, "kestrava-sim merge: battle 1 is in more than one report\n"},
+        {{"merge", s01, other}, "kestrava-sim merge: the reports are of different battles, teams or seeds\n"},
+        {{"merge", whole6},
+         "kestrava-sim merge: " + whole6 + ": not a slice's report (made with --first or --count)\n"},
+        {{"merge", (dir / "none").string()}, "kestrava-sim merge: cannot read " + (dir / "none").string() + "\n"},
+    };
+    for (const auto& [args, message] : refused) {
+        const SimResult r = Sim(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, message);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
