@@ -60,6 +60,7 @@ BattleSimulator::BattleSimulator(uint64_t seed, double timeCap)
     content::BuildServices(*engine_, content_);
     engine_->RunFrame(0);  // the store starts
     if (!Storage::instance) throw std::runtime_error("the profile store did not start");
+    startupErrors_ = errorsLogged_;
 }
 
 BattleSimulator::~BattleSimulator() {

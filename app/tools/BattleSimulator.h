@@ -68,6 +68,8 @@ public:
     Storage& storage();
     // Error-level log lines heard since start (content problems show up here).
     int errorsLogged() const { return errorsLogged_; }
+    // Of those, the ones heard while the simulator started (the same in every process of a run).
+    int startupErrors() const { return startupErrors_; }
 
 private:
     void SwitchTo(int sceneIndex);
@@ -80,6 +82,7 @@ private:
     engine::Connection logListener_;
     int idleScene_ = -1;
     int errorsLogged_ = 0;
+    int startupErrors_ = 0;
 };
 
 }  // namespace tools

@@ -118,6 +118,12 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
                 return a;
             }
             a.slice = true;
+        } else if (arg == "--jobs") {
+            if (!value(v)) return a;
+            if (!ParseNumber(v, a.jobs) || a.jobs < 1) {
+                a.error = "--jobs expects a whole number from 1, not \"" + v + "\"";
+                return a;
+            }
         } else if (arg == "--seed") {
             if (!value(v)) return a;
             if (!ParseNumber(v, a.seed)) {
@@ -140,8 +146,8 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
 std::string SimArgs::Usage() {
     return "usage: kestrava-sim [--contract N | --siege easy|medium|hard] [--team NAME,NAME,NAME]\n"
            "                    [--levels LEVELS] [--perks PERKS]\n"
-           "                    [--runs K | --first I --count N] [--seed S] [--json] [--no-wall-time]\n"
-           "                    [--help]\n"
+           "                    [--runs K | --first I --count N] [--seed S] [--jobs J] [--json]\n"
+           "                    [--no-wall-time] [--help]\n"
            "       kestrava-sim merge FILE...\n"
            "Plays K autoplay battles on the battle scene, headless and as fast as the machine allows,\n"
            "and prints wins, losses, battles cut at the time cap (stuck), the win rate, the mean battle\n"
@@ -169,6 +175,9 @@ std::string SimArgs::Usage() {
            "  --seed S         seed of the run: battle number i draws its random numbers from a stream\n"
            "                   of its own made of S and i, so it plays the same alone or in any run\n"
            "                   (default 1)\n"
+           "  --jobs J         play in J processes, each a run of consecutive battles, and add their\n"
+           "                   totals up in order: the report is the same for any J (default: one per\n"
+           "                   core)\n"
            "  --json           print the report as one JSON object instead of text\n"
            "  --no-wall-time   leave out the wall time\n"
            "  --help, -h       print this text\n"

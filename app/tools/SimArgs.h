@@ -21,6 +21,8 @@ struct SimArgs {
     // --first or --count was given: this is a slice of a longer run.
     bool slice = false;
     uint64_t seed = 1;
+    // Worker processes; 0: one per core.
+    int jobs = 0;
     bool json = false;
     bool wallTime = true;
     bool help = false;

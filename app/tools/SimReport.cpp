@@ -141,7 +141,8 @@ std::string SimReport::Json() const {
         j["sums"] = {{"battleSeconds2p64", ExactText(sumSeconds)},
                      {"shots", sumShots},
                      {"kills", sumKills},
-                     {"playerTanksLost", sumPlayerTanksLost}};
+                     {"playerTanksLost", sumPlayerTanksLost},
+                     {"errorsInBattles", errorsLogged - startupErrors}};
     }
     return j.dump() + "\n";
 }
@@ -182,6 +183,7 @@ SimReport SimReport::FromJson(const std::string& text, std::string& error) {
         r.sumShots = sums.at("shots").get<int64_t>();
         r.sumKills = sums.at("kills").get<int64_t>();
         r.sumPlayerTanksLost = sums.at("playerTanksLost").get<int64_t>();
+        r.startupErrors = r.errorsLogged - sums.at("errorsInBattles").get<int>();
     } catch (const std::exception&) {
         error = "a slice's report with a missing or wrong field";
         return {};
@@ -214,7 +216,7 @@ SimReport SimReport::Merge(std::vector<SimReport> slices, std::string& error) {
         m.wins += s.wins;
         m.losses += s.losses;
         m.stuck += s.stuck;
-        m.errorsLogged += s.errorsLogged;
+        m.errorsLogged += s.errorsLogged - s.startupErrors;
         m.sumSeconds += s.sumSeconds;
         m.sumShots += s.sumShots;
         m.sumKills += s.sumKills;

@@ -38,6 +38,8 @@ struct SimReport {
     double meanKills = 0;
     double meanPlayerTanksLost = 0;
     int errorsLogged = 0;
+    // Of errorsLogged, the ones heard while the simulator started: a merge counts them once.
+    int startupErrors = 0;
 
     static SimReport Summarise(const SimArgs& args, const std::vector<std::string>& team,
                                const std::vector<BattleResult>& results);

@@ -55,6 +55,8 @@ TEST(SimArgs, ReadsEveryOption) {
         EXPECT_EQ(a.first, first);
         EXPECT_EQ(a.runs, count);
     }
+    EXPECT_EQ(SimArgs::Parse({}).jobs, 0) << "one per core";
+    EXPECT_EQ(SimArgs::Parse({"--jobs", "6"}).jobs, 6);
     for (const Accepted& c : cases) {
         const SimArgs a = SimArgs::Parse(c.args);
         EXPECT_FALSE(a.slice);
@@ -97,6 +99,8 @@ TEST(SimArgs, NamesWhatIsWrong) {
         {{"--first", "-1"}, "--first expects a battle number from 0, not \"-1\""},
         {{"--first", "x"}, "--first expects a battle number from 0, not \"x\""},
         {{"--count", "0"}, "--count expects a whole number from 1, not \"0\""},
+        {{"--jobs", "0"}, "--jobs expects a whole number from 1, not \"0\""},
+        {{"--jobs", "two"}, "--jobs expects a whole number from 1, not \"two\""},
         {{"--first", "3", "--runs", "4"}, "--runs cannot be used with --first or --count"},
         {{"--runs", "4", "--count", "2"}, "--runs cannot be used with --first or --count"},
     };

@@ -175,4 +175,31 @@ TEST(SimOutput, MergedSlicesEqualOneRun) {
     std::filesystem::remove_all(dir);
 }
 
+// Battles spread over worker processes print the bytes one process prints, in both forms and
+// for a slice; a worker's failure comes back as the run's own.
+TEST(SimOutput, SameBytesForAnyJobs) {
+    const std::vector<std::vector<std::string>> cases{
+        {"--contract", "2", "--seed", "5", "--runs", "9", "--json"},
+        {"--siege", "easy", "--seed", "3", "--runs", "4"},
+        {"--contract", "4", "--seed", "8", "--first", "3", "--count", "5", "--json"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c;
+        args.insert(args.end(), {"--no-wall-time", "--jobs", "1"});
+        const SimResult one = Sim(args);
+        ASSERT_EQ(one.code, 0) << one.err;
+        for (const char* jobs : {"3", "8"}) {
+            args.back() = jobs;
+            const SimResult many = Sim(args);
+            EXPECT_EQ(many.code, 0) << many.err;
+            EXPECT_EQ(many.out, one.out) << ::testing::PrintToString(args);
+            EXPECT_EQ(many.err, "");
+        }
+    }
+    const SimResult bad = Sim({"--contract", "31", "--runs", "4", "--jobs", "2"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "kestrava-sim: there is no contract 31\n");
+}
+
 }  // namespace
