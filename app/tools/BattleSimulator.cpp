@@ -19,6 +19,14 @@ namespace tools {
 
 namespace {
 
+// SplitMix64's finaliser: every bit of the input reaches every bit of the output.
+uint64_t SplitMix64(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
 // A preferences folder of our own, so a simulation never touches the player's profile.
 std::filesystem::path FreshDataDir() {
     static std::atomic<int> counter{0};
@@ -32,7 +40,7 @@ std::filesystem::path FreshDataDir() {
 }  // namespace
 
 BattleSimulator::BattleSimulator(uint64_t seed, double timeCap)
-    : timeCap_(timeCap), dataDir_(FreshDataDir()), content_(content::LoadGameContent()) {
+    : timeCap_(timeCap), seed_(seed), dataDir_(FreshDataDir()), content_(content::LoadGameContent()) {
     engine::EngineOptions options;
     options.dataDir = dataDir_;
     options.seed = seed;
@@ -52,6 +60,7 @@ BattleSimulator::BattleSimulator(uint64_t seed, double timeCap)
     content::BuildServices(*engine_, content_);
     engine_->RunFrame(0);  // the store starts
     if (!Storage::instance) throw std::runtime_error("the profile store did not start");
+    startupErrors_ = errorsLogged_;
 }
 
 BattleSimulator::~BattleSimulator() {
@@ -69,6 +78,17 @@ void BattleSimulator::SwitchTo(int sceneIndex) {
     engine_->scenes().LoadScene(sceneIndex);
     // No game time passes: the scene going out gets no fixed step, shell or timer in the switch.
     engine_->RunFrame(0);
+}
+
+uint64_t BattleSimulator::BattleSeed(uint64_t seed, int64_t index) {
+    return SplitMix64(SplitMix64(seed) ^ static_cast<uint64_t>(index));
+}
+
+BattleResult BattleSimulator::PlayBattle(int64_t index, int level, const std::vector<std::string>& team,
+                                         const TeamLoadout& loadout) {
+    engine_->RestartClock();
+    engine_->random().Seed(BattleSeed(seed_, index));
+    return Play(level, team, loadout);
 }
 
 BattleResult BattleSimulator::Play(int level, const std::vector<std::string>& team, const TeamLoadout& loadout) {

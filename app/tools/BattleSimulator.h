@@ -52,6 +52,13 @@ public:
     // of the named kinds, upgraded and given perks as the loadout says. Throws std::invalid_argument
     // for a level or a name the catalogue lacks.
     BattleResult Play(int level, const std::vector<std::string>& team, const TeamLoadout& loadout = {});
+    // Battle number `index` of a run: the clock starts again from zero and the game's random numbers
+    // from a stream of their own, BattleSeed(seed, index), so the battle plays the same whichever
+    // battles this engine played before it (or whether it played any).
+    BattleResult PlayBattle(int64_t index, int level, const std::vector<std::string>& team,
+                            const TeamLoadout& loadout = {});
+    // The seed of battle `index`'s random stream: a SplitMix64 mix of the run's seed and the index.
+    static uint64_t BattleSeed(uint64_t seed, int64_t index);
 
     // The cap for the battles from now on.
     void SetTimeCap(double seconds) { timeCap_ = seconds; }
@@ -61,17 +68,21 @@ public:
     Storage& storage();
     // Error-level log lines heard since start (content problems show up here).
     int errorsLogged() const { return errorsLogged_; }
+    // Of those, the ones heard while the simulator started (the same in every process of a run).
+    int startupErrors() const { return startupErrors_; }
 
 private:
     void SwitchTo(int sceneIndex);
 
     double timeCap_;
+    uint64_t seed_;
     std::filesystem::path dataDir_;
     content::GameContent content_;
     std::unique_ptr<engine::Engine> engine_;
     engine::Connection logListener_;
     int idleScene_ = -1;
     int errorsLogged_ = 0;
+    int startupErrors_ = 0;
 };
 
 }  // namespace tools

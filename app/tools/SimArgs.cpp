@@ -39,7 +39,7 @@ bool ParseTeam(const std::string& text, std::vector<std::string>& team) {
 
 SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
     SimArgs a;
-    bool contractGiven = false, siegeGiven = false;
+    bool contractGiven = false, siegeGiven = false, runsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -99,8 +99,29 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--runs") {
             if (!value(v)) return a;
+            runsGiven = true;
             if (!ParseNumber(v, a.runs) || a.runs < 1) {
                 a.error = "--runs expects a whole number from 1, not \"" + v + "\"";
+                return a;
+            }
+        } else if (arg == "--count") {
+            if (!value(v)) return a;
+            if (!ParseNumber(v, a.runs) || a.runs < 1) {
+                a.error = "--count expects a whole number from 1, not \"" + v + "\"";
+                return a;
+            }
+            a.slice = true;
+        } else if (arg == "--first") {
+            if (!value(v)) return a;
+            if (!ParseNumber(v, a.first) || a.first < 0) {
+                a.error = "--first expects a battle number from 0, not \"" + v + "\"";
+                return a;
+            }
+            a.slice = true;
+        } else if (arg == "--jobs") {
+            if (!value(v)) return a;
+            if (!ParseNumber(v, a.jobs) || a.jobs < 1) {
+                a.error = "--jobs expects a whole number from 1, not \"" + v + "\"";
                 return a;
             }
         } else if (arg == "--seed") {
@@ -118,13 +139,16 @@ SimArgs SimArgs::Parse(const std::vector<std::string>& args) {
             return a;
         }
     }
+    if (a.slice && runsGiven) a.error = "--runs cannot be used with --first or --count";
     return a;
 }
 
 std::string SimArgs::Usage() {
     return "usage: kestrava-sim [--contract N | --siege easy|medium|hard] [--team NAME,NAME,NAME]\n"
            "                    [--levels LEVELS] [--perks PERKS]\n"
-           "                    [--runs K] [--seed S] [--json] [--no-wall-time] [--help]\n"
+           "                    [--runs K | --first I --count N] [--seed S] [--jobs J] [--json]\n"
+           "                    [--no-wall-time] [--help]\n"
+           "       kestrava-sim merge FILE...\n"
            "Plays K autoplay battles on the battle scene, headless and as fast as the machine allows,\n"
            "and prints wins, losses, battles cut at the time cap (stuck), the win rate, the mean battle\n"
            "length in game seconds, the mean shots, kills and player tanks lost per battle, and the\n"
@@ -145,11 +169,21 @@ std::string SimArgs::Usage() {
            "                   by \",\" or \";\" and spelled as the game stores them; \"none\" for no perks.\n"
            "                   One group for every tank, or one per tank separated by \"/\":\n"
            "                   \"explosive_shell,focus;better_aim\", \"Dodge,smoke/none/better_aim\"\n"
-           "  --runs K         battles to play, one after another (default 1)\n"
-           "  --seed S         seed of the game's random numbers (default 1)\n"
+           "  --runs K         battles to play, numbers 0 to K-1 (default 1)\n"
+           "  --first I        play battles from number I of the run (default 0)\n"
+           "  --count N        play N battles, numbers I to I+N-1 (default 1)\n"
+           "  --seed S         seed of the run: battle number i draws its random numbers from a stream\n"
+           "                   of its own made of S and i, so it plays the same alone or in any run\n"
+           "                   (default 1)\n"
+           "  --jobs J         play in J processes, each a run of consecutive battles, and add their\n"
+           "                   totals up in order: the report is the same for any J (default: one per\n"
+           "                   core)\n"
            "  --json           print the report as one JSON object instead of text\n"
            "  --no-wall-time   leave out the wall time\n"
            "  --help, -h       print this text\n"
+           "A slice's JSON report (--first, --count) also carries the exact totals; merge adds such\n"
+           "reports of one run up, in any order, into the bytes one run of all their battles prints\n"
+           "(a slice's report again when they do not start at battle 0).\n"
            "Exit code: 0 done, 1 the content or a battle failed, 2 bad arguments.\n";
 }
 

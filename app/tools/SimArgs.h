@@ -16,7 +16,13 @@ struct SimArgs {
     // Upgrade levels and perks for the team; empty: fresh catalogue records.
     TeamLoadout loadout;
     int runs = 1;
+    // The battles played: numbers first .. first + runs - 1 of the run (--first, --count).
+    int64_t first = 0;
+    // --first or --count was given: this is a slice of a longer run.
+    bool slice = false;
     uint64_t seed = 1;
+    // Worker processes; 0: one per core.
+    int jobs = 0;
     bool json = false;
     bool wallTime = true;
     bool help = false;

@@ -1,10 +1,18 @@
 #include "SimRun.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <exception>
+#include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "BattleSimulator.h"
 #include "SimArgs.h"
@@ -13,7 +21,134 @@
 
 namespace tools {
 
+namespace {
+
+// kestrava-sim merge FILE...: slices' JSON reports added up into the one a single run prints.
+int Merge(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    std::vector<SimReport> slices;
+    for (const std::string& name : files) {
+        std::ifstream in(name, std::ios::binary);
+        if (!in) {
+            err << "kestrava-sim merge: cannot read " << name << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        slices.push_back(SimReport::FromJson(text.str(), error));
+        if (!error.empty()) {
+            err << "kestrava-sim merge: " << name << ": " << error << "\n";
+            return 2;
+        }
+    }
+    std::string error;
+    const SimReport merged = SimReport::Merge(std::move(slices), error);
+    if (!error.empty()) {
+        err << "kestrava-sim merge: " << error << "\n";
+        return 2;
+    }
+    out << merged.Json() << std::flush;
+    return 0;
+}
+
+// A slice played in this process: its report, or the exit code and the message.
+struct Outcome {
+    int code = 0;
+    std::string text;
+    SimReport report;
+};
+
+Outcome PlaySlice(const SimArgs& a, const std::vector<std::string>& team, int64_t first, int count) {
+    Outcome o;
+    try {
+        BattleSimulator sim(a.seed);
+        std::vector<BattleResult> results;
+        results.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) results.push_back(sim.PlayBattle(first + i, a.level, team, a.loadout));
+        SimArgs slice = a;
+        slice.first = first;
+        o.report = SimReport::Summarise(slice, team, results);
+        o.report.errorsLogged = sim.errorsLogged();
+        o.report.startupErrors = sim.startupErrors();
+    } catch (const std::invalid_argument& e) {
+        o = {2, std::string("kestrava-sim: ") + e.what() + "\n", {}};
+    } catch (const std::exception& e) {
+        o = {1, std::string("kestrava-sim: ") + e.what() + "\n", {}};
+    }
+    return o;
+}
+
+struct Worker {
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+void WriteAll(int fd, const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+// A process that plays its slice and writes back the slice's JSON report, or the message of what
+// went wrong with the exit code as its own.
+Worker StartWorker(const SimArgs& a, const std::vector<std::string>& team, int64_t first, int count) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("no pipe for a worker");
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("could not start a worker");
+    if (pid == 0) {
+        ::close(fds[0]);
+        SimArgs slice = a;
+        slice.slice = true;
+        const Outcome o = PlaySlice(slice, team, first, count);
+        WriteAll(fds[1], o.code == 0 ? o.report.Json() : o.text);
+        ::close(fds[1]);
+        // Nothing of the parent's (its streams, a test runner) may run again in the copy.
+        ::_exit(o.code);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+Outcome Finish(Worker& w) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(w.fd);
+    int status = 0;
+    while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    Outcome o;
+    if (!WIFEXITED(status)) return {1, "kestrava-sim: a worker was killed\n", {}};
+    o.code = WEXITSTATUS(status);
+    if (o.code != 0) {
+        o.text = text;
+        return o;
+    }
+    std::string error;
+    o.report = SimReport::FromJson(text, error);
+    if (!error.empty()) return {1, "kestrava-sim: a worker's report: " + error + "\n", {}};
+    return o;
+}
+
+}  // namespace
+
 int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args.front() == "merge") {
+        if (args.size() < 2) {
+            err << "kestrava-sim merge: name the reports to merge\n" << SimArgs::Usage();
+            return 2;
+        }
+        return Merge({args.begin() + 1, args.end()}, out, err);
+    }
     const SimArgs a = SimArgs::Parse(args);
     if (!a.error.empty()) {
         err << "kestrava-sim: " << a.error << "\n" << SimArgs::Usage();
@@ -28,28 +163,61 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "kestrava-sim: " << e << "\n";
         return 2;
     }
-    try {
-        BattleSimulator sim(a.seed);
-        std::vector<BattleResult> results;
-        results.reserve(static_cast<size_t>(a.runs));
-        const auto began = std::chrono::steady_clock::now();
-        for (int i = 0; i < a.runs; ++i) results.push_back(sim.Play(a.level, team, a.loadout));
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
-
-        SimReport report = SimReport::Summarise(a, team, results);
-        report.errorsLogged = sim.errorsLogged();
-        // Flushed first, so on a terminal the wall time follows the report.
-        out << (a.json ? report.Json() : report.Text()) << std::flush;
-        // The one number a seed cannot fix goes apart, so the report is the same bytes every time.
-        if (a.wallTime) err << "wall time " << std::fixed << std::setprecision(3) << wall.count() << " s\n";
-        return 0;
-    } catch (const std::invalid_argument& e) {
-        err << "kestrava-sim: " << e.what() << "\n";
-        return 2;
-    } catch (const std::exception& e) {
-        err << "kestrava-sim: " << e.what() << "\n";
-        return 1;
+    const int jobs = static_cast<int>(
+        std::min<int64_t>(a.runs, a.jobs > 0 ? a.jobs : std::max(1u, std::thread::hardware_concurrency())));
+    const auto began = std::chrono::steady_clock::now();
+    SimReport report;
+    if (jobs == 1) {
+        Outcome o = PlaySlice(a, team, a.first, a.runs);
+        if (o.code != 0) {
+            err << o.text;
+            return o.code;
+        }
+        report = o.report;
+    } else {
+        // Processes, not threads: the game's services are single (one store, one director).
+        std::vector<Worker> workers;
+        int64_t first = a.first;
+        try {
+            for (int j = 0; j < jobs; ++j) {
+                const int count = a.runs / jobs + (j < a.runs % jobs ? 1 : 0);
+                workers.push_back(StartWorker(a, team, first, count));
+                first += count;
+            }
+        } catch (const std::exception& e) {
+            for (Worker& w : workers) (void)Finish(w);
+            err << "kestrava-sim: " << e.what() << "\n";
+            return 1;
+        }
+        std::vector<SimReport> slices;
+        int code = 0;
+        std::string problem;
+        for (Worker& w : workers) {
+            const Outcome o = Finish(w);
+            if (o.code != 0 && code == 0) {
+                code = o.code;
+                problem = o.text;
+            }
+            if (o.code == 0) slices.push_back(o.report);
+        }
+        if (code != 0) {
+            err << problem;
+            return code;
+        }
+        std::string error;
+        report = SimReport::Merge(std::move(slices), error);
+        if (!error.empty()) {
+            err << "kestrava-sim: " << error << "\n";
+            return 1;
+        }
+        report.slice = a.slice;
     }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    // Flushed first, so on a terminal the wall time follows the report.
+    out << (a.json ? report.Json() : report.Text()) << std::flush;
+    // The one number a seed cannot fix goes apart, so the report is the same bytes every time.
+    if (a.wallTime) err << "wall time " << std::fixed << std::setprecision(3) << wall.count() << " s\n";
+    return 0;
 }
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 #include "core/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/SilentAudio.h"
 #include "physics/PhysicsWorld.h"
@@ -330,6 +331,21 @@ void Engine::RunFor(float seconds) {
 void Engine::CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
     for (Transform* child : o.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Engine::RestartClock() {
+    // Timed destroys of objects already gone (a scene unloaded in the last frame) wait for nothing.
+    std::erase_if(timedDestroy_, [](const TimedDestroy& t) { return !t.object; });
+    if (routines_.activeCount() != 0 || !timedDestroy_.empty())
+        throw std::logic_error("the clock restarts only with no routine waiting and no timed destroy");
+    const Time fresh;
+    time_.deltaTime_ = fresh.deltaTime_;
+    time_.unscaledDeltaTime_ = fresh.unscaledDeltaTime_;
+    time_.time_ = fresh.time_;
+    time_.unscaledTime_ = fresh.unscaledTime_;
+    time_.fixedTime_ = fresh.fixedTime_;
+    time_.fixedAccumulator_ = fresh.fixedAccumulator_;
+    time_.frameCount_ = fresh.frameCount_;
 }
 
 void Engine::Destroy(GameObject* object, float delaySeconds) {

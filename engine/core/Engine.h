@@ -49,6 +49,10 @@ public:
 
     Log& log() { return log_; }
     Time& time() { return time_; }
+    // Sets the game clock back to zero, as a fresh engine starts it, so what compares times (routine
+    // wake-ups, timed destroys) behaves the same whenever a session starts. Only between scenes:
+    // throws std::logic_error while a routine waits or a timed destroy is pending.
+    void RestartClock();
     Random& random() { return random_; }
     SceneManager& scenes() { return *scenes_; }
     TemplateRegistry& templates() { return templates_; }

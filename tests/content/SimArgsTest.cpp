@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,8 +42,25 @@ TEST(SimArgs, ReadsEveryOption) {
         {{"--help"}, 1, {}, 1, 1, false, true, true},
         {{"-h"}, 1, {}, 1, 1, false, true, true},
     };
+    // A slice of a run: battles first .. first + count - 1.
+    const std::vector<std::tuple<std::vector<std::string>, int64_t, int>> slices{
+        {{"--first", "5", "--count", "3"}, 5, 3},
+        {{"--count", "4"}, 0, 4},
+        {{"--first", "9000000000"}, 9000000000, 1},
+    };
+    for (const auto& [args, first, count] : slices) {
+        const SimArgs a = SimArgs::Parse(args);
+        EXPECT_EQ(a.error, "") << ::testing::PrintToString(args);
+        EXPECT_TRUE(a.slice);
+        EXPECT_EQ(a.first, first);
+        EXPECT_EQ(a.runs, count);
+    }
+    EXPECT_EQ(SimArgs::Parse({}).jobs, 0) << "one per core";
+    EXPECT_EQ(SimArgs::Parse({"--jobs", "6"}).jobs, 6);
     for (const Accepted& c : cases) {
         const SimArgs a = SimArgs::Parse(c.args);
+        EXPECT_FALSE(a.slice);
+        EXPECT_EQ(a.first, 0);
         const std::string shown = ::testing::PrintToString(c.args);
         EXPECT_EQ(a.error, "") << shown;
         EXPECT_EQ(a.level, c.level) << shown;
@@ -77,6 +96,13 @@ TEST(SimArgs, NamesWhatIsWrong) {
         {{"--team", "T-50,,KV-1"}, "--team expects one to three tank names separated by commas, not \"T-50,,KV-1\""},
         {{"--team", "T-50,"}, "--team expects one to three tank names separated by commas, not \"T-50,\""},
         {{"--team", "A,B,C,D"}, "--team expects one to three tank names separated by commas, not \"A,B,C,D\""},
+        {{"--first", "-1"}, "--first expects a battle number from 0, not \"-1\""},
+        {{"--first", "x"}, "--first expects a battle number from 0, not \"x\""},
+        {{"--count", "0"}, "--count expects a whole number from 1, not \"0\""},
+        {{"--jobs", "0"}, "--jobs expects a whole number from 1, not \"0\""},
+        {{"--jobs", "two"}, "--jobs expects a whole number from 1, not \"two\""},
+        {{"--first", "3", "--runs", "4"}, "--runs cannot be used with --first or --count"},
+        {{"--runs", "4", "--count", "2"}, "--runs cannot be used with --first or --count"},
     };
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(SimArgs::Parse(args).error, message) << ::testing::PrintToString(args);

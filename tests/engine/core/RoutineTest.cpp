@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,3 +120,25 @@ TEST_F(RoutineTest, RoutineMayDestroyItsOwner) {
 }
 
 }  // namespace
+
+// The clock restarts as a fresh engine's, and only while nothing waits on the old one: a routine's
+// wake-up or a timed destroy would otherwise come at another moment.
+TEST_F(RoutineTest, ClockRestartsOnlyWithNothingWaiting) {
+    Engine fresh{testing_support::QuietOptions("routine fresh")};
+    fresh.RunFrame(0.25f);
+    engine.RunFrames(5);
+    (void)runner.StartCoroutine(runner.Waits(1.f));
+    EXPECT_THROW(engine.RestartClock(), std::logic_error);
+    engine.RunFor(2.f);
+    GameObject& doomed = engine.CreateGameObject("doomed");
+    engine.Destroy(&doomed, 5.f);
+    EXPECT_THROW(engine.RestartClock(), std::logic_error);
+    engine.RunFor(6.f);
+
+    engine.RestartClock();
+    engine.RunFrame(0.25f);
+    EXPECT_EQ(engine.time().time(), fresh.time().time());
+    EXPECT_EQ(engine.time().fixedTime(), fresh.time().fixedTime());
+    EXPECT_EQ(engine.time().unscaledTime(), fresh.time().unscaledTime());
+    EXPECT_EQ(engine.time().frameCount(), fresh.time().frameCount());
+}
