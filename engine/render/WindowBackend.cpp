@@ -18,7 +18,12 @@ WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false) {
     if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
     vsync_ = engine.time().vSync();
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync_ ? "1" : "0");
-    // Flags 0: accelerated when there is a GPU, SDL's software renderer when not.
+    // SDL's software renderer drawing straight into the window's surface: our frames are flat 2D
+    // copies and blends, which it draws for a fraction of the CPU of a GL driver without a GPU
+    // (Mesa's llvmpipe), and it keeps that driver's ~90 MB out of the process. SDL_RENDER_DRIVER
+    // and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdlRenderer_) throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
