@@ -10,6 +10,7 @@
 #include "core/SdlPtr.h"
 #include "render/Texture.h"
 #include "ui/FontLibrary.h"
+#include "ui/TextUnderlays.h"
 #include "ui/UiDrawContext.h"
 
 namespace engine {
@@ -167,11 +168,12 @@ void Label::Draw(UiDrawContext& ctx) {
     const RectF box = rect();
     if (s.markup.plain.empty() || s.layout.widest <= 0 || color.a <= 0) return;
 
-    Raster want{s.markup.plain, s.size,      bold,  color.r,   color.g, color.b, linkColor.r,
-                linkColor.g,    linkColor.b, scale, alignment, box.w,   box.h,   {}};
+    Raster want{s.markup.plain, s.size,    bold,          color.r, color.g,   color.b, linkColor.r, linkColor.g,
+                linkColor.b,    underlays, underlayColor, scale,   alignment, box.w,   box.h,       {}};
     const bool same = texture_ && raster_.text == want.text && raster_.size == want.size && raster_.bold == want.bold &&
                       raster_.r == want.r && raster_.g == want.g && raster_.b == want.b && raster_.lr == want.lr &&
-                      raster_.lg == want.lg && raster_.lb == want.lb && raster_.scale == want.scale &&
+                      raster_.lg == want.lg && raster_.lb == want.lb && raster_.underlays == want.underlays &&
+                      raster_.underlayColor == want.underlayColor && raster_.scale == want.scale &&
                       raster_.alignment == want.alignment && raster_.boxW == want.boxW && raster_.boxH == want.boxH;
     if (!same) {
         TTF_Font* font = engine().service<FontLibrary>().Get(bold, PixelSize(s.size, scale));
@@ -185,44 +187,65 @@ void Label::Draw(UiDrawContext& ctx) {
         }
         const int pw = std::max(1, static_cast<int>(std::ceil((right - left) * scale)) + 1);
         const int ph = std::max(1, static_cast<int>(std::ceil(s.layout.height() * scale)));
-        const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888)};
-        if (!surface) return;
-        // Transparent pixels carry the text colour so blended glyph edges keep it.
-        SDL_FillRect(surface.get(), nullptr,
-                     SDL_MapRGBA(surface->format, Byte(color.r), Byte(color.g), Byte(color.b), 0));
-        const SDL_Color base{Byte(color.r), Byte(color.g), Byte(color.b), 255};
-        const SDL_Color link{Byte(linkColor.r), Byte(linkColor.g), Byte(linkColor.b), 255};
-        const std::string_view plain = s.markup.plain;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const auto& line = lines[i];
-            const int y = static_cast<int>(std::lround(s.layout.lineHeight * static_cast<float>(i) * scale));
-            const float lineLeft = (LineX(line, box.w) - left) * scale;
-            size_t pos = line.begin;
-            while (pos < line.end) {
-                // A run is a stretch that is all link (one link) or all plain text.
-                const TextMarkup::Link* here = s.markup.LinkAtByte(pos);
-                size_t end = line.end;
-                if (here) {
-                    end = std::min(end, here->end);
-                } else {
-                    for (const auto& l : s.markup.links) {
-                        if (l.begin > pos) end = std::min(end, l.begin);
+        // The text's lines in a base and a link colour on a surface of their own.
+        auto paint = [&](Color baseColor, Color linkColour, Uint8 alpha) {
+            SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888)};
+            if (!surface) return surface;
+            // Transparent pixels carry the text colour so blended glyph edges keep it.
+            SDL_FillRect(surface.get(), nullptr,
+                         SDL_MapRGBA(surface->format, Byte(baseColor.r), Byte(baseColor.g), Byte(baseColor.b), 0));
+            const SDL_Color base{Byte(baseColor.r), Byte(baseColor.g), Byte(baseColor.b), alpha};
+            const SDL_Color link{Byte(linkColour.r), Byte(linkColour.g), Byte(linkColour.b), alpha};
+            const std::string_view plain = s.markup.plain;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const auto& line = lines[i];
+                const int y = static_cast<int>(std::lround(s.layout.lineHeight * static_cast<float>(i) * scale));
+                const float lineLeft = (LineX(line, box.w) - left) * scale;
+                size_t pos = line.begin;
+                while (pos < line.end) {
+                    // A run is a stretch that is all link (one link) or all plain text.
+                    const TextMarkup::Link* here = s.markup.LinkAtByte(pos);
+                    size_t end = line.end;
+                    if (here) {
+                        end = std::min(end, here->end);
+                    } else {
+                        for (const auto& l : s.markup.links) {
+                            if (l.begin > pos) end = std::min(end, l.begin);
+                        }
                     }
+                    const std::string run(plain.substr(pos, end - pos));
+                    if (const SurfacePtr glyphs{TTF_RenderUTF8_Blended(font, run.c_str(), here ? link : base)}) {
+                        const int x = static_cast<int>(std::lround(
+                            lineLeft +
+                            static_cast<float>(TextWidth(font, plain.substr(line.begin, pos - line.begin)))));
+                        SDL_Rect at{x, y, glyphs->w, glyphs->h};
+                        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+                        SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
+                    }
+                    pos = end;
                 }
-                const std::string run(plain.substr(pos, end - pos));
-                if (const SurfacePtr glyphs{TTF_RenderUTF8_Blended(font, run.c_str(), here ? link : base)}) {
-                    const int x = static_cast<int>(std::lround(
-                        lineLeft + static_cast<float>(TextWidth(font, plain.substr(line.begin, pos - line.begin)))));
-                    SDL_Rect at{x, y, glyphs->w, glyphs->h};
-                    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
-                }
-                pos = end;
             }
+            return surface;
+        };
+        // The text's own alpha is applied when it is drawn, so a fading label keeps its texture.
+        SurfacePtr surface = paint(color, linkColor, 255);
+        if (!surface) return;
+        SDL_Point origin{0, 0};
+        if (!underlays.empty()) {
+            std::vector<SDL_Point> offsets;
+            for (const Vec2 o : underlays) {
+                offsets.push_back(
+                    {static_cast<int>(std::lround(o.x * scale)), static_cast<int>(std::lround(o.y * scale))});
+            }
+            const SurfacePtr dark = paint(underlayColor, underlayColor, Byte(underlayColor.a));
+            if (!dark) return;
+            surface = BakeTextUnderlays(surface.get(), dark.get(), offsets, origin);
+            if (!surface) return;
         }
         texture_ = r.CreateTexture(surface.get());
         r.CountTextRender();
-        want.local = {left, blockY, static_cast<float>(pw) / scale, static_cast<float>(ph) / scale};
+        want.local = {left - static_cast<float>(origin.x) / scale, blockY - static_cast<float>(origin.y) / scale,
+                      static_cast<float>(surface->w) / scale, static_cast<float>(surface->h) / scale};
         raster_ = std::move(want);
     }
     if (!texture_) return;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Color.h"
 #include "ui/TextLayout.h"
@@ -32,6 +33,11 @@ public:
     bool wrap = true;
     bool shrinkToFit = true;
     Color linkColor = Color::Hex(0x6FB7E8);
+    // Copies of the text in underlayColor beneath it, each moved by an offset in canvas units: a
+    // drop shadow, or a ring of them that outlines every letter so the text reads on any ground.
+    // They are baked into the label's one texture, so an outlined text costs one copy to draw.
+    std::vector<Vec2> underlays;
+    Color underlayColor = Color::Hex(0x1E2420);
 
     // The text as shown: markup taken out.
     std::string plainText() const;
@@ -64,6 +70,8 @@ private:
         int size = 0;
         bool bold = false;
         float r = -1, g = -1, b = -1, lr = -1, lg = -1, lb = -1;
+        std::vector<Vec2> underlays;
+        Color underlayColor;
         float scale = 0;
         Align alignment = Align::Center;
         float boxW = -1, boxH = -1;

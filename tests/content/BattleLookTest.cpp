@@ -170,9 +170,9 @@ TEST_F(BattleLookTest, HitPointPopupsRiseAndFade) {
     engine::GameObject* popup = &floating->gameObject();
     const engine::Ref<engine::GameObject> ref(popup);
     auto* text = popup->transform().Find("Text")->gameObject().GetComponent<engine::Label>();
-    auto* shadow = popup->transform().Find("Shadow")->gameObject().GetComponent<engine::Label>();
     EXPECT_EQ(text->text, "-60HP");
-    EXPECT_EQ(shadow->text, "-60HP");
+    EXPECT_EQ(text->underlays.size(), 9u) << "a drop shadow and a ring of eight outline the text";
+    EXPECT_EQ(popup->GetComponentsInChildren<engine::Label>().size(), 1u) << "drawn as one copy";
     const float y0 = popup->transform().position().y;
     engine->RunFor(2.7f);
     ASSERT_TRUE(ref);

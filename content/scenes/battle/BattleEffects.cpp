@@ -1,6 +1,5 @@
 #include "scenes/battle/BattleEffects.h"
 
-#include <array>
 #include <string>
 
 #include "art/SceneryArt.h"
@@ -142,23 +141,6 @@ void BuildPopup(engine::Engine& e, engine::GameObject& root, engine::Color color
     canvas.worldSpace = true;
     canvas.worldSize = {360, 72};
     canvas.sortingLayer = kHudLayer;
-    // Under the text, dark copies of it: a drop shadow, and a ring of eight a few units out that
-    // outlines every letter, so the popup reads over bright grass, bushes and hulls alike.
-    auto dark = [&](const std::string& name, float dx, float dy) {
-        engine::GameObject& o = e.CreateGameObject(name, &root);
-        o.AddComponent<engine::RectTransform>().Stretch({dx, dy, -dx, -dy});
-        auto& l = o.AddComponent<engine::Label>();
-        l.fontSize = 40;
-        l.bold = true;
-        l.color = engine::Color::Hex(0x1E2420);
-        l.raycastTarget = false;
-    };
-    dark("Shadow", 4, 6);
-    constexpr float kRing = 3;
-    const std::array<engine::Vec2, 8> ring{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-    for (size_t i = 0; i < ring.size(); ++i) {
-        dark("Outline" + std::to_string(i + 1), ring[i].x * kRing, ring[i].y * kRing);
-    }
     engine::GameObject& textObject = e.CreateGameObject("Text", &root);
     textObject.AddComponent<engine::RectTransform>();
     auto& label = textObject.AddComponent<engine::Label>();
@@ -166,6 +148,14 @@ void BuildPopup(engine::Engine& e, engine::GameObject& root, engine::Color color
     label.bold = true;
     label.color = color;
     label.raycastTarget = false;
+    // Under the text, dark copies of it: a drop shadow, and a ring of eight a few units out that
+    // outlines every letter, so the popup reads over bright grass, bushes and hulls alike.
+    constexpr float kRing = 3;
+    label.underlays = {{4, 6}};
+    for (const engine::Vec2 ring : {engine::Vec2{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+        label.underlays.push_back(ring * kRing);
+    }
+    label.underlayColor = engine::Color::Hex(0x1E2420);
     root.AddComponent<FloatingPopup>();
 }
 

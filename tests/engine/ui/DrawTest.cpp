@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "ui/FontLibrary.h"
@@ -229,12 +231,67 @@ TEST(LabelTest, TextIsRasterisedOnlyWhenWhatItShowsChanges) {
         {"moved, same box", [](Label& l) { l.rectTransform().anchoredPosition.y += 50; }, 0},
         {"hidden", [](Label& l) { l.gameObject().SetActive(false); }, 0},
         {"shown again", [](Label& l) { l.gameObject().SetActive(true); }, 0},
+        {"underlays",
+         [](Label& l) {
+             l.underlays = {{3, 3}, {-3, -3}};
+         },
+         1},
+        {"same underlays again",
+         [](Label& l) {
+             l.underlays = {{3, 3}, {-3, -3}};
+         },
+         0},
+        {"underlay colour", [](Label& l) { l.underlayColor = Color::Black(); }, 1},
+        {"alpha only, underlaid", [](Label& l) { l.color.a = 0.25f; }, 0},
     };
     for (const Step& s : steps) {
         s.change(label);
         d.Draw();
         EXPECT_EQ(d.screen.renderer->textRendersThisFrame(), s.renders) << s.name;
     }
+}
+
+// An outlined, shadowed text baked into one texture looks as the dark copies drawn one by one
+// under the text did, over any ground.
+TEST(LabelTest, UnderlaysLookAsCopiesDrawnUnderTheText) {
+    const std::vector<Vec2> offsets{{4, 6}, {-3, -3}, {0, -3}, {3, -3}, {-3, 0}, {3, 0}, {-3, 3}, {0, 3}, {3, 3}};
+    const Color text = Color::Hex(0xE0533D), dark = Color::Hex(0x1E2420);
+    auto ground = [](Drawn& d) {
+        d.scene.Add("Ground", nullptr, 0, 0, 1080, 400).AddComponent<Image>().color = Color::Hex(0x8FB85A);
+    };
+    auto label = [&](Drawn& d, Vec2 at, Color c) -> Label& {
+        Label& l = d.scene.Add("Text", nullptr, 100 + at.x, 100 + at.y, 360, 72).AddComponent<Label>();
+        l.text = "-123HP";
+        l.fontSize = 40;
+        l.bold = true;
+        l.color = c;
+        return l;
+    };
+    Drawn copies;
+    ground(copies);
+    for (Vec2 o : offsets) label(copies, o, dark);
+    label(copies, {}, text);
+    copies.Draw();
+
+    Drawn baked;
+    ground(baked);
+    Label& one = label(baked, {}, text);
+    one.underlays = offsets;
+    one.underlayColor = dark;
+    baked.Draw();
+    EXPECT_EQ(baked.screen.renderer->textRendersThisFrame(), 1);
+
+    int inked = 0, off = 0;
+    for (int y = 60; y < 240; ++y) {
+        for (int x = 60; x < 520; ++x) {
+            const SDL_Color a = copies.screen.Pixel(x, y), b = baked.screen.Pixel(x, y);
+            inked += a.r < 100;
+            const int worst = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            off += worst > 4;
+        }
+    }
+    EXPECT_GT(inked, 2000) << "the outline is drawn";
+    EXPECT_LT(off, 20) << "pixels further than rounding from the copies drawn one by one";
 }
 
 TEST(LabelTest, TextNeverOverflowsItsBox) {
