@@ -558,4 +558,10 @@ engine::Texture* SceneryArt::Get(engine::Renderer& renderer, Piece piece, int va
     return made;
 }
 
+void SceneryArt::PrepareAll(engine::Renderer& renderer) {
+    for (int p = static_cast<int>(Piece::Field); p <= static_cast<int>(Piece::TrackMark); ++p) {
+        for (int v = 0; v < Variants(static_cast<Piece>(p)); ++v) Get(renderer, static_cast<Piece>(p), v);
+    }
+}
+
 }  // namespace content

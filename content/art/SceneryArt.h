@@ -40,6 +40,8 @@ public:
     static std::string Svg(Piece piece, int variant);
     // The look rasterised at the pixels it covers on this renderer, made once per size.
     static engine::Texture* Get(engine::Renderer& renderer, Piece piece, int variant);
+    // Every look of every piece rasterised now for this renderer, so none is first drawn mid-battle.
+    static void PrepareAll(engine::Renderer& renderer);
 
     // Field stretches repeat at this spacing; each is drawn a little taller so neighbours overlap.
     static constexpr float kFieldSpacing = 5.f;

@@ -33,6 +33,8 @@ public:
     Texture* Generated(const std::string& key, int w, int h, std::function<void(SDL_Surface*)> paint);
     // A generated texture made earlier, or nullptr.
     Texture* Find(const std::string& key) const;
+    // How many textures drawn by code are kept.
+    size_t generatedCount() const { return generated_.size(); }
     // Forgets a generated texture so the next Generated call paints it again.
     void Remove(const std::string& key);
 

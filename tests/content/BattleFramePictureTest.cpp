@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/SceneryArt.h"
 #include "audio/AudioSystem.h"
 #include "battle/GameManager.h"
 #include "battle/ShotResult.h"
@@ -139,6 +140,17 @@ TEST(BattleFramePicture, LeavingOutTheClearUnderTheFieldChangesNoPixel) {
     int differ = 0;
     for (size_t i = 0; i < cleared.size(); ++i) differ += cleared[i] != skipped[i];
     EXPECT_EQ(differ, 0);
+}
+
+// A look of the scenery first drawn mid-battle would stall that frame (a field stretch takes tens
+// of milliseconds): the battle's first frame has made them all.
+TEST(BattleFramePicture, EveryLookOfTheSceneryIsMadeBeforeItShows) {
+    BusyBattle busy;
+    ASSERT_NO_FATAL_FAILURE(StageBusyBattle(busy));
+    engine::Renderer& renderer = *busy.backend->renderer();
+    const size_t made = renderer.textures().generatedCount();
+    content::SceneryArt::PrepareAll(renderer);
+    EXPECT_EQ(renderer.textures().generatedCount(), made);
 }
 
 }  // namespace

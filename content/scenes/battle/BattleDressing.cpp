@@ -13,6 +13,7 @@
 #include "physics/Rigidbody2D.h"
 #include "render/Sprite.h"
 #include "scenes/battle/BattleLayers.h"
+#include "scenes/battle/SceneryWarmup.h"
 
 namespace content {
 
@@ -177,6 +178,7 @@ void BuildField(engine::Engine& e, engine::GameObject& parent) {
 void BuildBattleDressing(engine::Engine& engine) {
     Templates t = RegisterScenery(engine);
     engine::GameObject& root = engine.CreateGameObject("Dressing");
+    root.AddComponent<SceneryWarmup>();
     BuildField(engine, root);
 
     ESScript& terrain = Spawner(engine, root, "TerrainSpawner", 0, 0);
