@@ -2,12 +2,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "SurfaceEngine.h"
 #include "core/Engine.h"
 #include "render/Camera.h"
+#include "render/PixelBlend.h"
 #include "render/Sprite.h"
 #include "render/SurfaceBackend.h"
 #include "render/TextureCache.h"
@@ -100,6 +103,45 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["cachedLooks"] = backend.renderer()->cachedLooks();
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One turret-sized sprite (170 x 68, as drawn: clear round it, a translucent rim, solid inside)
+// turned a little further each time and blended into a 1080-wide frame, one pixel at a time or
+// eight; tinted as a hit tank flashes, or not.
+void BM_TurnedCopy(benchmark::State& state) {
+    const bool wide = state.range(0) != 0, tinted = state.range(1) != 0;
+    constexpr int kSw = 170, kSh = 68, kPitch = 1080, kFrameH = 400;
+    std::vector<uint32_t> src(static_cast<size_t>(kSw * kSh)), frame(static_cast<size_t>(kPitch * kFrameH));
+    for (int y = 0; y < kSh; ++y) {
+        for (int x = 0; x < kSw; ++x) {
+            const int edge = std::min({x, y, kSw - 1 - x, kSh - 1 - y});
+            const uint32_t alpha = edge < 4 ? 0 : edge < 6 ? 0x80 : 0xFF;
+            src[static_cast<size_t>(y * kSw + x)] = alpha << 24 | (static_cast<uint32_t>(x * 7 + y * 13) & 0xFFFFFF);
+        }
+    }
+    for (uint32_t& p : frame) p = 0xFF5A553Cu;
+    engine::RotatedCopy copy{.src = src.data(),
+                             .srcPitch = kSw,
+                             .sx = 0,
+                             .sy = 0,
+                             .sw = kSw,
+                             .sh = kSh,
+                             .cx = 540.3f,
+                             .cy = 200.6f,
+                             .w = kSw,
+                             .h = kSh,
+                             .angle = 0,
+                             .flipX = false,
+                             .flipY = false,
+                             .tint = tinted ? 0xFFFF8080u : 0xFFFFFFFFu};
+    auto draw = wide ? &engine::DrawArgbRotated : &engine::DrawArgbRotatedNarrow;
+    for (auto _ : state) {
+        copy.angle += 1.5f;
+        draw(copy, frame.data(), kPitch, 0, 0, kPitch, kFrameH, true);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSw * kSh);
+}
+BENCHMARK(BM_TurnedCopy)->ArgNames({"wide", "tinted"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

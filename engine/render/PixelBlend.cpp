@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -230,7 +231,29 @@ void CopyArgbScaled(const ScaledCopy& c, uint32_t* out, int outPitch, int x0, in
     StretchArgb(c, out, outPitch, x0, y0, x1, y1, false);
 }
 
-void DrawArgbRotated(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, int y0, int x1, int y1, bool blend) {
+namespace {
+
+// What every row of one turned copy shares.
+struct Turn {
+    const RotatedCopy* c;
+    float cosA, sinA;
+    float kx, ky;  // source pixels per output pixel along the rectangle's own axes
+    bool tinted;
+    int x0;            // the bounds' left edge, clipped
+    const float* pxs;  // from there on, each pixel centre's x from the rectangle's centre
+};
+
+// A row of pixels kept between calls (no allocation per sprite), with eight to spare.
+uint32_t* RowBuffer(size_t width) {
+    thread_local std::vector<uint32_t> row;
+    if (row.size() < width + 8) row.resize(width + 8);
+    return row.data();
+}
+
+// The rows of a turned copy within the clip: row(turn, y, py, from, to) for the part of row y that
+// the rectangle can reach, from and to counted from the bounds' left edge.
+template <class Row>
+__attribute__((always_inline)) inline void TurnRows(const RotatedCopy& c, int x0, int y0, int x1, int y1, Row&& row) {
     if (c.sw <= 0 || c.sh <= 0 || c.w <= 0 || c.h <= 0) return;
     const double r = c.angle * std::numbers::pi / 180.0;
     const float cosA = static_cast<float>(std::cos(r)), sinA = static_cast<float>(std::sin(r));
@@ -242,12 +265,23 @@ void DrawArgbRotated(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, 
     x1 = std::min(x1, static_cast<int>(std::ceil(c.cx + hx)));
     y1 = std::min(y1, static_cast<int>(std::ceil(c.cy + hy)));
     if (x1 <= x0 || y1 <= y0) return;
-    // Source pixels per output pixel along the rectangle's own axes.
-    const float kx = static_cast<float>(c.sw) / c.w, ky = static_cast<float>(c.sh) / c.h;
-    const bool tinted = c.tint != 0xFFFFFFFFu;
-    std::vector<uint32_t> row(static_cast<size_t>(x1 - x0));
+    // px stepped from the bounds' left edge as ever, the same on every row, so every px rounds as
+    // it always did; eight to spare for the wide rows.
+    thread_local std::vector<float> pxs;
+    const auto width = static_cast<size_t>(x1 - x0);
+    if (pxs.size() < width + 8) pxs.resize(width + 8);
+    float px = static_cast<float>(x0) + 0.5f - c.cx;
+    for (size_t i = 0; i < width + 8; ++i, px += 1) pxs[i] = px;
+    const Turn turn{.c = &c,
+                    .cosA = cosA,
+                    .sinA = sinA,
+                    .kx = static_cast<float>(c.sw) / c.w,
+                    .ky = static_cast<float>(c.sh) / c.h,
+                    .tinted = c.tint != 0xFFFFFFFFu,
+                    .x0 = x0,
+                    .pxs = pxs.data()};
     // Where along a row px (from the centre) the turned rectangle can lie: u in [0, w) bounds px by
-    // cosA, v in [0, h) by -sinA. Two pixels of slack each side, and the exact test per pixel below,
+    // cosA, v in [0, h) by -sinA. Two pixels of slack each side, and the exact test per pixel,
     // keep the pixels the ones a test of every pixel of the bounds gives.
     auto narrow = [](double k, double offset, double size, double& lo, double& hi) {
         if (std::fabs(k) < 1e-6) return;
@@ -264,33 +298,181 @@ void DrawArgbRotated(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, 
         const double spanFrom = std::floor(lo + c.cx - 0.5) - 2, spanTo = std::ceil(hi + c.cx - 0.5) + 3;
         const int rowX0 = spanFrom > x0 ? static_cast<int>(std::min<double>(spanFrom, x1)) : x0;
         const int rowX1 = spanTo < x1 ? static_cast<int>(std::max<double>(spanTo, rowX0)) : x1;
-        // Stepped from the bounds' left edge as ever, so every px rounds as it did.
-        float px = static_cast<float>(x0) + 0.5f - c.cx;
-        for (int x = x0; x < rowX0; ++x) px += 1;
-        int first = -1, last = -1;
-        for (int x = rowX0; x < rowX1; ++x, px += 1) {
-            // Back from the screen into the unturned rectangle, corner at 0, 0.
-            const float u = px * cosA + py * sinA + c.w / 2, v = -px * sinA + py * cosA + c.h / 2;
-            uint32_t p = 0;
-            if (u >= 0 && v >= 0 && u < c.w && v < c.h) {
-                int ix = std::min(static_cast<int>(u * kx), c.sw - 1),
-                    iy = std::min(static_cast<int>(v * ky), c.sh - 1);
-                if (c.flipX) ix = c.sw - 1 - ix;
-                if (c.flipY) iy = c.sh - 1 - iy;
-                p = c.src[static_cast<std::ptrdiff_t>(c.sy + iy) * c.srcPitch + c.sx + ix];
-                if (tinted && p >> 24) p = TintArgbPixel(p, c.tint);
-                if (first < 0) first = x - x0;
-                last = x - x0;
-            }
-            row[static_cast<size_t>(x - x0)] = p;
-        }
-        if (first < 0) continue;
-        uint32_t* to = out + static_cast<std::ptrdiff_t>(y) * outPitch + x0;
-        if (blend)
-            BlendArgbOver(row.data() + first, 0, to + first, 0, last - first + 1, 1);
-        else
-            std::copy(row.begin() + first, row.begin() + last + 1, to + first);
+        row(turn, y, py, rowX0 - x0, rowX1 - x0);
     }
+}
+
+// The pixels of row[from, to); first and last become the first and last pixel inside the
+// rectangle, and stay as they are when none is. Pixels outside it are 0.
+void TurnRowNarrow(const Turn& t, float py, int from, int to, uint32_t* row, int& first, int& last) {
+    const RotatedCopy& c = *t.c;
+    for (int i = from; i < to; ++i) {
+        // Back from the screen into the unturned rectangle, corner at 0, 0.
+        const float px = t.pxs[i];
+        const float u = px * t.cosA + py * t.sinA + c.w / 2, v = -px * t.sinA + py * t.cosA + c.h / 2;
+        uint32_t p = 0;
+        if (u >= 0 && v >= 0 && u < c.w && v < c.h) {
+            int ix = std::min(static_cast<int>(u * t.kx), c.sw - 1),
+                iy = std::min(static_cast<int>(v * t.ky), c.sh - 1);
+            if (c.flipX) ix = c.sw - 1 - ix;
+            if (c.flipY) iy = c.sh - 1 - iy;
+            p = c.src[static_cast<std::ptrdiff_t>(c.sy + iy) * c.srcPitch + c.sx + ix];
+            if (t.tinted && p >> 24) p = TintArgbPixel(p, c.tint);
+            if (first < 0) first = i;
+            last = i;
+        }
+        row[i] = p;
+    }
+}
+
+// A row turned a pixel at a time into a row buffer, then blended or stored from its first to its
+// last pixel inside the rectangle.
+void DrawTurnedNarrow(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, int y0, int x1, int y1, bool blend) {
+    TurnRows(c, x0, y0, x1, y1, [&](const Turn& t, int y, float py, int from, int to) {
+        uint32_t* row = RowBuffer(static_cast<size_t>(x1 - x0));
+        int first = -1, last = -1;
+        TurnRowNarrow(t, py, from, to, row, first, last);
+        if (first < 0) return;
+        uint32_t* at = out + static_cast<std::ptrdiff_t>(y) * outPitch + t.x0;
+        if (blend)
+            BlendArgbOver(row + first, 0, at + first, 0, last - first + 1, 1);
+        else
+            std::copy(row + first, row + last + 1, at + first);
+    });
+}
+
+#if defined(KESTRAVA_WIDE_BLEND)
+// Div255(p * t) per 16-bit channel; at most 255 * 255 + 128 + 254, so nothing overflows.
+__attribute__((target("avx2"))) inline __m256i TintHalf8(__m256i pc, __m256i tc) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(pc, tc), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// TintArgbPixel on eight pixels, clear ones left as they are.
+__attribute__((target("avx2"))) inline __m256i Tint8(__m256i p, __m256i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = TintHalf8(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(tint, zero));
+    const __m256i hi = TintHalf8(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(tint, zero));
+    const __m256i clear =
+        _mm256_cmpeq_epi32(_mm256_and_si256(p, _mm256_set1_epi32(static_cast<int>(0xFF000000u))), zero);
+    return _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), p, clear);
+}
+
+// TurnRowNarrow eight pixels a step, each with its float operations in the same order (this file
+// is built without contraction into fused multiply-adds, and the avx2 target has none), so every
+// u and v, and so every pixel, is the same. block(i, p, inside, bits) takes pixels i to i + 7:
+// 0 where outside the rectangle or past to, as the inside mask and its bits say.
+template <class Block>
+__attribute__((target("avx2"), always_inline)) inline void TurnRowWide(const Turn& t, float py, int from, int to,
+                                                                       Block&& block) {
+    const RotatedCopy& c = *t.c;
+    const __m256 cosA = _mm256_set1_ps(t.cosA), sinA = _mm256_set1_ps(t.sinA);
+    const __m256 uRow = _mm256_set1_ps(py * t.sinA), vRow = _mm256_set1_ps(py * t.cosA);
+    const __m256 halfW = _mm256_set1_ps(c.w / 2), halfH = _mm256_set1_ps(c.h / 2);
+    const __m256 w = _mm256_set1_ps(c.w), h = _mm256_set1_ps(c.h), kx = _mm256_set1_ps(t.kx), ky = _mm256_set1_ps(t.ky),
+                 zero = _mm256_setzero_ps(), sign = _mm256_set1_ps(-0.f);
+    const __m256i lastX = _mm256_set1_epi32(c.sw - 1), lastY = _mm256_set1_epi32(c.sh - 1);
+    const __m256i pitch = _mm256_set1_epi32(c.srcPitch), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i tint = _mm256_set1_epi32(static_cast<int>(c.tint));
+    const int* base = reinterpret_cast<const int*>(c.src + static_cast<std::ptrdiff_t>(c.sy) * c.srcPitch + c.sx);
+    for (int i = from; i < to; i += 8) {
+        const __m256 x = _mm256_loadu_ps(t.pxs + i);
+        const __m256 u = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(x, cosA), uRow), halfW);
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_xor_ps(x, sign), sinA), vRow), halfH);
+        const __m256 inside =
+            _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(u, zero, _CMP_GE_OQ), _mm256_cmp_ps(v, zero, _CMP_GE_OQ)),
+                          _mm256_and_ps(_mm256_cmp_ps(u, w, _CMP_LT_OQ), _mm256_cmp_ps(v, h, _CMP_LT_OQ)));
+        const __m256i in =
+            _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(_mm256_set1_epi32(to - i), lanes));
+        const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(in));
+        if (bits == 0) {
+            block(i, _mm256_setzero_si256(), in, 0);
+            continue;
+        }
+        // Outside lanes convert to anything; the gather leaves them 0.
+        __m256i ix = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(u, kx)), lastX);
+        __m256i iy = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(v, ky)), lastY);
+        if (c.flipX) ix = _mm256_sub_epi32(lastX, ix);
+        if (c.flipY) iy = _mm256_sub_epi32(lastY, iy);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, pitch), ix);
+        __m256i p = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, in, 4);
+        if (t.tinted) p = Tint8(p, tint);
+        block(i, p, in, bits);
+    }
+}
+
+// Blended straight into the frame. A pixel outside the rectangle is 0 and blends to what was
+// there, so each block is blended whole, as BlendRowsWide would blend it; only the last block of
+// a row, which may reach past the clip, keeps to its pixels inside.
+struct WideBlendRow {
+    uint32_t* out;
+    int outPitch;
+    __attribute__((target("avx2"))) void operator()(const Turn& t, int y, float py, int from, int to) const {
+        uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * outPitch + t.x0;
+        const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        TurnRowWide(
+            t, py, from, to, [&](int i, __m256i p, __m256i in, int bits) __attribute__((target("avx2"))) {
+                const __m256i alpha = _mm256_and_si256(p, alphaMask);
+                if (bits == 0 || _mm256_testz_si256(alpha, alpha)) return;
+                __m256i* d = reinterpret_cast<__m256i*>(row + i);
+                if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+                    _mm256_storeu_si256(d, p);  // all eight solid, so all inside
+                } else if (i + 8 <= to) {
+                    _mm256_storeu_si256(d, Blend8(p, _mm256_loadu_si256(d)));
+                } else {
+                    int* at = reinterpret_cast<int*>(row + i);
+                    _mm256_maskstore_epi32(at, in, Blend8(p, _mm256_maskload_epi32(at, in)));
+                }
+            });
+    }
+};
+
+// Stored into a row buffer, then copied from the first to the last pixel inside the rectangle.
+struct WideStoreRow {
+    uint32_t* out;
+    int outPitch;
+    uint32_t* buffer;
+    __attribute__((target("avx2"))) void operator()(const Turn& t, int y, float py, int from, int to) const {
+        int first = -1, last = -1;
+        TurnRowWide(
+            t, py, from, to, [&](int i, __m256i p, __m256i, int bits) __attribute__((target("avx2"))) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(buffer + i), p);
+                if (bits == 0) return;
+                if (first < 0) first = i + __builtin_ctz(static_cast<unsigned>(bits));
+                last = i + 31 - __builtin_clz(static_cast<unsigned>(bits));
+            });
+        if (first < 0) return;
+        uint32_t* at = out + static_cast<std::ptrdiff_t>(y) * outPitch + t.x0;
+        std::copy(buffer + first, buffer + last + 1, at + first);
+    }
+};
+
+__attribute__((target("avx2"))) void DrawTurnedWide(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, int y0,
+                                                    int x1, int y1, bool blend) {
+    if (blend)
+        TurnRows(c, x0, y0, x1, y1, WideBlendRow{out, outPitch});
+    else
+        TurnRows(c, x0, y0, x1, y1, WideStoreRow{out, outPitch, RowBuffer(static_cast<size_t>(std::max(x1 - x0, 0)))});
+}
+#endif
+
+}  // namespace
+
+void DrawArgbRotated(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, int y0, int x1, int y1, bool blend) {
+#if defined(KESTRAVA_WIDE_BLEND)
+    // The wide rows gather with 32-bit offsets from the rectangle's corner.
+    if (CpuHasAvx2() && c.sh > 0 && c.sw > 0 &&
+        int64_t{c.sh - 1} * c.srcPitch + c.sw - 1 <= std::numeric_limits<int32_t>::max()) {
+        DrawTurnedWide(c, out, outPitch, x0, y0, x1, y1, blend);
+        return;
+    }
+#endif
+    DrawTurnedNarrow(c, out, outPitch, x0, y0, x1, y1, blend);
+}
+
+void DrawArgbRotatedNarrow(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, int y0, int x1, int y1,
+                           bool blend) {
+    DrawTurnedNarrow(c, out, outPitch, x0, y0, x1, y1, blend);
 }
 
 }  // namespace engine

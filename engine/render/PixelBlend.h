@@ -42,7 +42,11 @@ struct RotatedCopy {
     uint32_t tint;
 };
 // Blended over the frame (or, with blend off, stored as it is), inside the clip only.
+// Eight pixels at a time on CPUs with AVX2, giving the very same pixels.
 void DrawArgbRotated(const RotatedCopy& copy, uint32_t* out, int outPitch, int x0, int y0, int x1, int y1, bool blend);
+// The same copy one pixel at a time, so both paths can be checked on one CPU.
+void DrawArgbRotatedNarrow(const RotatedCopy& copy, uint32_t* out, int outPitch, int x0, int y0, int x1, int y1,
+                           bool blend);
 
 // The tint applied to one pixel: each channel multiplied, alpha included.
 uint32_t TintArgbPixel(uint32_t src, uint32_t tint);

@@ -215,6 +215,81 @@ TEST(PixelBlend, TurnedCopiesGiveThePixelsOfTestingEveryPixel) {
     }
 }
 
+// The eight-pixel turn must give bit for bit the pixels of the one-pixel turn: the same u and v
+// (no fused multiply-add, same order), the same truncation, clamp and mirror, tint, first and last
+// pixel per row and the 0 between them, at every angle, scale, place and clip, blended or stored.
+TEST(PixelBlend, WideTurnedCopiesMatchTheNarrowOnes) {
+    if (!engine::WideBlendAvailable()) GTEST_SKIP() << "this CPU has no AVX2";
+    struct Shape {
+        const char* what;
+        int sx, sy, sw, sh;
+        float cx, cy, w, h;
+        int x0, y0, x1, y1;  // the clip
+    };
+    const Shape shapes[] = {
+        {"unscaled", 1, 2, 37, 26, 40.5f, 36, 37, 26, 0, 0, 80, 72},
+        {"stretched, fractional centre", 3, 1, 13, 7, 39.37f, 35.81f, 61.3f, 29.7f, 0, 0, 80, 72},
+        {"shrunk", 0, 0, 40, 30, 20.13f, 50.9f, 9.6f, 5.2f, 0, 0, 80, 72},
+        {"clipped on every side", 1, 2, 37, 26, 40.3f, 35.7f, 70, 50, 21, 17, 59, 53},
+        {"hanging off the frame's corner", 1, 2, 37, 26, -3.3f, 69.6f, 44.2f, 31.9f, 0, 0, 80, 72},
+        {"one pixel", 5, 5, 1, 1, 10.5f, 10.5f, 1, 1, 0, 0, 80, 72},
+        {"one pixel, stretched", 7, 3, 1, 1, 30.71f, 20.2f, 17.3f, 3.1f, 0, 0, 80, 72},
+        {"below a pixel", 7, 3, 2, 3, 60.4f, 60.6f, 0.7f, 0.45f, 0, 0, 80, 72},
+        {"a thin line", 0, 9, 37, 1, 41.1f, 37.9f, 40, 1.5f, 0, 0, 80, 72},
+        {"odd sizes", 2, 4, 5, 3, 33.3f, 44.4f, 11.7f, 6.3f, 3, 0, 77, 71},
+    };
+    std::vector<float> angles = {0, 90, 180, 270, -90, -37.3f, 359.9f, 0.25f, 45, 90.25f, 179.75f, -720.5f};
+    const size_t special = angles.size();
+    for (int quarter = 0; quarter < 4 * 360; ++quarter) angles.push_back(static_cast<float>(quarter) * 0.25f);
+    std::mt19937 random(13);
+    std::vector<uint32_t> src(40 * 30);
+    for (uint32_t& p : src) {
+        const uint32_t kind = random() % 4;
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        p = alpha << 24 | (random() & 0xFFFFFF);
+    }
+    const int pitch = 83, frameH = 75;
+    std::vector<uint32_t> under(static_cast<size_t>(pitch * frameH));
+    for (uint32_t& p : under) p = (random() % 2 ? 0xFF000000u : (random() % 256) << 24) | (random() & 0xFFFFFF);
+    int drawn = 0, draws = 0;
+    for (const Shape& s : shapes) {
+        for (size_t a = 0; a < angles.size(); ++a) {
+            // The special angles with every mirror, tint and blend; the sweep one of them in turn.
+            const int from = a < special ? 0 : static_cast<int>(a % 16), to = a < special ? 16 : from + 1;
+            for (int flags = from; flags < to; ++flags) {
+                const bool tinted = (flags & 4) != 0, blend = (flags & 8) != 0;
+                const engine::RotatedCopy copy{.src = src.data(),
+                                               .srcPitch = 40,
+                                               .sx = s.sx,
+                                               .sy = s.sy,
+                                               .sw = s.sw,
+                                               .sh = s.sh,
+                                               .cx = s.cx,
+                                               .cy = s.cy,
+                                               .w = s.w,
+                                               .h = s.h,
+                                               .angle = angles[a],
+                                               .flipX = (flags & 1) != 0,
+                                               .flipY = (flags & 2) != 0,
+                                               .tint = tinted ? 0x9080FFC0u : 0xFFFFFFFFu};
+                std::vector<uint32_t> wide = under, narrow = under;
+                engine::DrawArgbRotated(copy, wide.data(), pitch, s.x0, s.y0, s.x1, s.y1, blend);
+                engine::DrawArgbRotatedNarrow(copy, narrow.data(), pitch, s.x0, s.y0, s.x1, s.y1, blend);
+                ++draws;
+                drawn += narrow != under;
+                if (wide != narrow) {
+                    int wrong = 0;
+                    for (size_t i = 0; i < wide.size(); ++i) wrong += wide[i] != narrow[i];
+                    FAIL() << s.what << ", angle " << angles[a] << ", flags " << flags << ": " << wrong
+                           << " pixels differ";
+                }
+            }
+        }
+    }
+    // Nearly every draw changed something, so the pixels compared were the copy's.
+    EXPECT_GT(drawn, draws * 9 / 10);
+}
+
 TEST(PixelBlend, RendererDrawsIntoItsFrameAsSdlWould) {
     engine::SdlContext sdl(true);
     engine::Log log;
