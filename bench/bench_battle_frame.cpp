@@ -1,9 +1,10 @@
 // One frame of a full battle drawn with SDL's software renderer at 1080 x 1920 on the real battle
 // scene: six tanks with their bars and icons, shells in flight from both sides, a burning tank, a
 // smoke screen, the field's dressing and the screen's buttons. The game's budget is 8 ms (median);
-// the aim is 2 ms, 3 ms played on. On a busy shared x86-64 machine with AVX2 it takes about 1.8 ms
-// (2.1 ms before the field's tiles stood in for the clear), 3.0 to 3.4 ms played on (4.1 ms before
-// fading copies and turned copies were made cheaper).
+// the target is 2 ms, 3 ms played on. On a shared x86-64 machine with AVX2 it takes about 1.8 ms
+// (2.1 ms before the field's tiles stood in for the clear, 2.0 ms before a popup's outline was
+// baked into its text), 2.6 ms played on (4.1 ms before fading and turned copies were made
+// cheaper, 3.4 ms before popups were one copy each and turned copies took eight pixels a step).
 #include <benchmark/benchmark.h>
 
 #include "BusyMoment.h"
