@@ -87,6 +87,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::unordered_map<const Collider2D*, uint64_t> idOf;
     std::vector<Ref<Collider2D>> pending;
     std::vector<std::pair<uint64_t, uint64_t>> begun;
+    // Box2D's own "look for new pairs" flag, kept the way it keeps it: set by a new fixture and by a
+    // body placed anew.
+    bool newContacts = false;
 
     const Body* Find(b2Fixture* f) const {
         auto it = bodies.find(static_cast<uint64_t>(f->GetUserData().pointer));
@@ -142,6 +145,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         def.density = 0;
         def.userData.pointer = b.body->GetUserData().pointer;
         b.fixture = b.body->CreateFixture(&def);
+        newContacts = true;
     }
 
     void Create(Collider2D& c) {
@@ -201,6 +205,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         b.placedAt.Set(p.x, p.y);
         b.placedAngle = angle;
         b.body->SetTransform(b.placedAt, angle);
+        newContacts = true;
     }
 
     void PrepareBodies() {
@@ -257,9 +262,16 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(float /*dt*/) {
     impl_->PrepareBodies();
-    // Bodies only carry contacts: nothing moves them but their transforms, pushed in above. A step
-    // of no time still finds and reports every overlap, and skips Box2D's solver.
-    impl_->world.Step(0, 1, 1);
+    // Bodies only carry contacts: nothing moves them but their transforms, pushed in above. What
+    // Box2D's step of no time does with them, without the solver it skips and the clock readings it
+    // takes for its profile: new pairs when something was placed or made, then every pair's overlap,
+    // reported as it begins. The contact manager is the world's own (handed out read-only).
+    auto& contacts = const_cast<b2ContactManager&>(impl_->world.GetContactManager());
+    if (impl_->newContacts) {
+        contacts.FindNewContacts();
+        impl_->newContacts = false;
+    }
+    contacts.Collide();
     impl_->Deliver();
 }
 
