@@ -11,15 +11,23 @@
 namespace content {
 
 void TargetHitArea::LateUpdate() {
-    Fit(hullArea.get(), hull.get(), outline.hull);
-    Fit(turretArea.get(), turret.get(), outline.turret);
-    Fit(barrelArea.get(), turret.get(), outline.barrel);
+    const engine::Camera& camera = MainCamera();
+    Fit(camera, hullArea.get(), hull.get(), outline.hull);
+    Fit(camera, turretArea.get(), turret.get(), outline.turret);
+    Fit(camera, barrelArea.get(), turret.get(), outline.barrel);
 }
 
-void TargetHitArea::Fit(engine::RectTransform* area, const engine::GameObject* piece, engine::RectF box) const {
+const engine::Camera& TargetHitArea::MainCamera() {
+    const engine::Camera* kept = camera_.get();
+    if (kept && kept->isActiveAndEnabled()) return *kept;
+    camera_ = engine::Camera::Find(engine());
+    return engine::Camera::main(engine());
+}
+
+void TargetHitArea::Fit(const engine::Camera& camera, engine::RectTransform* area, const engine::GameObject* piece,
+                        engine::RectF box) const {
     const engine::RectTransform* parent = button.get();
     if (!area || !piece || !parent) return;
-    const engine::Camera& camera = engine::Camera::main(engine());
     // The box's corners in the piece's own frame (y up, the picture centred on the object), then
     // on the canvas wherever the piece stands and however it is turned.
     const float left = (box.x - 0.5f) * artSize.x, right = (box.x + box.w - 0.5f) * artSize.x;

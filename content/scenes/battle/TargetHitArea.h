@@ -5,6 +5,7 @@
 #include "core/Vector.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class RectTransform;
 }  // namespace engine
@@ -36,7 +37,12 @@ public:
     void Start() override { LateUpdate(); }
 
 private:
-    void Fit(engine::RectTransform* area, const engine::GameObject* piece, engine::RectF box) const;
+    void Fit(const engine::Camera& camera, engine::RectTransform* area, const engine::GameObject* piece,
+             engine::RectF box) const;
+    // The battle's camera, kept: looking it up again walks the scene whenever an object comes or goes.
+    const engine::Camera& MainCamera();
+
+    engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace content
