@@ -168,11 +168,12 @@ void Label::Draw(UiDrawContext& ctx) {
     const RectF box = rect();
     if (s.markup.plain.empty() || s.layout.widest <= 0 || color.a <= 0) return;
 
-    Raster want{s.markup.plain, s.size,    bold,          color.r, color.g,   color.b, linkColor.r, linkColor.g,
-                linkColor.b,    underlays, underlayColor, scale,   alignment, box.w,   box.h,       {}};
+    // The underlays are compared in place and copied only when the text is rasterised again.
+    Raster want{s.markup.plain, s.size, bold,          color.r, color.g,   color.b, linkColor.r, linkColor.g,
+                linkColor.b,    {},     underlayColor, scale,   alignment, box.w,   box.h,       {}};
     const bool same = texture_ && raster_.text == want.text && raster_.size == want.size && raster_.bold == want.bold &&
                       raster_.r == want.r && raster_.g == want.g && raster_.b == want.b && raster_.lr == want.lr &&
-                      raster_.lg == want.lg && raster_.lb == want.lb && raster_.underlays == want.underlays &&
+                      raster_.lg == want.lg && raster_.lb == want.lb && raster_.underlays == underlays &&
                       raster_.underlayColor == want.underlayColor && raster_.scale == want.scale &&
                       raster_.alignment == want.alignment && raster_.boxW == want.boxW && raster_.boxH == want.boxH;
     if (!same) {
@@ -246,6 +247,7 @@ void Label::Draw(UiDrawContext& ctx) {
         r.CountTextRender();
         want.local = {left - static_cast<float>(origin.x) / scale, blockY - static_cast<float>(origin.y) / scale,
                       static_cast<float>(surface->w) / scale, static_cast<float>(surface->h) / scale};
+        want.underlays = underlays;
         raster_ = std::move(want);
     }
     if (!texture_) return;

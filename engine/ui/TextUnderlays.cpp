@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+
+// One straight-alpha ARGB pixel laid over another; the result keeps straight alpha, so it can be
+// laid over a frame later as if both had been laid there in turn.
 uint32_t ComposeArgbOver(uint32_t top, uint32_t below) {
     const uint32_t ta = top >> 24;
     if (ta == 255) return top;
@@ -21,8 +25,6 @@ uint32_t ComposeArgbOver(uint32_t top, uint32_t below) {
     }
     return out;
 }
-
-namespace {
 
 void LayOver(const SDL_Surface* from, SDL_Surface* into, int atX, int atY) {
     const auto* src = static_cast<const uint32_t*>(from->pixels);

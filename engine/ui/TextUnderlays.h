@@ -16,8 +16,4 @@ namespace engine {
 SurfacePtr BakeTextUnderlays(SDL_Surface* text, SDL_Surface* dark, std::span<const SDL_Point> offsets,
                              SDL_Point& origin);
 
-// One straight-alpha ARGB pixel laid over another; the result keeps straight alpha, so it can be
-// laid over a frame later as if both had been laid there in turn.
-uint32_t ComposeArgbOver(uint32_t top, uint32_t below);
-
 }  // namespace engine

@@ -21,7 +21,8 @@ const engine::Camera& TargetHitArea::MainCamera() {
     const engine::Camera* kept = camera_.get();
     if (kept && kept->isActiveAndEnabled()) return *kept;
     camera_ = engine::Camera::Find(engine());
-    return engine::Camera::main(engine());
+    if (const engine::Camera* found = camera_.get()) return *found;
+    return engine::Camera::main(engine());  // the stand-in when the scene has none
 }
 
 void TargetHitArea::Fit(const engine::Camera& camera, engine::RectTransform* area, const engine::GameObject* piece,
