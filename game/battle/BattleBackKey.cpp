@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/QuitPanel.h"
 #include "battle/ShootMenuScript.h"
+#include "battle/TutorialScript.h"
 #include "core/Engine.h"
 #include "platform/Input.h"
 #include "shell/NotificationFullScreenClose.h"
@@ -15,6 +16,12 @@ void BattleBackKey::Update() {
     if (!panel || (GameManager::instance && GameManager::instance->GameEnded)) return;
     if (panel->gameObject().activeSelf()) {
         panel->Close();
+        return;
+    }
+    // A phase being read answers the key the way it answers a tap; the shot menu it explains
+    // stays open beneath it.
+    if (TutorialScript* phase = tutorial.get(); phase && phase->gameObject().activeInHierarchy()) {
+        phase->Close();
         return;
     }
     // An open shot menu closes first; only then does the key ask about leaving.

@@ -16,6 +16,7 @@ bool InSiege() {
 
 void QuitPanel::InitalizeQuit() {
     gameObject().SetActive(true);
+    clock_.Take(engine());
     if (InSiege()) {
         if (engine::Label* l = Text_main.get()) l->text = kSiegeText;
     }
@@ -36,5 +37,10 @@ void QuitPanel::BTG() {
 }
 
 void QuitPanel::Close() {
+    clock_.Give(engine());
     gameObject().SetActive(false);
+}
+
+void QuitPanel::OnDisable() {
+    clock_.Give(engine());
 }

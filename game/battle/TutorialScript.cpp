@@ -4,7 +4,6 @@
 
 #include "core/Engine.h"
 #include "data/Storage.h"
-#include "shell/GameClock.h"
 #include "shell/LoadingSellect.h"
 #include "ui/Label.h"
 
@@ -77,7 +76,7 @@ void Write(const engine::Ref<engine::Label>& label, const char* text) {
 void TutorialScript::Initialize() {
     TutorialOverlay::Initialize();
     gameObject().SetActive(true);
-    GameClock::Pause(engine());
+    clock_.Take(engine());
     if (fase >= 0 && fase < static_cast<int32_t>(kPhases.size())) {
         const Phase& p = kPhases[static_cast<size_t>(fase)];
         const std::array<std::pair<unsigned, const engine::Ref<engine::GameObject>*>, 6> pieces{{
@@ -115,11 +114,15 @@ void TutorialScript::Close() {
             st->destroyed = 0;
             st->win = false;
         }
-        GameClock::Resume(engine());
+        clock_.Give(engine());
         LoadingSellect::Go(engine(), SceneId::Menu);
         return;
     }
-    // Back to the battle's own speed, 2x when the player chose it.
-    GameClock::Resume(engine());
+    // Back to the battle's own speed, unless something else still holds it.
+    clock_.Give(engine());
     gameObject().SetActive(false);
+}
+
+void TutorialScript::OnDisable() {
+    clock_.Give(engine());
 }

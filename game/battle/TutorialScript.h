@@ -3,6 +3,7 @@
 
 #include "battle/TutorialOverlay.h"
 #include "core/Ref.h"
+#include "shell/ClockHold.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,11 @@ public:
 
     // Shows the overlay, stops game time and shows the next phase.
     void Initialize() override;
-    // Bound to a tap on the overlay.
+    // Bound to a tap on the overlay (and the back key while a phase shows).
     void Close();
+    // Hidden or gone: game time is no longer held for it.
+    void OnDisable() override;
+
+private:
+    ClockHold clock_;
 };

@@ -21,6 +21,7 @@ void AdManager::Awake() {
 
 void AdManager::OnDestroy() {
     DetachVideo();
+    clock_.Give(engine());
     if (instance == this) instance = nullptr;
 }
 
@@ -62,7 +63,7 @@ void AdManager::Display_video() {
         engine().log().Error(kNotLoadedError);
         return;
     }
-    video->Show();
+    if (video->Show()) clock_.Take(engine());
 }
 
 void AdManager::HandleVideoLoaded() {
@@ -80,6 +81,7 @@ void AdManager::HandleVideoRewarded() {
 }
 
 void AdManager::HandleVideoClosed() {
+    clock_.Give(engine());
     adClosed = true;
     showVideo = false;
     const bool skipped = !rewardedThisVideo_;
@@ -97,6 +99,10 @@ void AdManager::DetachVideo() {
 }
 
 void AdManager::LateUpdate() {
+    // A video that left the screen without a close reaching us holds nothing either.
+    if (engine::RewardedVideo* video = rewardAd.get(); clock_.taken() && !(video && video->isShowing())) {
+        clock_.Give(engine());
+    }
     if (!adClosed || !getReward) return;
     adClosed = false;
     getReward = false;

@@ -5,14 +5,16 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "shell/AdManagerSettings.h"
+#include "shell/ClockHold.h"
 
 namespace engine {
 class RewardedVideo;
 }
 
 // The rewarded-video service: keeps a video preloaded, shows it on request and pays out once
-// per watched video, in the late step of the frame. One lives for the whole run; a copy made
-// when the menu scene loads again removes itself.
+// per watched video, in the late step of the frame. While its video is on screen game time stands
+// still beneath it. One lives for the whole run; a copy made when the menu scene loads again
+// removes itself.
 class AdManager : public engine::Component {
 public:
     static constexpr const char* kNotLoadedError = "Ad not loaded!";
@@ -44,7 +46,7 @@ public:
 
     // Shows the loaded video now, or requests one and shows it when it arrives.
     void LoadAndShowVideoAd();
-    // Shows the loaded video, or logs "Ad not loaded!".
+    // Shows the loaded video, holding game time until it closes, or logs "Ad not loaded!".
     void Display_video();
     // Asks the device for the next video with the service's handlers attached (once each).
     void RequestVideo();
@@ -68,4 +70,6 @@ private:
     engine::Connection loaded_, failed_, rewarded_, closed_;
     // The video on screen earned its reward.
     bool rewardedThisVideo_ = false;
+    // Held from the video going on screen until it closes.
+    ClockHold clock_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleSpeed.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerTutorial.h"
 #include "battle/ShootMenuScript.h"
@@ -19,11 +20,14 @@
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
+#include "platform/Input.h"
+#include "platform/Prefs.h"
 #include "scenes/GameContent.h"
 #include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/LoadingSellect.h"
 #include "shell/SceneTable.h"
+#include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -63,8 +67,9 @@ bool Click(const engine::Ref<engine::GameObject>& o) {
 
 class TutorialBattleTest : public ::testing::Test {
 protected:
-    // The tutorial battle entered with a nation's three starting tanks, as the first-run flow does.
-    void Enter(uint64_t seed, const std::string& startingTank) {
+    // The tutorial battle entered with a nation's three starting tanks, as the first-run flow does,
+    // with a battle speed remembered from before when one is given.
+    void Enter(uint64_t seed, const std::string& startingTank, int32_t rememberedSpeed = 0) {
         engine.reset();
         engine::EngineOptions options = testing_support::QuietOptions("tutorial-battle");
         options.seed = seed;
@@ -74,6 +79,7 @@ protected:
         content.Register(*engine);
         content::BuildServices(*engine, content);
         engine->RunFrame(0);
+        if (rememberedSpeed != 0) engine->prefs().SetInt(BattleSpeed::kPrefsKey, rememberedSpeed);
         Storage& st = *Storage::instance;
         content::BattleHandOff::TutorialHandOff(
             st, content::BattleHandOff::Team(st, *engine, {startingTank, startingTank, startingTank}));
@@ -196,6 +202,84 @@ TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesBackToTheM
         EXPECT_EQ(engine->scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
         EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Menu));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial battle offers no speed switch, so a player who chose 2x in an earlier battle (or
+// on this device before) still reads and plays it at normal speed.
+TEST_F(TutorialBattleTest, NoSpeedSwitchAndTheClosedPhasesGiveBackNormalSpeed) {
+    Enter(1, content.catalogue->shop.startingUSSR, BattleSpeed::kFast);
+    EXPECT_EQ(engine->Find("Canvas/Speed"), nullptr) << "no speed switch in the tutorial";
+    EXPECT_NE(engine->Find("Canvas/Back"), nullptr);
+    for (int phase = 0; phase <= 4; ++phase) {
+        ASSERT_TRUE(script->gameObject().activeSelf()) << "phase " << phase;
+        EXPECT_EQ(engine->time().timeScale(), 0.f) << "phase " << phase;
+        ASSERT_TRUE(Click(engine->Find("Tutorial/TapArea")));
+    }
+    EXPECT_FALSE(script->gameObject().activeSelf());
+    EXPECT_EQ(engine->time().timeScale(), 1.f) << "closing a phase gives back normal speed";
+    const double before = engine->time().fixedTime();
+    engine->RunFrames(3);
+    EXPECT_NEAR(engine->time().fixedTime() - before, 1.0, engine->time().fixedDeltaTime() + 1e-6)
+        << "one second of battle in one second";
+}
+
+// The back key while phases 6 to 8 explain the open shot menu: each press closes the phase the way
+// a tap does and nothing under the overlay hears it, so the menu stays open for the phases that
+// explain it and for the shot that follows.
+TEST_F(TutorialBattleTest, TheBackKeyDuringTheShotMenuPhasesLeavesTheMenuOpen) {
+    Enter(1, content.catalogue->shop.startingUSSR);
+    testing_support::KeyFeed& keys = testing_support::KeyFeed::Install(*engine);
+    const engine::Ref<TutorialScript> overlay(*script);
+    const auto shown = [&] { return overlay->gameObject().activeSelf(); };
+    // Tapped through phases 0 to 5, then the first target tap opens the menu and phase 6.
+    for (int frame = 0; frame < 60 * 60 && !(shown() && overlay->fase == 7); ++frame) {
+        if (shown()) {
+            ASSERT_LT(overlay->fase, 7) << "past the menu's phases";
+            Click(engine->Find("Tutorial/TapArea"));
+        } else if (gm->ReadyTank && gm->PlayerTurn && !gm->shooted) {
+            for (auto& enemy : gm->AITanks) {
+                auto* target = enemy ? enemy->gameObject().GetComponentInChildren<TankSelectionScript>() : nullptr;
+                if (target && Click(target->TankSelectButton)) break;
+            }
+        }
+        keys.Frame(*engine);
+    }
+    ASSERT_TRUE(shown());
+    ASSERT_EQ(overlay->fase, 7) << "phase 6 shows";
+    ShootMenuScript& menu = *ShootMenuScript::instance;
+    ASSERT_TRUE(menu.MenuOpen());
+    const auto quitShown = [&] { return engine->Find("QuitCanvas/QuitPanel") != nullptr; };
+
+    struct Press {
+        const char* what;
+        bool phaseShown;
+        int fase;
+    };
+    const Press presses[] = {
+        {"at phase 6: phase 7 follows", true, 8},
+        {"at phase 7: phase 8 follows", true, 9},
+        {"at phase 8: back to the battle", false, 9},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        keys.Tap(*engine, engine::Key::Escape);
+        EXPECT_TRUE(menu.MenuOpen()) << "the menu the phases explain stays open";
+        EXPECT_EQ(shown(), p.phaseShown);
+        EXPECT_EQ(overlay->fase, p.fase);
+        EXPECT_FALSE(quitShown()) << "the battle under the phase does not hear the key";
+        EXPECT_EQ(engine->time().timeScale(), p.phaseShown ? 0.f : 1.f);
+    }
+    EXPECT_TRUE(gm->ReadyTank && gm->PlayerTurn) << "still the player's turn";
+    ASSERT_TRUE(Click(menu.SS_button)) << "the shot the menu was opened for";
+    EXPECT_TRUE(gm->shooted);
+
+    // With no phase showing the key is the battle's again: it asks about leaving.
+    keys.Tap(*engine, engine::Key::Escape);
+    EXPECT_TRUE(quitShown());
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ public:
 
 }  // namespace
 
-AutoPlayButton& BattleButtonsView::Build(engine::Engine& e, engine::GameObject& canvas, QuitPanel& quit) {
+AutoPlayButton& BattleButtonsView::Build(engine::Engine& e, engine::GameObject& canvas, QuitPanel& quit,
+                                         bool speedSwitch) {
     UiBuilder ui(e);
     engine::Column left = LaneColumn(0);
     engine::Column right = LaneColumn(1);
@@ -67,6 +68,7 @@ AutoPlayButton& BattleButtonsView::Build(engine::Engine& e, engine::GameObject& 
             t->Press();
             if (engine::Button* b = button.get()) b->colors.normal = t->shownColor;
         });
+    if (!speedSwitch) return toggle;
 
     engine::Button& speed = ui.Button(canvas, "Speed", right.Take(engine::UiStyle::kMinButtonHeight),
                                       BattleSpeed::Text(BattleSpeed::kNormal), nullptr, false);

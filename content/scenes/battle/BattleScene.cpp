@@ -40,22 +40,28 @@ Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x,
     return p;
 }
 
+struct ScreenUi {
+    ShootMenuScript& menu;
+    BattleBackKey& backKey;
+};
+
 // The screen over the field: the corner buttons and the shot menu, and the quit question on its
 // own canvas.
-ShootMenuScript& BuildScreenUi(engine::Engine& e, GameManager& director) {
+ScreenUi BuildScreenUi(engine::Engine& e, GameManager& director, bool speedSwitch) {
     UiBuilder ui(e);
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
     QuitPanel& quit = QuitPanelView::Build(e);
-    canvas.AddComponent<BattleBackKey>().quitPanel = quit;
-    director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit).gameObject();
+    BattleBackKey& backKey = canvas.AddComponent<BattleBackKey>();
+    backKey.quitPanel = quit;
+    director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit, speedSwitch).gameObject();
     ShootMenuScript& menu = ShotMenuView::Build(e, canvas);
     director.shootpanel = menu.panel;
-    return menu;
+    return {menu, backKey};
 }
 
 }  // namespace
 
-BattleField BuildBattleField(engine::Engine& engine, const GameContent& content) {
+BattleField BuildBattleField(engine::Engine& engine, const GameContent& content, bool speedSwitch) {
     (void)content;
     engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
     cameraObject.AddComponent<engine::Camera>().orthographicSize = F::kCameraSize;
@@ -75,7 +81,8 @@ BattleField BuildBattleField(engine::Engine& engine, const GameContent& content)
     }
 
     director.endbattlepanel = EndPanelView::Build(engine);
-    return {director, BuildScreenUi(engine, director)};
+    const ScreenUi screen = BuildScreenUi(engine, director, speedSwitch);
+    return {director, screen.menu, screen.backKey};
 }
 
 void BuildBattleScene(engine::Engine& engine, const GameContent& content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class BattleBackKey;
 class GameManager;
 class ShootMenuScript;
 
@@ -11,15 +12,17 @@ namespace content {
 
 struct GameContent;
 
-// What a scene built on the battlefield adds to: the director and the shot menu.
+// What a scene built on the battlefield adds to: the director, the shot menu and the back key.
 struct BattleField {
     GameManager& director;
     ShootMenuScript& shotMenu;
+    BattleBackKey& backKey;
 };
 
 // The battlefield of every battle: camera, ground, the director with both teams' slots, the end
-// panel, the shot menu, the autoplay and back buttons. Call inside Engine::Build.
-BattleField BuildBattleField(engine::Engine& engine, const GameContent& content);
+// panel, the shot menu, the autoplay and back buttons, and the speed switch when speedSwitch is
+// set. Call inside Engine::Build.
+BattleField BuildBattleField(engine::Engine& engine, const GameContent& content, bool speedSwitch = true);
 
 // The contract and siege battle: the battlefield alone.
 void BuildBattleScene(engine::Engine& engine, const GameContent& content);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/BattleBackKey.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerTutorial.h"
 #include "battle/ShootMenuScript.h"
@@ -37,7 +38,9 @@ TankList Records(const Catalogue& catalogue, const std::vector<CatalogueEnemy>& 
 
 void BuildTutorialBattleScene(engine::Engine& engine, const GameContent& content) {
     engine.Build([&] {
-        const BattleField field = BuildBattleField(engine, content);
+        // No speed switch: the tutorial battle plays at normal speed, so closing a phase gives
+        // back time at 1x.
+        const BattleField field = BuildBattleField(engine, content, /*speedSwitch*/ false);
         GameManager& director = field.director;
         director.gameObject().AddComponent<GameManagerTutorial>();
         director.TutorialEnemies = Records(*content.catalogue, content.catalogue->tutorialEnemies, engine.templates());
@@ -47,6 +50,7 @@ void BuildTutorialBattleScene(engine::Engine& engine, const GameContent& content
         TutorialScript& overlay = TutorialOverlayView::Build(engine, content, strip);
         director.tutorial = overlay;
         field.shotMenu.tutorialino = overlay.gameObject();
+        field.backKey.tutorial = overlay;
     });
 }
 
