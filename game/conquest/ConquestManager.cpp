@@ -4,16 +4,13 @@
 #include "conquest/TerritorryScript.h"
 #include "core/Engine.h"
 #include "core/LogValue.h"
+#include "data/ProfileKeys.h"
 #include "data/Storage.h"
 #include "data/TerritoryText.h"
 #include "platform/Prefs.h"
 #include "ui/Label.h"
 
 namespace {
-
-std::string Key(const char* name, size_t i) {
-    return name + std::to_string(i);
-}
 
 bool IsNation(std::string_view name) {
     return name == "USA" || name == "USSR" || name == "GERMANY";
@@ -112,10 +109,17 @@ void ConquestManager::LoadCQInfos() {
     for (size_t i = 0; i < territories.size(); ++i) {
         TerritorryScript* t = At(i);
         if (!t) continue;
-        t->power = prefs.GetInt(Key("power", i), t->power);
-        t->health = prefs.GetInt(Key("healtht", i), t->health);
-        t->tier = prefs.GetInt(Key("Ttier", i), t->tier);
-        t->owner = prefs.GetString(Key("owner", i), t->owner);
+        const auto index = static_cast<int32_t>(i);
+        TerritoryText::Record r{t->power, t->health, t->tier, t->owner, index};
+        for (const TerritoryText::Field& f : TerritoryText::kFields) {
+            r.*f.member = prefs.GetInt(TerritoryText::Key(f.key, index), r.*f.member);
+        }
+        r.owner = prefs.GetString(TerritoryText::Key(TerritoryText::kOwnerKey, index), r.owner);
+        TerritoryText::Repair(r, ProfileKeys::kSavedSource, engine().log());
+        t->power = r.power;
+        t->health = r.health;
+        t->tier = r.tier;
+        t->owner = std::move(r.owner);
     }
 }
 
@@ -124,10 +128,12 @@ void ConquestManager::SaveConquest() {
     for (size_t i = 0; i < territories.size(); ++i) {
         const TerritorryScript* t = At(i);
         if (!t) continue;
-        prefs.SetInt(Key("power", i), t->power);
-        prefs.SetInt(Key("healtht", i), t->health);
-        prefs.SetInt(Key("Ttier", i), t->tier);
-        prefs.SetString(Key("owner", i), t->owner);
+        const auto index = static_cast<int32_t>(i);
+        const TerritoryText::Record r{t->power, t->health, t->tier, {}, index};
+        for (const TerritoryText::Field& f : TerritoryText::kFields) {
+            prefs.SetInt(TerritoryText::Key(f.key, index), r.*f.member);
+        }
+        prefs.SetString(TerritoryText::Key(TerritoryText::kOwnerKey, index), t->owner);
     }
 }
 
@@ -153,15 +159,39 @@ void ConquestManager::PlayerATTACKED() {
     SaveConquest();
 }
 
+bool ConquestManager::AttackUnderWay() const {
+    for (const auto& ref : territories) {
+        if (const TerritorryScript* t = ref.get(); t && t->ResultPending()) return true;
+    }
+    return false;
+}
+
+void ConquestManager::FinishAttacks() {
+    for (const auto& ref : territories) {
+        if (TerritorryScript* t = ref.get()) t->FinishAttack();
+    }
+}
+
 void ConquestManager::Close() {
+    // Hiding the map would stop the wait with the tanks already gone and the territory not yet
+    // settled.
+    FinishAttacks();
     SaveConquest();
     if (engine::GameObject* shown = map ? map.get() : &gameObject()) shown->SetActive(false);
 }
 
 void ConquestManager::OnApplicationPause(bool paused) {
     if (!paused) return;
+    // The game may never come back from the background to end the wait.
+    FinishAttacks();
     SaveConquest();
     // The profile store may have written the file before this hook ran.
+    engine().prefs().Save();
+}
+
+void ConquestManager::OnApplicationQuit() {
+    if (!AttackUnderWay()) return;
+    FinishAttacks();
     engine().prefs().Save();
 }
 
@@ -188,6 +218,7 @@ void ConquestManager::DeserialzieTerritory(const std::string& x) {
                              std::to_string(record.index));
         return;
     }
+    TerritoryText::Repair(record, ProfileKeys::kCloudSource, engine().log());
     t->power = record.power;
     t->health = record.health;
     t->tier = record.tier;

@@ -88,10 +88,13 @@ public:
     void SaveConquest();
     // The computer nations' turn after an attack of the player.
     void PlayerATTACKED();
-    // Saves and hides the map.
+    // True while an attack of the player waits for its result.
+    bool AttackUnderWay() const;
+    // Saves and hides the map; an attack still waiting is settled first.
     void Close();
-    // Going to the background saves the map.
+    // Going to the background or quitting settles an attack still waiting and saves the map.
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     int32_t TerritoryCount() const override;
     // power/health/tier/owner/index
@@ -103,4 +106,6 @@ public:
 private:
     void SetMoney();
     TerritorryScript* At(size_t i) const;
+    // Shows the result of any attack still waiting, at once.
+    void FinishAttacks();
 };

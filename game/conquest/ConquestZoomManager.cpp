@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/GameObject.h"
 #include "platform/Input.h"
 #include "ui/Button.h"
 
@@ -10,7 +11,19 @@ void ConquestZoomManager::Start() {
     if (engine::GameObject* map = objToZoom.get()) currentZoom = map->transform().localScale.y;
 }
 
+bool ConquestZoomManager::Covered() const {
+    for (const auto& panel : panels) {
+        if (const engine::GameObject* p = panel.get(); p && p->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 void ConquestZoomManager::Update() {
+    if (Covered()) {
+        // Nor does a part step taken under a panel come through after it closes.
+        wheel_ = 0;
+        return;
+    }
     wheel_ += engine().input().scrollDelta();
     const float whole = std::trunc(wheel_);
     wheel_ -= whole;

@@ -84,6 +84,9 @@ const engine::Template* TerritorryScript::ChooseAttackerModel(const Tank& tank) 
 }
 
 void TerritorryScript::AttackTerritory(const TankList& Assingned, bool player_) {
+    // The blocker keeps a second attack from starting while one waits; should one start all the
+    // same, the first is settled before it.
+    FinishAttack();
     CHECK = Assingned;
     if (player_) Attacked = true;
     ConquestManager* map = CM.get();
@@ -110,11 +113,26 @@ void TerritorryScript::AttackTerritory(const TankList& Assingned, bool player_) 
             if (it != owned.end()) owned.erase(it);
         }
     }
-    StartCoroutine(DisplayResult(o.lost, Minus(P0, power), Minus(H0, health)));
+    resultPending_ = true;
+    pendingLoses_ = o.lost;
+    pendingPlost_ = Minus(P0, power);
+    pendingHplost_ = Minus(H0, health);
+    resultRoutine_ = StartCoroutine(DisplayResult(pendingLoses_, pendingPlost_, pendingHplost_));
 }
 
 engine::Routine TerritorryScript::DisplayResult(int32_t _loses, int32_t _plost, int32_t _hplost) {
     co_await engine::WaitForSeconds{kResultDelay};
+    ShowResult(_loses, _plost, _hplost);
+}
+
+void TerritorryScript::FinishAttack() {
+    if (!resultPending_) return;
+    StopCoroutine(resultRoutine_);
+    ShowResult(pendingLoses_, pendingPlost_, pendingHplost_);
+}
+
+void TerritorryScript::ShowResult(int32_t _loses, int32_t _plost, int32_t _hplost) {
+    resultPending_ = false;
     if (ConquestManager* map = CM.get()) map->PlayerATTACKED();
     if (health <= 0) GetCaptured();
     if (power < 0) power = 0;
@@ -123,7 +141,12 @@ engine::Routine TerritorryScript::DisplayResult(int32_t _loses, int32_t _plost, 
     if (CQResultPanel* result = map ? map->ResultPanel.get() : nullptr) result->InitalizePanel(_loses, _plost, _hplost);
     DisplayInfos();
     ShowHealth();
-    if (map) map->UpdateData();
+    if (map) {
+        map->UpdateData();
+        // The computer turn saved before the capture and the clamp; the map is kept as settled,
+        // never with a territory at 0 % or below under its old owner.
+        map->SaveConquest();
+    }
 }
 
 void TerritorryScript::AttackTerritory(int32_t _power, const engine::Template* _att) {

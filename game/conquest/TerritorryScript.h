@@ -79,6 +79,12 @@ public:
     void GetCaptured();
     // The recovery of one computer turn, skipped the turn after an attack.
     void UpdateStatus();
+    // True from the player's attack until its result is shown.
+    bool ResultPending() const { return resultPending_; }
+    // Shows the pending result now instead of at the end of the wait: whatever ends the wait
+    // early, the attack is settled (computer turn, capture, clamp) and saved. Nothing when none
+    // is pending.
+    void FinishAttack();
 
     // Stages a skirmish of scene 1..7 with the attacker model on the map (the defenders use def).
     void DisplayScene(int32_t scene, const engine::Template* attacker);
@@ -90,6 +96,13 @@ private:
     void ShowHealth();
     const engine::Template* ChooseAttackerModel(const Tank& tank) const;
     engine::Routine DisplayResult(int32_t _loses, int32_t _plost, int32_t _hplost);
+    void ShowResult(int32_t _loses, int32_t _plost, int32_t _hplost);
 
     bool Attacked = false;
+    // The result waiting to be shown: the routine that waits for it and what it will report.
+    bool resultPending_ = false;
+    engine::RoutineId resultRoutine_{};
+    int32_t pendingLoses_ = 0;
+    int32_t pendingPlost_ = 0;
+    int32_t pendingHplost_ = 0;
 };

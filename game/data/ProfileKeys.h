@@ -58,6 +58,10 @@ struct ProfileKeys {
 
     static constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
+    // How a warning about a loaded value names where it came from.
+    static constexpr const char* kSavedSource = "Saved value";
+    static constexpr const char* kCloudSource = "Cloud save value";
+
     // The profile's own values, written in this order before the contract flags.
     using Value = ProfileValueId;
     static constexpr std::array<ProfileValue, 4> kValues{{

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr std::string_view kSaved = "Saved value";
-constexpr std::string_view kCloud = "Cloud save value";
+constexpr std::string_view kSaved = ProfileKeys::kSavedSource;
+constexpr std::string_view kCloud = ProfileKeys::kCloudSource;
 
 template <class... F>
 struct Overloaded : F... {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Log.h"
+#include "core/LogValue.h"
 #include "data/DecimalText.h"
 #include "data/ProfileKeys.h"
 #include "data/TextFields.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr std::array<std::string_view, 4> kOwners{"USA", "USSR", "GERMANY", "YOU"};
 
 }  // namespace
+
+std::string TerritoryText::Key(const char* key, int32_t i) {
+    return key + std::to_string(i);
+}
 
 std::string TerritoryText::Write(const Record& r) {
     return std::to_string(r.power) + "/" + std::to_string(r.health) + "/" + std::to_string(r.tier) + "/" + r.owner +
@@ -44,4 +50,16 @@ bool TerritoryText::Parse(std::string_view text, Record& out, std::string& why) 
     }
     out = Record{values[0], values[1], values[2], std::string(pieces[3]), values[4]};
     return true;
+}
+
+void TerritoryText::Repair(Record& record, std::string_view source, engine::Log& log) {
+    for (const Field& field : kFields) {
+        int32_t& value = record.*field.member;
+        if (value >= field.low && value <= field.high) continue;
+        const int32_t was = value;
+        value = value < field.low ? field.low : field.high;
+        log.Warning(std::string(source) + " " + engine::LogValue(Key(field.key, record.index)) + " was " +
+                    std::to_string(was) + ", outside " + std::to_string(field.low) + " to " +
+                    std::to_string(field.high) + "; set to " + std::to_string(value));
+    }
 }

@@ -5,6 +5,7 @@
 #include "conquest/CQResultPanel.h"
 #include "conquest/CQTankChooseScript.h"
 #include "conquest/CQTerritoryPanel.h"
+#include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Money.h"
 #include "data/Storage.h"
@@ -88,8 +89,12 @@ bool AndroidMenuManager::MainMenuBack() {
 
 // On the map the innermost panel closes first; with none open the player leaves conquest. An open
 // tank chooser closes before its panel, as on the preparation panels, or it would stay over the map.
+// During an attack's wait the key does nothing.
 bool AndroidMenuManager::ConquestBack() {
     if (!Shown(MainScreenCQ)) return false;
+    // While an attack waits for its result the blocker holds the screen, and the key with it:
+    // leaving would hide the map and stop the wait with the tanks already gone.
+    if (const ConquestManager* map = CQM.get(); map && map->AttackUnderWay()) return true;
     if (auto* chooser = ShownScript<CQTankChooseScript>(AttackPanel_tcpanel)) {
         chooser->Close();
     } else if (auto* giving = ShownScript<CQTankChooseScript>(DefensePanel_tcpanel)) {

@@ -11,6 +11,7 @@
 #include "conquest/CQResultPanel.h"
 #include "conquest/CQTank.h"
 #include "conquest/ConquestManager.h"
+#include "conquest/ConquestZoomManager.h"
 #include "conquest/TerritorryScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
@@ -143,6 +144,73 @@ TEST_F(ConquestSceneTest, EachBackPressClosesTheInnermostConquestPanel) {
             EXPECT_EQ(ShownPanels(), expected);
         }
     }
+}
+
+// The mouse wheel zooms the bare map only: over any panel, chooser, the tutorial or the attack's
+// blocker it leaves the map's scale alone.
+TEST_F(ConquestSceneTest, TheWheelZoomsTheMapOnlyWhenNothingLiesOverIt) {
+    Tap("Canvas/PlayMenu/Cards/Conquest");
+    engine::GameObject* map = engine.Find("CQMap");
+    ASSERT_NE(map, nullptr);
+    auto wheel = [&] { keys->Frame(engine, [](engine::Input& input) { input.Scroll(1); }); };
+    struct Case {
+        const char* name;
+        void (*open)(ConquestSceneTest&);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"territory panel", [](ConquestSceneTest& t) { t.Territory(0).InitalizePanel(); },
+         "MainScreenCQ/TerritoryPanel"},
+        {"attack chooser",
+         [](ConquestSceneTest& t) {
+             t.Territory(0).InitalizePanel();
+             t.Tap("MainScreenCQ/TerritoryPanel/Frame/Attack");
+         },
+         "MainScreenCQ/AttackChooser"},
+        {"result panel", [](ConquestSceneTest& t) { t.Territory(0).CM->ResultPanel->InitalizePanel(1, 3900, 45); },
+         "MainScreenCQ/ResultPanel"},
+        {"tutorial",
+         [](ConquestSceneTest& t) {
+             Storage::instance->SecondPhaseTut = true;
+             t.Tap("MainScreenCQ/Close");
+             t.Tap("Canvas/PlayMenu/Cards/Conquest");
+         },
+         "MainScreenCQ/CQTutorial"},
+        {"attack under way",
+         [](ConquestSceneTest& t) {
+             const TankList& owned = Storage::instance->PlayerOwnedTanks;
+             t.Territory(0).AttackTerritory({owned[0], owned[1], owned[2]}, true);
+         },
+         "MainScreenCQ/UIBlock"},
+    };
+    auto* zoom = engine.Find("MainScreenCQ")->GetComponent<ConquestZoomManager>();
+    ASSERT_NE(zoom, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Half way between the limits, so a step either way would show.
+        zoom->Wheel(-100);
+        zoom->Wheel(2);
+        c.open(*this);
+        ASSERT_TRUE(Shown(c.shown));
+        const float before = map->transform().localScale.y;
+        wheel();
+        EXPECT_FLOAT_EQ(map->transform().localScale.y, before);
+        if (std::string(c.shown) == "MainScreenCQ/UIBlock") break;
+        for (const char* p : {"MainScreenCQ/AttackChooser", "MainScreenCQ/AttackPanel", "MainScreenCQ/TerritoryPanel",
+                              "MainScreenCQ/ResultPanel", "MainScreenCQ/CQTutorial"}) {
+            if (engine::GameObject* o = engine.Find(p)) o->SetActive(false);
+        }
+        Storage::instance->SecondPhaseTut = false;
+    }
+    // Once the attack's result is shown and closed, the wheel zooms the bare map again.
+    engine.RunFor(8);
+    zoom->Wheel(-100);
+    ASSERT_EQ(ShownPanels(), (Panels{"MainScreenCQ", "MainScreenCQ/ResultPanel"}));
+    Back();
+    ASSERT_FALSE(Shown("MainScreenCQ/UIBlock"));
+    const float before = map->transform().localScale.y;
+    wheel();
+    EXPECT_GT(map->transform().localScale.y, before);
 }
 
 // Counts the wrecks staged under three of a territory's points.

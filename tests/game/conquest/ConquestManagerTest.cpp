@@ -58,7 +58,7 @@ TEST_F(ConquestManagerTest, AFreshMapKeepsTheSceneValuesAndItsFirstSaveWritesAll
 }
 
 TEST_F(ConquestManagerTest, ASavedMapLoadsBack) {
-    w.Set(3, 123, -5, "YOU").tier = 4;
+    w.Set(3, 123, 0, "YOU").tier = 4;
     w.Set(8, 0, 100);
     w.map->SaveConquest();
     for (TerritorryScript* territory : w.t) {
@@ -69,7 +69,7 @@ TEST_F(ConquestManagerTest, ASavedMapLoadsBack) {
     }
     w.map->LoadCQInfos();
     EXPECT_EQ(w.t[3]->power, 123);
-    EXPECT_EQ(w.t[3]->health, -5);
+    EXPECT_EQ(w.t[3]->health, 0);
     EXPECT_EQ(w.t[3]->tier, 4);
     EXPECT_EQ(w.t[3]->owner, "YOU");
     EXPECT_EQ(w.t[8]->power, 0);
@@ -87,6 +87,76 @@ TEST(ConquestLoadTest, AMissingKeyKeepsTheCurrentValue) {
     EXPECT_EQ(w.t[4]->health, w.cat->territories[4].health);
 }
 
+struct RepairCase {
+    const char* key;  // power, healtht or Ttier
+    size_t territory;
+    int32_t stored;
+    int32_t repaired;
+    // The warning naming the key; empty when the value is sound and kept.
+    std::string warning;
+};
+
+// A map saved by an attack left unsettled (health -15 under the old owner), or spoilt by hand:
+// each number comes back within its bounds, with a warning naming the key, the rest as stored.
+TEST_F(ConquestManagerTest, SavedTerritoryValuesOutsideTheirBoundsAreRepairedNamingTheKey) {
+    std::vector<std::string> warnings;
+    auto listener = w.engine.log().Subscribe([&](const engine::LogEntry& e) {
+        if (e.type == engine::LogType::Warning) warnings.push_back(e.text);
+    });
+    const std::vector<RepairCase> cases{
+        {"healtht", 0, -15, 0, "Saved value healtht0 was -15, outside 0 to 100; set to 0"},
+        {"healtht", 4, 130, 100, "Saved value healtht4 was 130, outside 0 to 100; set to 100"},
+        {"healtht", 5, 0, 0, ""},
+        {"healtht", 5, 100, 100, ""},
+        {"Ttier", 2, 0, 1, "Saved value Ttier2 was 0, outside 1 to 4; set to 1"},
+        {"Ttier", 7, 9, 4, "Saved value Ttier7 was 9, outside 1 to 4; set to 4"},
+        {"Ttier", 7, -2147483647 - 1, 1, "Saved value Ttier7 was -2147483648, outside 1 to 4; set to 1"},
+        {"Ttier", 6, 4, 4, ""},
+        {"power", 3, -500, 0, "Saved value power3 was -500, outside 0 to 2147483647; set to 0"},
+        {"power", 3, 0, 0, ""},
+        {"power", 8, 2147483647, 2147483647, ""},
+    };
+    int32_t TerritorryScript::*const fields[] = {&TerritorryScript::power, &TerritorryScript::health,
+                                                 &TerritorryScript::tier};
+    const char* const keys[] = {"power", "healtht", "Ttier"};
+    for (const RepairCase& c : cases) {
+        const std::string key = Key(c.key, c.territory);
+        SCOPED_TRACE(key + " = " + std::to_string(c.stored));
+        w.map->SaveConquest();
+        prefs.SetInt(key, c.stored);
+        TerritorryScript& territory = *w.t[c.territory];
+        const int32_t before[] = {territory.power, territory.health, territory.tier};
+        const std::string owner = territory.owner;
+        warnings.clear();
+        w.map->LoadCQInfos();
+        for (size_t f = 0; f < 3; ++f) {
+            const int32_t wanted = std::string(keys[f]) == c.key ? c.repaired : before[f];
+            EXPECT_EQ(territory.*fields[f], wanted) << keys[f];
+        }
+        EXPECT_EQ(territory.owner, owner);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        } else {
+            EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+        }
+        // The next save writes the repaired value back.
+        w.map->SaveConquest();
+        EXPECT_EQ(prefs.GetInt(key), c.repaired);
+        for (size_t f = 0; f < 3; ++f) territory.*fields[f] = before[f];
+    }
+
+    // The cloud copy of such a map is repaired the same way, each value named once.
+    warnings.clear();
+    w.map->DeserialzieTerritory("-7/-20/9/GERMANY/6");
+    EXPECT_EQ(w.map->SerializeTerritory(6), "0/0/4/GERMANY/6");
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "Cloud save value power6 was -7, outside 0 to 2147483647; set to 0",
+                            "Cloud save value healtht6 was -20, outside 0 to 100; set to 0",
+                            "Cloud save value Ttier6 was 9, outside 1 to 4; set to 4",
+                        }));
+    EXPECT_EQ(prefs.GetInt("healtht6"), 0) << "and saved repaired";
+}
+
 TEST_F(ConquestManagerTest, ATerritoryTextReadsBothWaysAndItsReaderSaves) {
     w.Set(4, 25000, 70, "YOU").tier = 2;
     EXPECT_EQ(w.map->SerializeTerritory(4), "25000/70/2/YOU/4");
@@ -99,8 +169,8 @@ TEST_F(ConquestManagerTest, ATerritoryTextReadsBothWaysAndItsReaderSaves) {
     EXPECT_EQ(prefs.GetString("owner4"), "YOU") << "the reader saves the map";
     EXPECT_EQ(prefs.GetInt("power0", -1), w.t[0]->power) << "all of it";
 
-    w.map->DeserialzieTerritory("-7/-20/1/GERMANY/0");
-    EXPECT_EQ(w.map->SerializeTerritory(0), "-7/-20/1/GERMANY/0");
+    w.map->DeserialzieTerritory("0/0/1/GERMANY/0");
+    EXPECT_EQ(w.map->SerializeTerritory(0), "0/0/1/GERMANY/0");
 }
 
 TEST_F(ConquestManagerTest, AMalformedTerritoryTextChangesNothingAndSaysWhy) {

@@ -112,8 +112,51 @@ TEST_F(TerritoryAttackTest, AttackedBelowZeroTheTerritoryIsCapturedWhenTheResult
     EXPECT_EQ(target.Flag->sprite, "flag-you");
     EXPECT_TRUE(w.map->TierFlag(target.tier, target.motherowner));
     EXPECT_EQ(ConquestWorld::Text(w.result->HPDamage), "-45");
-    EXPECT_EQ(w.engine.prefs().GetString("owner1"), target.motherowner)
-        << "the computer turn saved before the capture; the next save writes it";
+    EXPECT_EQ(w.engine.prefs().GetString("owner1"), "YOU") << "the map is saved as settled";
+    EXPECT_EQ(w.engine.prefs().GetInt("healtht1"), 70);
+    EXPECT_EQ(w.engine.prefs().GetInt("power1"), 25000);
+}
+
+// Whatever ends the wait early, the attack is settled then and there, as at the end of the wait:
+// the computer nations' turn once, the capture, the result panel, and the map saved as settled.
+TEST(AttackEndedEarlyTest, LeavingPausingOrQuittingDuringTheWaitSettlesTheAttackAndSavesIt) {
+    struct Case {
+        const char* what;
+        void (*end)(ConquestWorld&);
+    };
+    const Case cases[] = {
+        {"leaving conquest", [](ConquestWorld& w) { w.map->Close(); }},
+        {"going to the background", [](ConquestWorld& w) { w.engine.SetApplicationPaused(true); }},
+        {"quitting", [](ConquestWorld& w) { w.engine.Quit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConquestWorld w;
+        TerritorryScript& target = w.Set(1, 25000, 30);
+        // No tank lost; the computer turn strikes nobody; one draw spare for a second turn.
+        auto& draws = w.Script({0, 0, 0});
+        target.AttackTerritory(w.Team(3000), true);
+        w.Run(2);
+        ASSERT_EQ(target.health, -15);
+        c.end(w);
+        EXPECT_FALSE(w.map->AttackUnderWay());
+        EXPECT_EQ(draws.remaining(), 1u) << "the computer nations moved";
+        EXPECT_EQ(target.owner, "YOU");
+        EXPECT_EQ(target.health, 70);
+        EXPECT_EQ(target.power, 25000);
+        EXPECT_TRUE(w.result->gameObject().activeSelf());
+        EXPECT_EQ(ConquestWorld::Text(w.result->HPDamage), "-45");
+        EXPECT_FALSE(w.block->activeSelf());
+        EXPECT_EQ(w.engine.prefs().GetString("owner1"), "YOU");
+        EXPECT_EQ(w.engine.prefs().GetInt("healtht1"), 70);
+        EXPECT_EQ(w.engine.prefs().GetInt("power1"), 25000);
+        if (w.engine.quitRequested()) continue;
+        // The wait does not end a second time.
+        w.map->gameObject().SetActive(true);
+        w.Run(8);
+        EXPECT_EQ(target.health, 70) << "no second computer turn (it would recover 2)";
+        EXPECT_EQ(draws.remaining(), 1u);
+    }
 }
 
 TEST_F(TerritoryAttackTest, APowerLossBeyondThePowerIsClampedOnlyWhenTheResultShows) {

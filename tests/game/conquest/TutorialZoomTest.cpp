@@ -127,4 +127,38 @@ TEST_F(ZoomTest, TheMouseWheelStepsLikeTheButtonsAndStopsAtTheLimits) {
     EXPECT_TRUE(in->interactable);
 }
 
+// Over a panel the wheel belongs to the panel (a chooser scrolls its list with it): the map under
+// it keeps its zoom, and wheel movement made there does not come through once the panel closes.
+TEST_F(ZoomTest, TheWheelLeavesTheMapAloneWhileAPanelLiesOverIt) {
+    auto& feed = testing_support::KeyFeed::Install(engine);
+    auto wheel = [&](float amount) { feed.Frame(engine, [amount](engine::Input& input) { input.Scroll(amount); }); };
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* blocker = nullptr;
+    engine.Build([&] {
+        panel = &engine.CreateGameObject("Panel");
+        blocker = &engine.CreateGameObject("UIBlock");
+    });
+    zoom->panels = {panel, blocker};
+    blocker->SetActive(false);
+
+    wheel(2);
+    EXPECT_FLOAT_EQ(Scale(), 1) << "under the open panel";
+    wheel(0.5f);
+    panel->SetActive(false);
+    wheel(0.5f);
+    EXPECT_FLOAT_EQ(Scale(), 1) << "the half step taken under the panel is dropped";
+    wheel(0.5f);
+    EXPECT_FLOAT_EQ(Scale(), 1.25f);
+    wheel(-1);
+    EXPECT_FLOAT_EQ(Scale(), 1);
+
+    blocker->SetActive(true);
+    wheel(3);
+    EXPECT_FLOAT_EQ(Scale(), 1) << "nor while an attack is shown";
+    EXPECT_TRUE(in->interactable && out->interactable);
+    blocker->SetActive(false);
+    wheel(1);
+    EXPECT_FLOAT_EQ(Scale(), 1.25f);
+}
+
 }  // namespace

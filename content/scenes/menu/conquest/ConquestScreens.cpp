@@ -130,6 +130,10 @@ void LinkMap(ConquestScreens& s, engine::Engine& engine, const Catalogue& catalo
     zoom.objToZoom = s.map.map;
     zoom.ZoomInBtn = *s.screen.zoomIn;
     zoom.ZoomOutBtn = *s.screen.zoomOut;
+    for (engine::GameObject* over : {s.result.root, s.territory.root, s.attack.root, s.defence.root,
+                                     s.attackChooser.root, s.defenceChooser.root, s.tutorial.root, s.screen.uiBlock}) {
+        zoom.panels.emplace_back(over);
+    }
     OnClick(s.screen.zoomIn, zoom, &ConquestZoomManager::ZoomIn);
     OnClick(s.screen.zoomOut, zoom, &ConquestZoomManager::ZoomOut);
 }
