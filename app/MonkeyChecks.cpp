@@ -27,7 +27,7 @@ bool Expected(const std::string& text) {
 constexpr const char* kScreens[] = {
     "Canvas/MainMenu",
     "Canvas/MainMenu/Account",
-    "Canvas/MainMenu/Account/ConfirmSave",
+    "Canvas/MainMenu/Account/Confirm",
     "Canvas/MainMenu/Credits",
     "Canvas/PlayMenu/NationChoice",
     "Canvas/PlayMenu/ModeExplanation",
@@ -43,6 +43,7 @@ constexpr const char* kScreens[] = {
     "Canvas/UpgradePanel",
     "Canvas/ActivePerkPanel",
     "Canvas/PassivePerkPanel",
+    "Canvas/SellQuestion",
     "Canvas/Shop",
     "MainScreenCQ",
     "MainScreenCQ/CQTutorial",

@@ -192,6 +192,12 @@ const std::vector<ShotCase>& Shots() {
              s.Open(2);
              s.screens().tankPanel.SellTank();
          }},
+        {"sell-question",
+         [](Stage& s) {
+             s.Garage(8);
+             s.Open(5);  // Super Hellcat with three perks
+             s.screens().tankPanel.SellTank();
+         }},
         {"upgrades",
          [](Stage& s) {
              TankList owned = s.Garage(6);

@@ -100,25 +100,48 @@ void UiInput::Update() {
     Input& in = engine().input();
     const bool down = in.pointerWentDown(), up = in.pointerWentUp();
     if (down && up && in.pointerHeld()) {
-        // Released and pressed again within one frame: finish the old press first.
-        Release(in.pointerPosition());
-        Press(in.pointerPosition());
+        // Released and pressed again within one frame: finish the old press first. The new press
+        // went down on the screen as it was shown, so it is aimed before the release's click runs:
+        // when that click hides a panel, the press stays with the panel (and comes to nothing)
+        // rather than landing on what the panel covered.
+        const Vec2 p = in.pointerPosition();
+        const Aim aim = AimAt(p);
+        Release(p);
+        Press(p, aim);
     } else {
-        if (down) Press(in.pointerPressPosition());
+        if (down) Press(in.pointerPressPosition(), AimAt(in.pointerPressPosition()));
         if (in.pointerHeld() || up) Move(in.pointerPosition());
         if (up) Release(in.pointerPosition());
     }
     if (in.scrollDelta() != 0) Wheel(in.pointerPosition(), in.scrollDelta());
 }
 
-void UiInput::Press(Vec2 p) {
+UiInput::Aim UiInput::AimAt(Vec2 p) {
     Widget* hit = HitTest(engine(), p);
-    Component* handler = PointerHandlerFor(hit ? &hit->gameObject() : nullptr);
+    if (!hit) return {};
+    return {PointerHandlerFor(&hit->gameObject()), hit->gameObject().GetComponentInParent<ScrollView>()};
+}
+
+namespace {
+
+// Still on screen: not hidden or removed since the press was aimed.
+bool StillShown(const Component* c) {
+    return c && c->isActiveAndEnabled() && !c->destroyRequested();
+}
+
+}  // namespace
+
+void UiInput::Press(Vec2 p, const Aim& aim) {
+    Component* handler = aim.handler.get();
+    ScrollView* scroll = aim.scroll.get();
+    // What was hidden meanwhile takes nothing, and nothing else takes the press in its place.
+    if (!StillShown(handler)) handler = nullptr;
+    if (!StillShown(scroll)) scroll = nullptr;
     pressAt_ = p;
     pressed_ = handler;
     if (PointerHandler* h = AsHandler(handler); h && h->acceptsPointer()) h->OnPointerDown(p);
-    drag_ = hit ? hit->gameObject().GetComponentInParent<ScrollView>() : nullptr;
-    if (ScrollView* s = drag_.get()) dragFrom_ = s->scrollPosition();
+    drag_ = scroll;
+    if (scroll) dragFrom_ = scroll->scrollPosition();
     dragging_ = false;
 }
 

@@ -37,7 +37,13 @@ public:
 private:
     // Whether this one acts, taking the slot when it is free.
     bool Acts();
-    void Press(Vec2 p);
+    // What a press at p takes: the handler and the scroll view under it now.
+    struct Aim {
+        Ref<Component> handler;
+        Ref<ScrollView> scroll;
+    };
+    Aim AimAt(Vec2 p);
+    void Press(Vec2 p, const Aim& aim);
     void Move(Vec2 p);
     void Release(Vec2 p);
     void Wheel(Vec2 p, float amount);

@@ -8,6 +8,7 @@
 #include "data/PerkTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
+#include "shell/ConfirmPanel.h"
 #include "shell/MessagePopup.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -117,16 +118,35 @@ void TankPanelScript::ChangeTank(std::string_view dir) {
     }
 }
 
+std::string TankPanelScript::SellQuestion(const Tank& tank, int32_t price) {
+    return "Sell " + tank.name + " for " + std::to_string(price) + "$?";
+}
+
 void TankPanelScript::SellTank() {
     Storage* store = Storage::instance;
     if (!store || !tonk) return;
-    TankList& owned = store->PlayerOwnedTanks;
-    if (owned.size() <= kFewestKept) {
+    if (store->PlayerOwnedTanks.size() <= kFewestKept) {
         MessagePopup::Show(*this, mpp, mpps.get(), kTooFewTanks);
         return;
     }
     // Premium tanks are never sold; their button is off, and a call from elsewhere changes nothing.
     if (tonk->IsPremium) return;
+    ConfirmPanel* question = sellQuestion.get();
+    if (!question) {
+        Sell(tonk);
+        return;
+    }
+    engine::Ref<TankPanelScript> self(*this);
+    question->Ask({kSellTitle, SellQuestion(*tonk, SellPrice())}, [self, asked = tonk] {
+        if (TankPanelScript* panel = self.get()) panel->Sell(asked);
+    });
+}
+
+void TankPanelScript::Sell(const std::shared_ptr<Tank>& asked) {
+    Storage* store = Storage::instance;
+    if (!store || !tonk || tonk != asked || tonk->IsPremium) return;
+    TankList& owned = store->PlayerOwnedTanks;
+    if (owned.size() <= kFewestKept) return;
     auto at = std::find(owned.begin(), owned.end(), tonk);
     if (at == owned.end()) return;
     store->PlayerMoney = Money::Add(store->PlayerMoney, SellPrice());

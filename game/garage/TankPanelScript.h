@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Color.h"
@@ -11,6 +12,7 @@
 #include "data/Perk.h"
 #include "data/Tank.h"
 
+class ConfirmPanel;
 class GarageScript;
 
 namespace engine {
@@ -24,7 +26,8 @@ class Texture;
 
 // The tank panel over the garage: one owned tank with its name, six stats, display model, perk
 // slots and sell price; arrows step through the garage, the sell button sells the tank under the
-// garage's rules. The upgrade and perk panels work on the tank it shows (Tonk).
+// garage's rules once the player has said yes to the sale. The upgrade and perk panels work on the
+// tank it shows (Tonk).
 class TankPanelScript : public engine::Component {
 public:
     using Art = std::function<engine::Texture*(engine::Renderer&)>;
@@ -33,6 +36,7 @@ public:
     static constexpr const char* kNoActive = "NO ACTIVE PERK";
     static constexpr const char* kPremiumRefusal = "You cannot sell Premium TANK!";
     static constexpr const char* kTooFewTanks = "You need to have at least 3 tanks!";
+    static constexpr const char* kSellTitle = "SELL TANK";
     // A garage of this many tanks or fewer sells none.
     static constexpr size_t kFewestKept = 3;
 
@@ -56,6 +60,8 @@ public:
     engine::Ref<engine::Image> ob3;
     engine::Ref<engine::Label> sell_price;
     engine::Ref<engine::Button> sellbutton;
+    // Asked before a sale; a panel without one sells at once.
+    engine::Ref<ConfirmPanel> sellQuestion;
     // The refusal popup and where it is spawned.
     const engine::Template* mpp = nullptr;
     engine::Ref<engine::GameObject> mpps;
@@ -66,6 +72,7 @@ public:
     void Initialize(std::shared_ptr<Tank> tank);
     // "left" or "right": the owned tank before or after the one shown, without wrapping round.
     void ChangeTank(std::string_view dir);
+    // Refuses with a popup when the garage is too small, else asks; the tank goes on yes.
     void SellTank();
     // Removes the model and hides the panel.
     void Close();
@@ -76,12 +83,16 @@ public:
     const std::shared_ptr<Tank>& Tonk() const { return tonk; }
     // Half the price and half each installed perk's sale value, each halved on its own.
     int32_t SellPrice() const;
+    // "Sell T-50 for 2500$?": the tank's name as the garage shows it and what it sells for.
+    static std::string SellQuestion(const Tank& tank, int32_t price);
 
 private:
     // One perk slot: its label, icon and sale value from the catalogue list of its kind.
     int32_t ShowSlot(const std::string& perk, const engine::Ref<engine::Button>& button,
                      const engine::Ref<engine::Image>& icon, const std::vector<Perk>& list, const char* emptyText);
     void RemoveModel();
+    // Sells the tank the question was asked about, if the panel still shows it.
+    void Sell(const std::shared_ptr<Tank>& asked);
 
     int32_t price1 = 0;
     int32_t price2 = 0;

@@ -1,6 +1,7 @@
 #include "shell/AccountPanel.h"
 
 #include "data/Storage.h"
+#include "shell/ConfirmPanel.h"
 #include "shell/GoogleServicesManager.h"
 #include "shell/Notifications.h"
 #include "ui/Button.h"
@@ -63,4 +64,24 @@ void AccountPanel::Save() {
 void AccountPanel::Load() {
     PleaseWait();
     if (Storage::instance) Storage::instance->LoadGameFromGoogleCloud();
+}
+
+void AccountPanel::AskThen(const char* title, const char* text, const char* yes, void (AccountPanel::*act)()) {
+    ConfirmPanel* ask = question.get();
+    if (!ask) {
+        (this->*act)();
+        return;
+    }
+    engine::Ref<AccountPanel> self(*this);
+    ask->Ask({title, text, yes, "CANCEL"}, [self, act] {
+        if (AccountPanel* panel = self.get()) (panel->*act)();
+    });
+}
+
+void AccountPanel::AskSave() {
+    AskThen(kSaveTitle, kSaveQuestion, "SAVE", &AccountPanel::Save);
+}
+
+void AccountPanel::AskLoad() {
+    AskThen(kLoadTitle, kLoadQuestion, "LOAD", &AccountPanel::Load);
 }

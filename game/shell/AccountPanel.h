@@ -3,13 +3,16 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 
+class ConfirmPanel;
+
 namespace engine {
 class Button;
 class Label;
 }  // namespace engine
 
 // The main menu's account panel: sign in and out, and save to or load from the cloud slot. The
-// buttons follow the signed-in state.
+// buttons follow the signed-in state. Saving and loading each replace a copy of the game, so both
+// ask first.
 class AccountPanel : public engine::Component {
 public:
     static constexpr const char* kPleaseWait = "Please wait...";
@@ -22,6 +25,14 @@ public:
     engine::Ref<engine::Label> statusText;
     static constexpr const char* kSignedInText = "Signed in to your account";
     static constexpr const char* kSignedOutText = "Not signed in";
+    static constexpr const char* kSaveTitle = "SAVE TO CLOUD";
+    static constexpr const char* kSaveQuestion =
+        "Replace the game saved in the cloud with the one you are playing now?";
+    static constexpr const char* kLoadTitle = "LOAD FROM CLOUD";
+    static constexpr const char* kLoadQuestion =
+        "Replace the game you are playing now with the one saved in the cloud?";
+    // Asked before a save or a load; a panel without one goes ahead at once.
+    engine::Ref<ConfirmPanel> question;
 
     // Signed in: only sign-in is off; signed out: only sign-in is on.
     void UpdateIcons();
@@ -30,6 +41,9 @@ public:
     void SingOut();
     void Save();
     void Load();
+    // The save and load buttons: ask, then Save or Load on yes.
+    void AskSave();
+    void AskLoad();
 
     // Sets the buttons and listens for sign-ins.
     void Start() override;
@@ -38,5 +52,7 @@ public:
 
 private:
     void SetSignedIn(bool signedIn);
+    // Asks the question, then does act on yes; without a question does act at once.
+    void AskThen(const char* title, const char* text, const char* yes, void (AccountPanel::*act)());
     engine::Connection loggedIn_;
 };

@@ -21,6 +21,7 @@
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
+#include "shell/ConfirmPanel.h"
 #include "shell/NotificationFullScreenClose.h"
 #include "shop/ShopButtonScript.h"
 
@@ -55,6 +56,17 @@ bool CloseChooserOrPanel(const engine::Ref<engine::GameObject>& panel, const eng
     return true;
 }
 
+// The back key answers a shown question no; true when there was one.
+bool AnsweredNo(const engine::Ref<engine::GameObject>& question) {
+    if (!Shown(question)) return false;
+    if (auto* ask = question->GetComponent<ConfirmPanel>()) {
+        ask->No();
+    } else {
+        Show(question, false);
+    }
+    return true;
+}
+
 }  // namespace
 
 void AndroidMenuManager::Update() {
@@ -78,10 +90,7 @@ bool AndroidMenuManager::MainMenuBack() {
         Show(BackgroundEnv, true);
     }
     if (!Shown(AccPanel)) return true;
-    if (Shown(ConfirmSave)) {
-        Show(ConfirmSave, false);
-        return true;
-    }
+    if (AnsweredNo(ConfirmSave)) return true;
     Show(AccPanel, false);
     Show(BackgroundEnv, true);
     return true;
@@ -127,6 +136,8 @@ bool AndroidMenuManager::ShopBack() {
 bool AndroidMenuManager::GarageBack() {
     auto* garage = ShownScript<GarageScript>(Garage);
     if (!garage) return false;
+    // The sale's question, over everything in the garage, is answered first.
+    if (AnsweredNo(Garage_sell_question)) return true;
     auto* tank = ShownScript<TankPanelScript>(Garage_tank_panel);
     if (!tank) {
         garage->PlayButton();

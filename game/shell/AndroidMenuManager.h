@@ -18,7 +18,8 @@ public:
     engine::Ref<engine::GameObject> Mmenu;
     engine::Ref<engine::GameObject> Credits;
     engine::Ref<engine::GameObject> AccPanel;
-    // The save confirmation inside the account panel.
+    // The question inside the account panel, asked before a cloud save or load; the back key
+    // answers it no.
     engine::Ref<engine::GameObject> ConfirmSave;
     engine::Ref<engine::GameObject> BackgroundEnv;
     engine::Ref<engine::GameObject> PlayMenu;
@@ -31,6 +32,8 @@ public:
     engine::Ref<engine::GameObject> Garage_tank_panel_upgrade;
     engine::Ref<engine::GameObject> Garage_tank_panel_passive;
     engine::Ref<engine::GameObject> Garage_tank_panel_active;
+    // The question asked before a tank is sold; the back key answers it no.
+    engine::Ref<engine::GameObject> Garage_sell_question;
     // The contract level grid and region menu.
     engine::Ref<engine::GameObject> ContractsMenu;
     engine::Ref<engine::GameObject> ContractsMenuMain;

@@ -28,7 +28,7 @@ constexpr const char* kPanels[] = {
     "Canvas/MainMenu",
     "Canvas/MainMenu/Credits",
     "Canvas/MainMenu/Account",
-    "Canvas/MainMenu/Account/ConfirmSave",
+    "Canvas/MainMenu/Account/Confirm",
     "Canvas/PlayMenu",
     "Canvas/PlayMenu/NationChoice",
     "Canvas/PlayMenu/ModeExplanation",
@@ -43,6 +43,7 @@ constexpr const char* kPanels[] = {
     "Canvas/UpgradePanel",
     "Canvas/ActivePerkPanel",
     "Canvas/PassivePerkPanel",
+    "Canvas/SellQuestion",
     "Canvas/Shop",
     "MainScreenCQ",
     "MainScreenCQ/ResultPanel",
@@ -122,11 +123,21 @@ TEST_F(BackKeySceneTest, OnePressFromEachPanelLeavesTheNextOneOutInFront) {
         {"1.1 credits: closed, scenery back",
          [](BackKeySceneTest& t) { t.Tap("Canvas/MainMenu/PanelButtons/Credits"); }, mainMenu},
         {"1.2 the main menu alone: nothing to close", [](BackKeySceneTest&) {}, mainMenu},
-        {"1.3 the save confirmation closes alone",
+        {"1.3 the save question closes alone",
          [](BackKeySceneTest& t) {
              t.Tap("Canvas/MainMenu/PanelButtons/Account");
              t.Tap("Canvas/MainMenu/Account/Frame/SignIn");
              t.Tap("Canvas/MainMenu/Account/Frame/Save");
+         },
+         {"Canvas/MainMenu", "Canvas/MainMenu/Account"}},
+        {"1.3 the load question closes alone",
+         [](BackKeySceneTest& t) {
+             t.Tap("Canvas/MainMenu/PanelButtons/Account");
+             // Still signed in from the row before: the account service outlives the scene.
+             if (t.engine.Find("Canvas/MainMenu/Account/Frame/SignIn")->GetComponent<engine::Button>()->interactable) {
+                 t.Tap("Canvas/MainMenu/Account/Frame/SignIn");
+             }
+             t.Tap("Canvas/MainMenu/Account/Frame/Load");
          },
          {"Canvas/MainMenu", "Canvas/MainMenu/Account"}},
         {"1.4 the account panel: closed, scenery back",
@@ -215,6 +226,12 @@ TEST_F(BackKeySceneTest, OnePressFromEachPanelLeavesTheNextOneOutInFront) {
          [](BackKeySceneTest& t) {
              t.OpenGarageTankPanel();
              t.Tap("Canvas/TankPanel/Upgrade");
+         },
+         tankPanel},
+        {"4.2 the sale's question answered no, over the tank panel",
+         [](BackKeySceneTest& t) {
+             t.OpenGarageTankPanel();
+             t.Tap("Canvas/TankPanel/Sell");
          },
          tankPanel},
         {"4.2 the tank panel", [](BackKeySceneTest& t) { t.OpenGarageTankPanel(); }, {"Canvas/Garage"}},

@@ -2,14 +2,15 @@
 
 #include "core/GameObject.h"
 #include "core/Ref.h"
+#include "scenes/shell/ConfirmPanelView.h"
 #include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AccountPanel.h"
+#include "shell/ConfirmPanel.h"
 #include "ui/Button.h"
 #include "ui/Column.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
-#include "ui/Row.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -19,7 +20,7 @@ namespace {
 using engine::LayoutRect;
 using engine::UiStyle;
 
-constexpr float kFrameW = 888, kFrameH = 1392, kBannerH = 144, kButtonH = 144, kConfirmW = 840, kConfirmH = 672;
+constexpr float kFrameW = 888, kFrameH = 1392, kBannerH = 144, kButtonH = 144;
 
 // Hides the panel and brings the scenery back, as the back key does.
 std::function<void()> Closer(engine::GameObject& panel, engine::GameObject& scenery) {
@@ -27,32 +28,6 @@ std::function<void()> Closer(engine::GameObject& panel, engine::GameObject& scen
         if (panel) panel->SetActive(false);
         if (scenery) scenery->SetActive(true);
     };
-}
-
-engine::GameObject& BuildConfirmSave(UiBuilder& ui, engine::GameObject& parent, AccountPanel& account) {
-    const ModalPanel modal = ModalPanel::Build(ui, parent, "ConfirmSave", {kConfirmW, kConfirmH});
-    engine::Column column(modal.inner);
-    column.Skip(-UiStyle::kSafeMargin + UiStyle::kGrid);
-    modal.AddBanner(ui, column, kBannerH, "SAVE TO CLOUD");
-    ui.Text(modal.frame, "Question", column.Take(192),
-            "Replace the game saved in the cloud with the one you are playing now?", UiStyle::kBodySize);
-    engine::Row buttons(column.TakeBottom(kButtonH));
-    const float half = (modal.inner.w - UiStyle::kGrid) / 2;
-    engine::Ref<AccountPanel> panel(account);
-    engine::Ref<engine::GameObject> self(modal.root);
-    ui.Button(modal.frame, "Yes", buttons.Take(half), "SAVE", [panel, self] {
-        if (self) self->SetActive(false);
-        if (panel) panel->Save();
-    });
-    ui.Button(
-        modal.frame, "No", buttons.TakeRight(half), "CANCEL",
-        [self] {
-            if (self) self->SetActive(false);
-        },
-        false);
-    modal.SlideIn();
-    modal.root.SetActive(false);
-    return modal.root;
 }
 
 }  // namespace
@@ -86,22 +61,21 @@ AccountPanelView::Built AccountPanelView::Build(UiBuilder& ui, engine::GameObjec
         },
         false);
     buttons.Skip(UiStyle::kGrid);
-    engine::Button& save = ui.Button(modal.frame, "Save", buttons.Take(kButtonH), "SAVE TO CLOUD", nullptr);
-    account.SaveBtn = save;
+    account.SaveBtn = ui.Button(modal.frame, "Save", buttons.Take(kButtonH), "SAVE TO CLOUD", [panel] {
+        if (panel) panel->AskSave();
+    });
     account.LoadBtn = ui.Button(modal.frame, "Load", buttons.Take(kButtonH), "LOAD FROM CLOUD", [panel] {
-        if (panel) panel->Load();
+        if (panel) panel->AskLoad();
     });
     ui.Button(modal.frame, "Close", buttons.TakeBottom(kButtonH), "CLOSE", Closer(modal.root, scenery), false);
 
-    // The save asks first; the confirmation lies over the whole panel.
-    engine::GameObject& confirm = BuildConfirmSave(ui, modal.root, account);
-    save.AddListener([confirm = engine::Ref<engine::GameObject>(confirm)] {
-        if (confirm) confirm->SetActive(true);
-    });
+    // Saving and loading ask first; the question lies over the whole panel.
+    ConfirmPanel& confirm = ConfirmPanelView::Build(ui, modal.root, "Confirm");
+    account.question = confirm;
 
     modal.SlideIn();
     modal.root.SetActive(false);
-    return {account, confirm};
+    return {account, confirm.gameObject()};
 }
 
 }  // namespace content

@@ -39,7 +39,7 @@ void MainMenuPanelsView::Build(UiBuilder& ui, engine::GameObject& mainMenu, engi
     engine::GameObject& credits = CreditsView::Build(ui, mainMenu, scenery);
     backKey.Credits = credits;
     backKey.AccPanel = account.panel.gameObject();
-    backKey.ConfirmSave = account.confirmSave;
+    backKey.ConfirmSave = account.question;
 
     engine::GameObject* row = Child(mainMenu, MainMenuView::kPanelButtons);
     if (!row) return;

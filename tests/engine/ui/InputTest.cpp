@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/InputBlocker.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/UiInput.h"
@@ -118,6 +119,80 @@ TEST(UiInputTest, ListenersMayChangeTheButtonWhileClicked) {
     s.button->gameObject().SetActive(true);
     EXPECT_TRUE(s.button->Click());
     EXPECT_EQ(later, 1);
+}
+
+// A panel over a button: its CLOSE lies right over SELL beneath, and hides the panel when clicked.
+struct PanelOverButton : ui_test::UiScene {
+    GameObject* panel = nullptr;
+    int sold = 0;
+    int closed = 0;
+    int stepped = 0;
+    PanelOverButton() {
+        GameObject& sell = Add("Sell", nullptr, 100, 100, 400, 160);
+        sell.AddComponent<Image>();
+        sell.AddComponent<Button>().AddListener([this] { ++sold; });
+        panel = &Add("Panel", nullptr, 0, 0, 1080, 1920);
+        panel->AddComponent<InputBlocker>();
+        GameObject& close = Add("Close", panel, 100, 100, 400, 160);
+        close.AddComponent<Image>();
+        close.AddComponent<Button>().AddListener([this] {
+            ++closed;
+            panel->SetActive(false);
+        });
+        // A button that leaves its panel open, tapped again and again.
+        GameObject& step = Add("Step", panel, 100, 600, 400, 160);
+        step.AddComponent<Image>();
+        step.AddComponent<Button>().AddListener([this] { ++stepped; });
+        UiInput::Ensure(engine);
+        Frame();
+    }
+};
+
+TEST(UiInputTest, TheTapThatHidesAPanelIsNotAlsoTakenByTheButtonBeneath) {
+    using Feed = std::function<void(Input&)>;
+    constexpr Vec2 kClose{300, 180};
+    constexpr Vec2 kStep{300, 680};
+    auto down = [](Vec2 p) -> Feed { return [p](Input& in) { in.PointerDown(p); }; };
+    auto up = [](Vec2 p) -> Feed { return [p](Input& in) { in.PointerUp(p); }; };
+    // The finger comes up and goes down again before the frame runs: the second press was made
+    // on the panel as it was still shown.
+    auto upAndDown = [](Vec2 p) -> Feed {
+        return [p](Input& in) {
+            in.PointerUp(p);
+            in.PointerDown(p);
+        };
+    };
+    auto tap = [](Vec2 p) -> Feed {
+        return [p](Input& in) {
+            in.PointerDown(p);
+            in.PointerUp(p);
+        };
+    };
+    const Feed none = {};
+    struct Case {
+        const char* name;
+        std::vector<Feed> frames;
+        int closed, sold, stepped;
+    };
+    const Case cases[] = {
+        {"one tap in one frame", {tap(kClose), none, none}, 1, 0, 0},
+        {"pressed again in the frame the release closed it",
+         {down(kClose), upAndDown(kClose), none, up(kClose)},
+         1,
+         0,
+         0},
+        {"a quick second tap on a button that stays", {down(kStep), upAndDown(kStep), up(kStep)}, 0, 0, 2},
+        // Once the panel is gone from the screen, a new tap takes what it uncovered.
+        {"a tap in a later frame", {tap(kClose), none, tap(kClose)}, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelOverButton s;
+        for (const Feed& f : c.frames) s.Frame(f);
+        EXPECT_EQ(s.closed, c.closed);
+        EXPECT_EQ(s.sold, c.sold);
+        EXPECT_EQ(s.stepped, c.stepped);
+    }
 }
 
 // A 400-unit viewport over 1200 units of content holding a button row.

@@ -100,7 +100,7 @@ TEST_F(GarageListTest, RefillingNeverLeavesTwoModelsInASlot) {
 TEST_F(GarageListTest, SellingTheMiddleTankOfTheFirstRowMovesEveryLaterTankOneSlotEarlier) {
     TankList owned = w.Own(6);
     w.Open(1);
-    ASSERT_TRUE(w.panel->sellbutton->Click());
+    ASSERT_TRUE(w.SellAndSayYes());
     TankList after = owned;
     after.erase(after.begin() + 1);
     EXPECT_EQ(Shown(), Names(after));

@@ -18,6 +18,7 @@
 #include "garage/UpgradePanel.h"
 #include "garage/garagetutscript.h"
 #include "menus/PlayMenuScript.h"
+#include "shell/ConfirmPanel.h"
 #include "support/PerkIdPrint.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
@@ -27,8 +28,9 @@
 namespace garage_test {
 
 // The garage of the menu scene wired by hand, the way the scene wires it: the garage with its 24
-// slots and its tutorial, the tank panel, the upgrade panel and both perk panels with a picture
-// per perk, each button calling what its view's button calls. The display model is a template
+// slots and its tutorial, the tank panel with the question it asks before a sale, the upgrade
+// panel and both perk panels with a picture per perk, each button calling what its view's button
+// calls. The display model is a template
 // that marks its copies; the refusal popup one that holds a label. 30 contracts, none won.
 class GarageWorld {
 public:
@@ -53,6 +55,7 @@ public:
     ActivePerkPanel* active = nullptr;
     PassivePerkPanel* passive = nullptr;
     engine::GameObject* popups = nullptr;
+    ConfirmPanel* sellQuestion = nullptr;
 
     GarageWorld() {
         model = &engine.templates().Register("model", [](engine::GameObject& root) { root.SetTag("Model"); });
@@ -79,6 +82,7 @@ public:
             playMenu->gameObject().SetActive(false);
             BuildGarage();
             BuildTankPanel();
+            BuildSellQuestion();
             BuildUpgrades();
             active = &BuildPerkPanel<ActivePerkPanel>("ActivePerks", PerkTable::Kind::Active);
             passive = &BuildPerkPanel<PassivePerkPanel>("PassivePerks", PerkTable::Kind::Passive);
@@ -155,6 +159,11 @@ public:
         return n;
     }
     std::vector<engine::GameObject*> Popups() { return engine.FindGameObjectsWithTag("Popup"); }
+
+    // SELL, then YES on the question it asks; false when either button did not react.
+    bool SellAndSayYes() {
+        return panel->sellbutton->Click() && Shown(*sellQuestion) && sellQuestion->yesButton->Click();
+    }
 
 private:
     engine::Button& MakeButton(engine::GameObject& parent, const std::string& name) {
@@ -240,6 +249,19 @@ private:
         right->AddListener([this] { panel->ChangeTank("right"); });
         upgradeButton = &MakeButton(o, "Upgrade");
         for (GarageButtonScript* slot : slots) slot->TankPanel = panel;
+        o.SetActive(false);
+    }
+
+    void BuildSellQuestion() {
+        auto& o = engine.CreateGameObject("SellQuestion");
+        sellQuestion = &o.AddComponent<ConfirmPanel>();
+        sellQuestion->title = &AddLabel(o, "Title");
+        sellQuestion->question = &AddLabel(o, "Question");
+        sellQuestion->noButton = &MakeButton(o, "No");
+        sellQuestion->noButton->AddListener([this] { sellQuestion->No(); });
+        sellQuestion->yesButton = &MakeButton(o, "Yes");
+        sellQuestion->yesButton->AddListener([this] { sellQuestion->Yes(); });
+        panel->sellQuestion = sellQuestion;
         o.SetActive(false);
     }
 

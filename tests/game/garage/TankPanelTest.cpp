@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "GarageWorld.h"
@@ -126,7 +127,7 @@ TEST_F(TankPanelTest, SellPriceHalvesThePriceAndEachInstalledPerkOnItsOwn) {
         EXPECT_EQ(w.panel->SellPrice(), c.sells);
     }
     // The last case sold: the money paid is the number shown.
-    ASSERT_TRUE(w.panel->sellbutton->Click());
+    ASSERT_TRUE(w.SellAndSayYes());
     EXPECT_EQ(w.store->PlayerMoney, 50);
     EXPECT_EQ(TankPanelScript::GetPerkPrice("better_armor"), 1500);
     EXPECT_EQ(TankPanelScript::GetPerkPrice("none"), 0);
@@ -140,6 +141,7 @@ TEST_F(TankPanelTest, ThreeTanksOrFewerSellNoneAndSayWhyForThreeSeconds) {
         w.store->PlayerMoney = 100;
         w.Open(0);
         ASSERT_TRUE(w.panel->sellbutton->Click());
+        EXPECT_FALSE(GarageWorld::Shown(*w.sellQuestion)) << "a sale that cannot be is not asked about";
         EXPECT_EQ(w.store->PlayerOwnedTanks, owned);
         EXPECT_EQ(w.store->PlayerMoney, 100);
         EXPECT_TRUE(GarageWorld::Shown(*w.panel));
@@ -160,7 +162,7 @@ TEST_F(TankPanelTest, TheFourthTankSellsForTheShownPriceAndTheGarageIsRefilled) 
     w.store->PlayerMoney = 10;
     w.Open(3);
     ASSERT_EQ(GarageWorld::Text(w.panel->sell_price), "4000");
-    ASSERT_TRUE(w.panel->sellbutton->Click());
+    ASSERT_TRUE(w.SellAndSayYes());
     EXPECT_EQ(w.store->PlayerMoney, 4010);
     EXPECT_EQ(w.store->PlayerOwnedTanks, (TankList{owned[0], owned[1], owned[2]}));
     EXPECT_FALSE(GarageWorld::Shown(*w.panel));
@@ -171,12 +173,58 @@ TEST_F(TankPanelTest, TheFourthTankSellsForTheShownPriceAndTheGarageIsRefilled) 
     EXPECT_TRUE(w.Popups().empty());
 }
 
+// Selling a tank, with its upgrades and perks, cannot be undone: SELL only asks, naming the tank
+// as the garage shows it and the money it brings, and nothing changes until the answer is yes.
+TEST_F(TankPanelTest, SellAsksFirstWithTheNameAndPriceAndSellsOnlyOnYes) {
+    struct Case {
+        const char* name;
+        std::function<void(GarageWorld&)> answer;
+        bool sold;
+    };
+    const Case cases[] = {
+        {"yes", [](GarageWorld& g) { ASSERT_TRUE(g.sellQuestion->yesButton->Click()); }, true},
+        {"no", [](GarageWorld& g) { ASSERT_TRUE(g.sellQuestion->noButton->Click()); }, false},
+        {"no answer yet", [](GarageWorld& g) { g.engine.RunFor(5); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TankList owned = w.Own(5);
+        owned[2]->name = "T-50";
+        owned[2]->Price = 5001;
+        w.store->PlayerMoney = 10;
+        w.Open(2);
+        ASSERT_TRUE(w.panel->sellbutton->Click());
+        ASSERT_TRUE(GarageWorld::Shown(*w.sellQuestion));
+        EXPECT_EQ(GarageWorld::Text(w.sellQuestion->question), "Sell T-50 for 2500$?");
+        EXPECT_EQ(GarageWorld::Text(w.sellQuestion->title), "SELL TANK");
+        EXPECT_EQ(w.sellQuestion->yesButton->label()->text, "YES");
+        EXPECT_EQ(w.sellQuestion->noButton->label()->text, "NO");
+        EXPECT_EQ(w.store->PlayerOwnedTanks, owned) << "asking sells nothing";
+        EXPECT_EQ(w.store->PlayerMoney, 10);
+
+        c.answer(w);
+        TankList left = owned;
+        if (c.sold) left.erase(left.begin() + 2);
+        EXPECT_EQ(w.store->PlayerOwnedTanks, left);
+        EXPECT_EQ(w.store->PlayerMoney, c.sold ? 2510 : 10);
+        EXPECT_EQ(GarageWorld::Shown(*w.panel), !c.sold) << "a kept tank stays on the panel";
+        if (c.sold) {
+            EXPECT_FALSE(GarageWorld::Shown(*w.sellQuestion));
+            w.sellQuestion->Yes();  // a second answer finds nothing left to do
+            EXPECT_EQ(w.store->PlayerOwnedTanks, left);
+            EXPECT_EQ(w.store->PlayerMoney, 2510);
+        }
+        w.sellQuestion->No();
+        w.panel->Close();
+    }
+}
+
 TEST_F(TankPanelTest, TheSaleIsSavedAtTheNextSaveWithTheLaterTanksShiftedDown) {
     TankList owned = w.Own(5);
     w.store->SaveGame(false, false);
     EXPECT_EQ(w.engine.prefs().GetString("name4"), "Tank 5");
     w.Open(1);
-    ASSERT_TRUE(w.panel->sellbutton->Click());
+    ASSERT_TRUE(w.SellAndSayYes());
     EXPECT_EQ(w.engine.prefs().GetString("name1"), "Tank 2") << "not saved at once";
     w.store->SaveGame(false, false);
     EXPECT_EQ(w.engine.prefs().GetString("name0"), "Tank 1");

@@ -103,6 +103,61 @@ TEST_F(CloudAccountTest, ASaveToTheSlotLoadsBackOverAChangedProfile) {
     EXPECT_TRUE(Logged(engine::LogType::Error).empty());
 }
 
+// A load replaces the game being played and a save replaces the cloud copy: each button only
+// asks, and the cloud is touched when the answer is yes, never on no or before an answer.
+TEST_F(CloudAccountTest, SaveAndLoadAskFirstAndGoAheadOnlyOnYes) {
+    struct Case {
+        const char* name;
+        bool load;  // the load button, else the save button
+        bool yes;
+    };
+    const Case cases[] = {
+        {"load, yes", true, true},
+        {"load, no", true, false},
+        {"save, yes", false, true},
+        {"save, no", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool load = c.load;
+        options.dataDir = testing_support::FreshDataDir("cloud-ask");
+        Boot();
+        SignIn();
+        store->PlayerMoney = 31337;
+        panel->Save();
+        const std::string inCloud = SlotBytes();
+        notices->notifications.clear();
+        store->PlayerMoney = 12;
+
+        if (load) {
+            panel->AskLoad();
+        } else {
+            panel->AskSave();
+        }
+        ASSERT_TRUE(question->Asking());
+        EXPECT_EQ(question->title->text, load ? "LOAD FROM CLOUD" : "SAVE TO CLOUD");
+        EXPECT_EQ(question->question->text,
+                  load ? "Replace the game you are playing now with the one saved in the cloud?"
+                       : "Replace the game saved in the cloud with the one you are playing now?");
+        EXPECT_TRUE(Notices().empty()) << "nothing is under way before the answer";
+        EXPECT_EQ(store->PlayerMoney, 12);
+        EXPECT_EQ(SlotBytes(), inCloud);
+
+        if (c.yes) {
+            question->Yes();
+        } else {
+            question->No();
+        }
+        EXPECT_FALSE(question->Asking());
+        const int32_t money = c.yes && load ? 31337 : 12;
+        EXPECT_EQ(store->PlayerMoney, money);
+        EXPECT_EQ(SlotBytes() != inCloud, c.yes && !load) << "the cloud copy is replaced by a save said yes to";
+        std::vector<std::string> expected;
+        if (c.yes) expected = {"Please wait...", load ? "Game loaded from cloud" : "Game saved to cloud"};
+        EXPECT_EQ(Notices(), expected);
+    }
+}
+
 // Whichever step of the road fails, the profile stays as it was, with no
 // notice of a load and nothing saved.
 TEST_F(CloudAccountTest, ASlotThatIsEmptyMissingBadOrNotOursLeavesTheProfileUnchanged) {

@@ -14,10 +14,12 @@
 #include "game/data/ContentPaths.h"
 #include "platform/LocalAccount.h"
 #include "shell/AccountPanel.h"
+#include "shell/ConfirmPanel.h"
 #include "shell/GoogleServicesManager.h"
 #include "shell/Notifications.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace cloud_test {
 
@@ -38,7 +40,8 @@ public:
 
 // The run's long-lived services as the menu scene makes them: the account service over the local
 // account of the engine's data folder, the store (with a conquest map) that signs in from it, the
-// notices (kept in their queue: no view), and the account panel with its four buttons.
+// notices (kept in their queue: no view), and the account panel with its four buttons and the
+// question it asks before a save or a load.
 class CloudAccountWorld : public ::testing::Test {
 protected:
     engine::EngineOptions options = testing_support::QuietOptions("cloud");
@@ -47,6 +50,7 @@ protected:
     Storage* store = nullptr;
     Notifications* notices = nullptr;
     AccountPanel* panel = nullptr;
+    ConfirmPanel* question = nullptr;
     Territories territories;
     std::vector<engine::LogEntry> logged;
 
@@ -63,6 +67,7 @@ protected:
         store = nullptr;
         notices = nullptr;
         panel = nullptr;
+        question = nullptr;
     }
 
     // One run on the data folder; `prefs` may set keys before the store starts.
@@ -95,6 +100,15 @@ protected:
             panel->LogOutBtn = &engine->CreateGameObject("LogOut", &p).AddComponent<engine::Button>();
             panel->SaveBtn = &engine->CreateGameObject("Save", &p).AddComponent<engine::Button>();
             panel->LoadBtn = &engine->CreateGameObject("Load", &p).AddComponent<engine::Button>();
+
+            engine::GameObject& q = engine->CreateGameObject("Confirm", &p);
+            question = &q.AddComponent<ConfirmPanel>();
+            question->title = &engine->CreateGameObject("Title", &q).AddComponent<engine::Label>();
+            question->question = &engine->CreateGameObject("Question", &q).AddComponent<engine::Label>();
+            question->yesButton = &engine->CreateGameObject("Yes", &q).AddComponent<engine::Button>();
+            question->noButton = &engine->CreateGameObject("No", &q).AddComponent<engine::Button>();
+            q.SetActive(false);
+            panel->question = question;
         });
         engine->RunFrame(0.01f);
     }

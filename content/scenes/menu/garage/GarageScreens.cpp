@@ -13,7 +13,9 @@
 #include "scenes/menu/garage/PassivePerkPanelView.h"
 #include "scenes/menu/garage/TankPanelView.h"
 #include "scenes/menu/garage/UpgradePanelView.h"
+#include "scenes/shell/ConfirmPanelView.h"
 #include "shell/AndroidMenuManager.h"
+#include "shell/ConfirmPanel.h"
 #include "ui/Button.h"
 
 namespace content {
@@ -36,11 +38,13 @@ GarageScreens GarageScreens::Build(UiBuilder& ui, engine::GameObject& parent) {
     UpgradePanel& upgrades = UpgradePanelView::Build(ui, parent);
     ActivePerkPanel& active = ActivePerkPanelView::Build(ui, parent);
     PassivePerkPanel& passive = PassivePerkPanelView::Build(ui, parent);
+    ConfirmPanel& sellQuestion = ConfirmPanelView::Build(ui, parent, kSellQuestionName);
 
     for (const auto* column : {&garage.firstVertical, &garage.secondVertical, &garage.thirdVertical}) {
         for (const auto& slot : *column) slot->TankPanel = tank.panel;
     }
     tank.panel.GS = garage;
+    tank.panel.sellQuestion = sellQuestion;
     upgrades.tankpanel = tank.panel;
     upgrades.GS = garage;
     for (PerkPanel* perks : {static_cast<PerkPanel*>(&active), static_cast<PerkPanel*>(&passive)}) {
@@ -51,7 +55,7 @@ GarageScreens GarageScreens::Build(UiBuilder& ui, engine::GameObject& parent) {
     Opens<PerkPanel>(*tank.panel.PasPerkButt, passive, &PerkPanel::Iniialize);
     Opens<PerkPanel>(*tank.panel.P1PerkButt, active, &PerkPanel::Iniialize);
     Opens<PerkPanel>(*tank.panel.P2PerkButt, active, &PerkPanel::Iniialize);
-    return {garage, tank.panel, upgrades, active, passive};
+    return {garage, tank.panel, upgrades, active, passive, sellQuestion};
 }
 
 void GarageScreens::Link(PlayMenuScript& playMenu, MainMenuScript& mainMenu, AndroidMenuManager& backKey) const {
@@ -63,6 +67,7 @@ void GarageScreens::Link(PlayMenuScript& playMenu, MainMenuScript& mainMenu, And
     backKey.Garage_tank_panel_upgrade = upgrades.gameObject();
     backKey.Garage_tank_panel_active = activePerks.gameObject();
     backKey.Garage_tank_panel_passive = passivePerks.gameObject();
+    backKey.Garage_sell_question = sellQuestion.gameObject();
 }
 
 }  // namespace content

@@ -27,7 +27,7 @@ using engine::UiStyle;
 namespace {
 
 constexpr float kFrameW = 984, kBannerH = 120, kLineH = 72, kPictureH = 232, kDescH = 216, kButtonH = 144;
-constexpr float kIcon = 128, kNameH = 72, kMark = 56, kCloseW = 312;
+constexpr float kIcon = 128, kNameH = 72, kMark = 56;
 
 int Rows(PerkTable::Kind kind, int columns) {
     const int count = static_cast<int>(PerkOffers::OfKind(kind).size());
@@ -115,7 +115,7 @@ ModalPanel PerkPanelParts::Frame(UiBuilder& ui, engine::GameObject& parent, cons
                                  PerkTable::Kind kind, int columns) {
     const float frameH = 2 * UiStyle::kSafeMargin + kBannerH + UiStyle::kGrid + kLineH + UiStyle::kGrid +
                          GridHeight(Rows(kind, columns)) + UiStyle::kGrid + kDescH + UiStyle::kGrid + kLineH +
-                         UiStyle::kGrid + kButtonH + UiStyle::kGrid + kButtonH;
+                         UiStyle::kGrid + kButtonH;
     return ModalPanel::Build(ui, parent, name, {kFrameW, frameH});
 }
 
@@ -152,22 +152,22 @@ void PerkPanelParts::Fill(UiBuilder& ui, const ModalPanel& modal, PerkPanel& pan
     panel.cost_dipslay = Line(ui, frame, "Cost", column.Take(kLineH), "PRICE");
     column.Skip(UiStyle::kGrid);
 
-    const engine::Grid trade(column.Take(kButtonH), 2, 1);
-    panel.BuyButton = ui.Button(frame, "Buy", trade.Cell(0, 0), "BUY", [ref] {
+    // BUY, SELL and CLOSE all close the panel; they share the foot's one row, which lies over the
+    // tank panel's sell price and none of its buttons.
+    const engine::Grid foot(column.Take(kButtonH), 3, 1);
+    panel.BuyButton = ui.Button(frame, "Buy", foot.Cell(0, 0), "BUY", [ref] {
         if (PerkPanel* p = ref.get()) p->Buy();
     });
     panel.SellButton = ui.Button(
-        frame, "Sell", trade.Cell(1, 0), "SELL",
+        frame, "Sell", foot.Cell(1, 0), "SELL",
         [ref] {
             if (PerkPanel* p = ref.get()) p->Sell();
         },
         false);
     panel.BuyButton->interactable = false;
     panel.SellButton->interactable = false;
-
-    engine::Row foot(column.TakeBottom(kButtonH));
     ui.Button(
-        frame, "Close", foot.TakeRight(kCloseW), "CLOSE",
+        frame, "Close", foot.Cell(2, 0), "CLOSE",
         [ref] {
             if (PerkPanel* p = ref.get()) p->Close();
         },

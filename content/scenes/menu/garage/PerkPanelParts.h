@@ -15,8 +15,9 @@ namespace content {
 class UiBuilder;
 
 // What the active and the passive perk panel views share: a modal frame with the money, a grid
-// of the kind's perk pictures with their marks, the description, the price, BUY and SELL, and
-// CLOSE. The view puts its panel's script on the frame's root between the two calls.
+// of the kind's perk pictures with their marks, the description, the price, and BUY, SELL and
+// CLOSE side by side at its foot. The view puts its panel's script on the frame's root between
+// the two calls.
 class PerkPanelParts {
 public:
     // A frame tall enough for the kind's pictures in rows of `columns`.

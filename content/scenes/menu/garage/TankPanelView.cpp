@@ -142,18 +142,23 @@ TankPanelView TankPanelView::Build(UiBuilder& ui, engine::GameObject& parent) {
     panel.P2PerkButt = PerkSlot(ui, page, "Active2", perks.Cell(2, 0), "ACTIVE PERK", panel.ob3, names.second);
     column.Skip(UiStyle::kGrid);
 
-    // From the foot up: BACK, the sell row, the upgrade button.
-    MenuPanelParts::BackFoot(ui, page, column, [ref] {
-        if (TankPanelScript* p = ref.get()) p->Close();
-    });
-    engine::Row sell(column.TakeBottom(kButtonH));
+    // The upgrade button under the perks. At the foot BACK, and SELL at the far side under its
+    // price: down there no button of the panels that open over this one lies over it, so a tap
+    // that closes one of them, or a second tap after it, never lands on SELL.
+    engine::Button& upgrade = ui.Button(page, "Upgrade", column.Take(kButtonH), "UPGRADES", nullptr);
+    column.Skip(UiStyle::kGrid);
+    engine::Row foot(column.TakeBottom(kButtonH));
     column.TakeBottom(UiStyle::kGrid);
-    engine::Button& upgrade = ui.Button(page, "Upgrade", column.TakeBottom(kButtonH), "UPGRADES", nullptr);
+    ui.Button(
+        page, "Back", foot.Take(MenuPanelParts::kBackW), "BACK",
+        [ref] {
+            if (TankPanelScript* p = ref.get()) p->Close();
+        },
+        false);
+    const engine::RectF sellButton = foot.TakeRight(MenuPanelParts::kBackW);
+    const engine::RectF priceRect = column.TakeBottom(kButtonH);
     column.TakeBottom(UiStyle::kGrid);
 
-    // The sell row: the price on a panel, the button beside it.
-    const engine::RectF sellButton = sell.TakeRight(MenuPanelParts::kBackW);
-    const engine::RectF priceRect = sell.Rest();
     engine::Image& pricePanel = ui.Panel(page, "SellInfo", priceRect);
     pricePanel.raycastTarget = false;
     engine::Column priceColumn(LayoutRect::Inset(LayoutRect::Local(priceRect), {32, 16, 32, 12}), 0);
@@ -172,7 +177,7 @@ TankPanelView TankPanelView::Build(UiBuilder& ui, engine::GameObject& parent) {
         },
         false);
 
-    // Refusals show in the gap between the perks and the buttons, over everything else.
+    // Refusals show in the gap between the upgrade button and the sell price, over everything else.
     panel.mpps = &ui.Box(page, "Popups", column.Rest());
     page.SetActive(false);
     return {panel, upgrade};
