@@ -49,6 +49,15 @@ int64_t Covered(float x, float y, float rw, float rh, int w, int h) {
     return x1 > x0 && y1 > y0 ? static_cast<int64_t>((x1 - x0) * (y1 - y0)) : 0;
 }
 
+// The whole pixels a copy to dst covers: its size rounded, centred where dst's centre is. Every
+// axis-aligned copy of the software renderer lands on these, so a sprite keeps its place when its
+// ready-made look arrives, and pieces laid edge to edge on whole pixels meet without a gap.
+SDL_Rect OnPixels(const SDL_FRect& dst) {
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    return {static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
+            static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)), w, h};
+}
+
 bool Blends(SDL_Texture* t) {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(t, &mode);
@@ -66,6 +75,8 @@ Renderer::Renderer(SDL_Renderer* sdl, Log& log) : sdl_(sdl), log_(&log) {
 }
 
 void Renderer::Init() {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     textures_ = std::make_unique<TextureCache>(sdl_, *log_);
     SetLookCache(true);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -281,9 +292,8 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     // pixels are the ones a ready-made look would cover.
     if (texture.id() == textures_->whiteId() && std::fmod(angle, 360.f) == 0) {
         const SDL_Color c = ToSdl(tint);
-        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-        const SDL_Rect r{static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
-                         static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)), w, h};
+        const SDL_Rect r = OnPixels(dst);
+        const int w = r.w, h = r.h;
         SetFillMode(sdl_, c);
         ++stats_.fills;
         (c.a == 255 ? stats_.opaquePixels : stats_.blendedPixels) +=
@@ -344,17 +354,9 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     }
     if (angle == 0 && flip == 0 && blends && inside && texture.pixels()) {
         // Placed as a ready-made look would be, so the sprite does not move when its look is ready.
-        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-        const ScaledCopy copy{texture.pixels(),
-                              texture.width(),
-                              srcRect.x,
-                              srcRect.y,
-                              srcW,
-                              srcH,
-                              static_cast<int>(std::lround(dst.x + dst.w / 2 - w / 2.f)),
-                              static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)),
-                              w,
-                              h,
+        const SDL_Rect out = OnPixels(dst);
+        const int w = out.w, h = out.h;
+        const ScaledCopy copy{texture.pixels(), texture.width(), srcRect.x, srcRect.y, srcW, srcH, out.x, out.y, w, h,
                               argbTint};
         if (w > 0 && h > 0 && StretchIntoFrame(copy)) {
             const bool scaled = w != srcW || h != srcH;
@@ -381,7 +383,13 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
     }
     if (angle == 0 && flip == 0) {
         // The plain copy is much cheaper than the rotating one in the software renderer.
-        SDL_RenderCopyF(sdl_, texture.sdl(), src ? &srcRect : nullptr, &dst);
+        if (software_) {
+            // SDL would cut the corner and the size down to whole pixels each on its own.
+            const SDL_Rect out = OnPixels(dst);
+            SDL_RenderCopy(sdl_, texture.sdl(), src ? &srcRect : nullptr, &out);
+        } else {
+            SDL_RenderCopyF(sdl_, texture.sdl(), src ? &srcRect : nullptr, &dst);
+        }
     } else {
         SDL_RenderCopyExF(sdl_, texture.sdl(), src ? &srcRect : nullptr, &dst, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));

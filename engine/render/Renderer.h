@@ -155,6 +155,7 @@ private:
     std::optional<RectF> clip_;
     SDL_Surface* frame_ = nullptr;
     bool ownTriangles_ = true;
+    bool software_ = false;  // SDL's software renderer, which draws on whole pixels only
     bool skipCoveredClear_ = true;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;

@@ -31,8 +31,16 @@ void Image::DrawSliced(Renderer& r, Texture& tex, RectF a) const {
     if (l + rr > a.w && l + rr > 0) k = std::min(k, a.w / (l + rr));
     if (t + b > a.h && t + b > 0) k = std::min(k, a.h / (t + b));
     l *= k, t *= k, rr *= k, b *= k;
-    const float dx[4] = {a.x, a.x + l, a.x + a.w - rr, a.x + a.w};
-    const float dy[4] = {a.y, a.y + t, a.y + a.h - b, a.y + a.h};
+    // The lines between the pieces go on whole output pixels. Rounded each on its own, at a scale
+    // where they fall between pixels, two pieces would overlap by a pixel (a translucent panel's
+    // colour laid on twice: a dark line) or part by one.
+    auto onPixel = [&r](Vec2 p) { return r.PixelsToCanvas(Vec2{std::round(p.x), std::round(p.y)}); };
+    const Vec2 from = onPixel(r.CanvasToPixels({a.x + l, a.y + t}));
+    const Vec2 to = onPixel(r.CanvasToPixels({a.x + a.w - rr, a.y + a.h - b}));
+    const Vec2 start = onPixel(r.CanvasToPixels({a.x, a.y}));
+    const Vec2 end = onPixel(r.CanvasToPixels({a.x + a.w, a.y + a.h}));
+    const float dx[4] = {start.x, from.x, to.x, end.x};
+    const float dy[4] = {start.y, from.y, to.y, end.y};
     const float sx[4] = {0, slice->left, tw - slice->right, tw};
     const float sy[4] = {0, slice->top, th - slice->bottom, th};
     for (int row = 0; row < 3; ++row) {

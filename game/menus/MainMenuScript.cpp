@@ -18,6 +18,7 @@ void MainMenuScript::Start() {
 
 void MainMenuScript::Initialize() {
     gameObject().SetActive(true);
+    if (engine::GameObject* landscape = backenv.get()) landscape->SetActive(true);
 }
 
 void MainMenuScript::PlayButton() {

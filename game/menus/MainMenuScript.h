@@ -20,10 +20,13 @@ public:
     // The play menu opened after a battle.
     engine::Ref<PlayMenuScript> pms;
     engine::Ref<engine::Label> version;
+    // The landscape behind the main menu; the screens in front of it hide it.
+    engine::Ref<engine::GameObject> backenv;
 
     // After a battle: the play menu in front and one save; in every case the version line.
     void Start() override;
 
+    // Shows the main menu over its landscape, from whichever screen hid them.
     void Initialize();
     void PlayButton();
 };

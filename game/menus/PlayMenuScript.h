@@ -28,7 +28,7 @@ public:
     // Shows the play menu (and the first-run panels while the tutorial runs); the contract, siege
     // and garage back buttons and the back key call it.
     void Initialize();
-    // Back to the main menu; the background scenery stays hidden.
+    // Back to the main menu, which shows the background scenery again.
     void BackButton();
     // Contracts: opens the region menu.
     void PlayButton();

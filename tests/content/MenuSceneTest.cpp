@@ -1,16 +1,19 @@
 // The menu scene as the content assembles it: its panels reach each other, the back key and the
 // mute button are wired, and the scene opens on the play menu after a battle.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "menus/TutorialPlayMenu.h"
 #include "platform/Input.h"
+#include "render/SurfaceBackend.h"
 #include "scenes/GameContent.h"
 #include "shell/AndroidMenuManager.h"
 #include "shell/AudioManager.h"
@@ -179,6 +182,73 @@ TEST_F(MenuSceneTest, TheBackKeyStepsBackThroughTheContractAndSiegePanelsClosing
         if (Shown("Canvas/ContractsMain")) Tap("Canvas/ContractsMain/Back");
     }
     expectOnly("Canvas/PlayMenu", "both choosers");
+}
+
+// The menu scene drawn headless, to see what stands behind the main menu.
+class MenuSceneryTest : public MenuSceneTest {
+protected:
+    void SetUp() override {
+        MenuSceneTest::SetUp();
+        auto surface = std::make_unique<engine::SurfaceBackend>(engine);
+        frame = surface.get();
+        engine.SetBackend(std::move(surface));
+        keys = nullptr;  // the key feed went with the backend it was
+    }
+    // The low sun of the dusk landscape, where the main menu leaves it in sight.
+    bool SunDrawn() {
+        frame->DrawNow();
+        SDL_Surface* s = frame->surface();
+        const auto* row = static_cast<const Uint8*>(s->pixels) + 1045 * s->pitch;
+        Uint8 r, g, b;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[770], s->format, &r, &g, &b);
+        return r > 200 && g > 170 && b > 90;
+    }
+    void ExpectLandscape(const char* when) {
+        EXPECT_TRUE(Shown("Canvas/MainMenu")) << when;
+        EXPECT_TRUE(Shown("Canvas/Scenery")) << when;
+        EXPECT_TRUE(SunDrawn()) << when;
+    }
+
+    engine::SurfaceBackend* frame = nullptr;
+};
+
+// Whichever screen the player comes back from, the main menu stands over its landscape again, not
+// over the flat backdrop.
+TEST_F(MenuSceneryTest, TheLandscapeIsBehindTheMainMenuEachTimeItIsInFront) {
+    ExpectLandscape("as the scene opens");
+    Tap("Canvas/MainMenu/Play");
+    EXPECT_FALSE(SunDrawn()) << "the play menu covers the landscape";
+    Tap("Canvas/PlayMenu/NationChoice/USSR");
+    Tap("Canvas/PlayMenu/NationChoice/Choose");
+    Tap("Canvas/PlayMenu/NationChoice/SecondStage/Cancel");
+    Tap("Canvas/PlayMenu/Back");
+    ExpectLandscape("after the first-run flow");
+
+    struct Road {
+        const char* name;
+        std::vector<const char*> taps;  // from the main menu back to it
+    };
+    const Road roads[] = {
+        {"the play menu's back button", {"Canvas/MainMenu/Play", "Canvas/PlayMenu/Back"}},
+        {"the garage's menu button", {"Canvas/MainMenu/Play", "Canvas/PlayMenu/Cards/Garage", "Canvas/Garage/Menu"}},
+        {"the siege panel, then the play menu",
+         {"Canvas/MainMenu/Play", "Canvas/PlayMenu/Cards/Siege", "Canvas/Siege/Back", "Canvas/PlayMenu/Back"}},
+        {"the credits", {"Canvas/MainMenu/PanelButtons/Credits", "Canvas/MainMenu/Credits/Frame/Close"}},
+        {"the play menu again", {"Canvas/MainMenu/Play", "Canvas/PlayMenu/Back"}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        for (const char* tap : road.taps) Tap(tap);
+        engine.RunFor(0.5f);  // any panel has slid in or out
+        ExpectLandscape(road.name);
+    }
+
+    // Back from a battle the scene opens on the play menu; its back button leads to the landscape.
+    Storage::instance->EndBattle(false);
+    LoadMenu();
+    EXPECT_FALSE(Shown("Canvas/Scenery"));
+    Tap("Canvas/PlayMenu/Back");
+    ExpectLandscape("back from a battle");
 }
 
 TEST_F(MenuSceneTest, TheBackKeyObjectIsTheOneTheStoreFindsByItsTag) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -112,6 +115,88 @@ TEST(ImageDrawTest, SlicedRoundedPanelKeepsItsCornersAndTint) {
     EXPECT_GT(d.screen.Pixel(400, 101).r, 200) << "the straight edge is filled";
     EXPECT_GT(d.screen.Pixel(101, 250).r, 200);
     EXPECT_EQ(d.screen.Pixel(99, 250).r, 0) << "nothing outside the rect";
+}
+
+// A software output of any size, drawn by SDL's own copies (as in the window) or blended straight
+// into its frame surface (as headless).
+struct Output {
+    engine::Log log;
+    engine::SurfacePtr frame;
+    engine::RendererPtr sdl;
+    std::unique_ptr<Renderer> renderer;  // its textures go before their SDL renderer
+
+    Output(int w, int h, bool ownBlending) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        log.SetEchoToStderr(false);
+        frame.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl.reset(SDL_CreateSoftwareRenderer(frame.get()));
+        renderer = std::make_unique<Renderer>(sdl.get(), log);
+        if (ownBlending) renderer->SetFrameSurface(frame.get());
+    }
+    void Draw(Canvas& canvas) {
+        renderer->BeginFrame(Color::Black());
+        {
+            UiDrawContext ctx(*renderer);
+            canvas.DrawWidgets(ctx);
+        }
+        renderer->EndFrame();
+    }
+    int Grey(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        SDL_Color c;
+        SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], frame->format, &c.r, &c.g, &c.b, &c.a);
+        return c.r;
+    }
+};
+
+// A translucent rounded panel whose slice lines fall between output pixels (a phone-sized window,
+// a badge on the moving map). Its nine pieces must meet edge to edge: where two overlap the colour
+// is laid on twice, a dark line through a dark panel; where they part, the background shows.
+TEST(ImageDrawTest, SlicedPanelPiecesMeetWithoutASeamAtAnyScale) {
+    struct Case {
+        const char* name;
+        int w, h;  // output pixels
+        RectF rect;
+        int radius;
+    };
+    const Case cases[] = {
+        {"half scale, odd units", 540, 960, {77, 101, 301, 201}, 20},
+        {"half scale, between units", 540, 960, {123.3f, 57.7f, 250, 150}, 20},
+        {"two thirds scale", 720, 1280, {101, 203, 333, 177}, 24},
+        {"a resized window, letterboxed", 643, 1913, {272.11f, 332.96f, 281.18f, 221.4f}, 10},
+        {"full scale, between units", 1080, 1920, {10.5f, 20.25f, 241, 121}, 20},
+    };
+    for (const Case& c : cases) {
+        for (const bool ownBlending : {false, true}) {
+            Output out(c.w, c.h, ownBlending);  // before the engine: it must outlive the widgets' textures
+            ui_test::UiScene scene;
+            Image& panel = scene.Add("Panel", nullptr, c.rect.x, c.rect.y, c.rect.w, c.rect.h).AddComponent<Image>();
+            UiStyle::MakeRounded(panel, Color{1, 1, 1, 0.5f}, c.radius);
+            const Vec2 a = out.renderer->CanvasToPixels({c.rect.x, c.rect.y});
+            const Vec2 b = out.renderer->CanvasToPixels({c.rect.x + c.rect.w, c.rect.y + c.rect.h});
+            const int x0 = static_cast<int>(std::ceil(a.x)) + 1, x1 = static_cast<int>(std::floor(b.x)) - 2;
+            const int y0 = static_cast<int>(std::ceil(a.y)) + 1, y1 = static_cast<int>(std::floor(b.y)) - 2;
+            const int midX = (x0 + x1) / 2, midY = (y0 + y1) / 2;
+            // The first sight of each piece is copied directly, later frames copy a ready-made look.
+            for (int frame = 0; frame < 3; ++frame) {
+                SCOPED_TRACE(std::string(c.name) + (ownBlending ? ", own blending" : ", SDL's copies") + ", frame " +
+                             std::to_string(frame));
+                out.Draw(*scene.canvas);
+                const int middle = out.Grey(midX, midY);
+                ASSERT_NEAR(middle, 128, 2) << "half white over black";
+                int seams = 0;
+                for (int x = x0; x <= x1; ++x) {
+                    if (std::abs(out.Grey(x, midY) - middle) > 1 && ++seams <= 3)
+                        ADD_FAILURE() << "column " << x << " reads " << out.Grey(x, midY);
+                }
+                for (int y = y0; y <= y1; ++y) {
+                    if (std::abs(out.Grey(midX, y) - middle) > 1 && ++seams <= 6)
+                        ADD_FAILURE() << "row " << y << " reads " << out.Grey(midX, y);
+                }
+                EXPECT_EQ(seams, 0);
+            }
+        }
+    }
 }
 
 TEST(CanvasDrawTest, ShownWidgetsDrawInChildOrderInsideTheirClip) {

@@ -45,7 +45,7 @@ TEST_F(FirstRunTest, ThePlayMenuShowsTheNationChoiceEveryTimeUntilTheFlowEnds) {
 
     for (int opening = 0; opening < 2; ++opening) {
         playMenu->BackButton();
-        EXPECT_EQ(ShownPanels(), (Panels{"MainMenu"}));
+        EXPECT_EQ(ShownPanels(), (Panels{"MainMenu", "Background"}));
         mainMenu->PlayButton();
         EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu", "NationChoice"}));
     }

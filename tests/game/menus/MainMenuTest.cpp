@@ -63,13 +63,13 @@ TEST_F(MainMenuTest, TheSceneStartedAfterABattleOpensTheFirstRunPanelsWhileTheTu
     EXPECT_TRUE(ProfileWritten());
 }
 
-TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndLeaveTheSceneryHidden) {
+TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndTheSceneryFollowsTheMainMenu) {
     store->Tutorial = false;
     StartMenuScene();
     mainMenu->PlayButton();
     EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"})) << "the scenery hides behind the play menu";
     playMenu->BackButton();
-    EXPECT_EQ(ShownPanels(), (Panels{"MainMenu"})) << "only the back key shows the scenery again";
+    EXPECT_EQ(ShownPanels(), (Panels{"MainMenu", "Background"})) << "the back button shows the scenery again";
     mainMenu->PlayButton();
     EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu"}));
     EXPECT_FALSE(ProfileWritten()) << "moving between the menus saves nothing";

@@ -114,6 +114,7 @@ protected:
         mainMenu->PlayButoonScene = playMenu->gameObject();
         mainMenu->pms = playMenu;
         mainMenu->version = version;
+        mainMenu->backenv = background;
         playMenu->main_menu = mainMenu->gameObject();
         playMenu->levels = regions->gameObject();
         playMenu->siege = siegePanel->gameObject();
