@@ -13,6 +13,7 @@
 #include "scenes/shell/MessagePopupTemplate.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
+#include "shell/UIAudio.h"
 #include "shop/FiltersScript.h"
 #include "shop/ShopButtonScript.h"
 #include "shop/ShopScript.h"
@@ -209,6 +210,7 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     shop.Buy_button = ui.Button(page, "Buy", buyRect, "BUY", [ref] {
         if (ShopScript* s = ref.get()) s->Purasche();
     });
+    shop.uiAudio = shop.Buy_button->gameObject().AddComponent<UIAudio>();
 
     const engine::RectF statsRect = column.TakeBottom(kStatsH);
     column.TakeBottom(UiStyle::kGrid);
