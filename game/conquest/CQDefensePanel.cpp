@@ -7,6 +7,7 @@
 #include "conquest/ConquestManager.h"
 #include "conquest/TerritorryScript.h"
 #include "data/Storage.h"
+#include "shell/UIAudio.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -73,6 +74,7 @@ void CQDefensePanel::Repair() {
     if (!territory || !store || territory->health >= kFullHealth || store->PlayerMoney < repaircost) return;
     territory->health = std::min(territory->health + kRepairHealth, kFullHealth);
     store->PlayerMoney -= repaircost;
+    if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     ShowMoney(*territory);
     territory->InitalizePanel();
     InitializePanel(territory->health, territory->power, *territory);

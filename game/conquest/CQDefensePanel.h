@@ -6,6 +6,7 @@
 
 class CQTankChooseScript;
 class TerritorryScript;
+class UIAudio;
 
 namespace engine {
 class Button;
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::Button> repair;
     engine::Ref<engine::Button> AddTankButt;
     engine::Ref<CQTankChooseScript> choosetankobj;
+    // Plays the buy sound once a repair is paid for.
+    engine::Ref<UIAudio> uiAudio;
 
     void InitializePanel(int32_t health, int32_t power, TerritorryScript& territory);
     // The add-tank button: opens the defence chooser.

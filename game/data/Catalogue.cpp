@@ -60,6 +60,34 @@ void CheckPerkPair(std::string_view file, std::string_view entry, const std::str
     }
 }
 
+// A premium kind's ordinary set: the kind itself with the set's numbers and battle templates.
+TankKind ReadOrdinarySet(const TankKind& premium, const json& e) {
+    TankKind k = premium;
+    k.ordinarySet = true;
+    StatTable::ForEach([&](const auto& stat) {
+        using T = typename std::remove_cvref_t<decltype(stat)>::Type;
+        k.stats.*stat.spelled = e.at(std::string(stat.key)).template get<T>();
+    });
+    k.Price = e.at("Price").get<int32_t>();
+    k.RewardForDestroy = e.at("RewardForDestroy").get<int32_t>();
+    StatTable::ForEachTrack([&](const auto& stat) { k.*stat.kindCosts = Ints(e.at(std::string(stat.costKey))); });
+    k.prefabUP = e.at("prefabUP").get<std::string>();
+    k.prefabDown = e.at("prefabDown").get<std::string>();
+    return k;
+}
+
+// A battle template tells its kind (the shop's bars, a record's stats refreshed): one kind each.
+void CheckBattleTemplates(const Catalogue& cat, const TankKind& k) {
+    const std::string field = k.ordinarySet ? "ordinary." : "";
+    if (k.prefabUP == k.prefabDown) Fail("tanks.json", Quoted(k.name), field + "prefabDown", "the same as prefabUP");
+    for (const auto& [key, name] : {std::pair{"prefabUP", &k.prefabUP}, std::pair{"prefabDown", &k.prefabDown}}) {
+        if (const TankKind* other = cat.FindKindByTemplate(*name)) {
+            Fail("tanks.json", Quoted(k.name), field + key,
+                 Quoted(*name) + " is already a battle template of " + Quoted(other->name));
+        }
+    }
+}
+
 void ReadKinds(Catalogue& cat, const json& doc) {
     constexpr std::string_view file = "tanks.json";
     for (const json& e : doc.at("tanks")) {
@@ -87,7 +115,13 @@ void ReadKinds(Catalogue& cat, const json& doc) {
         k.prefabDown = e.at("prefabDown").get<std::string>();
         k.model = e.at("model").get<std::string>();
         k.dead = e.at("dead").get<std::string>();
-        cat.kinds.push_back(std::move(k));
+        CheckBattleTemplates(cat, k);
+        cat.kinds.push_back(k);
+        if (auto ordinary = e.find("ordinary"); ordinary != e.end()) {
+            TankKind set = ReadOrdinarySet(k, *ordinary);
+            CheckBattleTemplates(cat, set);
+            cat.kinds.push_back(std::move(set));
+        }
     }
 }
 
@@ -119,6 +153,13 @@ void ReadPremium(Catalogue& cat, const json& doc) {
         }
         KindNamed(cat, name)->premium = true;
         cat.premium.push_back(name);
+    }
+    // Two ordinary kinds of one name would leave a saved tank two template sets to join.
+    for (size_t i = 0; i < cat.kinds.size(); ++i) {
+        if (cat.kinds[i].ordinarySet && !cat.kinds[i - 1].premium) {
+            Fail("tanks.json", Quoted(cat.kinds[i].name), "ordinary",
+                 "only a premium kind (one premium.json lists) has an ordinary set");
+        }
     }
 }
 
@@ -216,6 +257,10 @@ void ReadShopList(Catalogue& cat, std::vector<std::string>& out, const json& doc
         RequireKind(cat, file, "", field, name);
         if (KindNamed(cat, name)->country != nation) {
             Fail(file, "", field, Quoted(name) + " is a " + KindNamed(cat, name)->country + " tank");
+        }
+        // A tank bought in the shop is an ordinary one: it can be sold and sent to conquest.
+        if (!cat.FindOrdinaryKind(name)) {
+            Fail(file, "", field, Quoted(name) + " is a premium tank with no ordinary set in tanks.json to sell");
         }
         if (std::find(out.begin(), out.end(), name) != out.end())
             Fail(file, "", field, Quoted(name) + " is already listed");
@@ -344,6 +389,13 @@ Catalogue Catalogue::Read(const Documents& documents) {
 const TankKind* Catalogue::FindKind(std::string_view name) const {
     for (const TankKind& k : kinds) {
         if (Names::SameIgnoringCase(k.name, name)) return &k;
+    }
+    return nullptr;
+}
+
+const TankKind* Catalogue::FindOrdinaryKind(std::string_view name) const {
+    for (const TankKind& k : kinds) {
+        if (!k.premium && Names::SameIgnoringCase(k.name, name)) return &k;
     }
     return nullptr;
 }

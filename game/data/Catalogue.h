@@ -38,7 +38,7 @@ public:
     // Builds the catalogue from checked files. Throws CatalogueError on the first problem.
     static Catalogue Read(const Documents& documents);
 
-    // In tanks.json order.
+    // In tanks.json order, each premium kind's ordinary set right after it.
     std::vector<TankKind> kinds;
     // Premium kind names, in premium.json order.
     std::vector<std::string> premium;
@@ -54,8 +54,12 @@ public:
     engine::Vec2 conquestMap{};
     std::vector<CatalogueTerritory> territories;
 
-    // By name, ignoring case.
+    // By name, ignoring case. A premium kind and its ordinary set answer to one name; this gives
+    // the premium kind, the record contracts, the siege pool and the first run name.
     const TankKind* FindKind(std::string_view name) const;
+    // By name, ignoring case, among the kinds that are not premium: what the shop sells and what
+    // Prefabs holds under that name.
+    const TankKind* FindOrdinaryKind(std::string_view name) const;
     // The kind whose battle template (either side) has this name.
     const TankKind* FindKindByTemplate(std::string_view templateName) const;
 

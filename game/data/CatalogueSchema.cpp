@@ -72,6 +72,24 @@ void AddCostLists(std::vector<Field>& out) {
     StatTable::ForEachTrack([&](const auto& stat) { out.push_back(CostList(stat.costKey)); });
 }
 
+// A premium kind's ordinary set: the same tank as the shop sells it, with its own numbers and
+// battle templates; nation, tier, class, look, model and wreck are the premium kind's.
+const Entry& OrdinarySetEntry() {
+    static const Entry entry = [] {
+        Entry e;
+        AddStats(e.fields);
+        e.fields.insert(e.fields.end(),
+                        {
+                            {.name = "Price", .type = Type::Integer, .min = 0, .max = 10000000},
+                            {.name = "RewardForDestroy", .type = Type::Integer, .min = 0, .max = 1000000},
+                        });
+        AddCostLists(e.fields);
+        e.fields.insert(e.fields.end(), {Text("prefabUP"), Text("prefabDown")});
+        return e;
+    }();
+    return entry;
+}
+
 const Entry& TankKindEntry() {
     static const Entry entry = [] {
         Entry e{.key = "name",
@@ -91,8 +109,14 @@ const Entry& TankKindEntry() {
                             PassivePerkSlot(),
                         });
         AddCostLists(e.fields);
-        e.fields.insert(e.fields.end(), {Text("hull"), Text("turret"), Text("prefabUP"), Text("prefabDown"),
-                                         Text("model"), Text("dead")});
+        e.fields.insert(e.fields.end(),
+                        {Text("hull"),
+                         Text("turret"),
+                         Text("prefabUP"),
+                         Text("prefabDown"),
+                         Text("model"),
+                         Text("dead"),
+                         {.name = "ordinary", .type = Type::Object, .required = false, .entry = &OrdinarySetEntry()}});
         return e;
     }();
     return entry;

@@ -76,7 +76,7 @@ void Storage::Start() {
     // Above any stat a kind has, so the first kind sets every minimum.
     StatTable::ForEach([&](const auto& stat) { this->*stat.boundMin = 99999; });
     for (const PrefabTank& p : Prefabs) {
-        const TankKind* kind = catalogue ? catalogue->FindKind(p.tank) : nullptr;
+        const TankKind* kind = catalogue ? catalogue->FindOrdinaryKind(p.tank) : nullptr;
         if (kind) SetMaxMIn(kind->stats);
     }
 

@@ -15,6 +15,9 @@ struct TankKind {
     std::string tankClass;
     // Listed in the premium catalogue (and so not in Prefabs).
     bool premium = false;
+    // The ordinary set of the premium kind just before it in the catalogue: the same tank under the
+    // same name, as the shop sells it (in Prefabs), with its own numbers and battle templates.
+    bool ordinarySet = false;
 
     TemplateStats stats;
     int32_t Price = 0;

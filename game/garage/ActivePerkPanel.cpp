@@ -6,18 +6,18 @@
 
 void ActivePerkPanel::Check(PerkId perk) {
     SetSellable(false);
-    const PerkId first = PerkSlots::First(*tank);
-    const PerkId second = PerkSlots::Second(*tank);
-    if (first == PerkId::None && second == PerkId::None) {
+    const bool firstFree = PerkSlots::Free(tank->perk1);
+    const bool secondFree = PerkSlots::Free(tank->perk2);
+    if (firstFree && secondFree) {
         SetBuyable(Affordable());
-    } else if (selected == first || selected == second) {
+    } else if (PerkSlots::Carries(*tank, selected)) {
         SetSellable(true);
         SetBuyable(false);
         SetCost(std::to_string(Refund(price)));
-    } else if (first == PerkId::None || second == PerkId::None) {
+    } else if (firstFree || secondFree) {
         SetBuyable(Affordable());
     }
-    // Both slots full with other perks: buying stays off, as Iniialize left it.
+    // Both slots taken by other perks (or texts naming none): buying stays off, as Iniialize left it.
     ApplyLock(perk);
 }
 

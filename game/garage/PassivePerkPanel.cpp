@@ -6,10 +6,9 @@
 
 void PassivePerkPanel::Check(PerkId perk) {
     SetSellable(false);
-    const PerkId carried = PerkSlots::Passive(*tank);
-    if (carried == PerkId::None) {
+    if (PerkSlots::Free(tank->passiveperk)) {
         SetBuyable(Affordable());
-    } else if (carried == selected) {
+    } else if (PerkSlots::Passive(*tank) == selected) {
         SetSellable(true);
         SetBuyable(false);
         SetCost(std::to_string(Refund(price)));

@@ -9,6 +9,7 @@
 #include "garage/PerkPicture.h"
 #include "garage/PerkSlots.h"
 #include "garage/TankPanelScript.h"
+#include "shell/UIAudio.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -74,6 +75,7 @@ void PerkPanel::Buy() {
     if (!owned || selected == PerkId::None) return;
     Fit(*owned, selected);
     Storage::instance->PlayerMoney = Money::Subtract(Storage::instance->PlayerMoney, price);
+    if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     Refresh();
 }
 

@@ -13,6 +13,7 @@
 class GarageScript;
 class PerkPicture;
 class TankPanelScript;
+class UIAudio;
 
 namespace engine {
 class Button;
@@ -33,6 +34,8 @@ public:
     engine::Ref<GarageScript> GS;
     // The pictures the player presses, with their marks.
     std::vector<engine::Ref<PerkPicture>> pictures;
+    // Plays the buy sound once a perk is bought (a sale plays none).
+    engine::Ref<UIAudio> uiAudio;
 
     // Idle: cost "0", no description, both buttons off, the tank panel's tank taken.
     void Iniialize();

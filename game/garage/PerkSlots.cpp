@@ -13,6 +13,10 @@ void Write(std::string& slot, PerkId perk) {
 
 }  // namespace
 
+bool PerkSlots::Free(std::string_view slot) {
+    return slot == PerkTable::None;
+}
+
 PerkId PerkSlots::First(const Tank& tank) {
     return PerkTable::Parse(tank.perk1);
 }
@@ -32,7 +36,7 @@ bool PerkSlots::Carries(const Tank& tank, PerkId perk) {
 }
 
 void PerkSlots::FitActive(Tank& tank, PerkId perk) {
-    Write(First(tank) == PerkId::None ? tank.perk1 : tank.perk2, perk);
+    Write(Free(tank.perk1) ? tank.perk1 : tank.perk2, perk);
 }
 
 void PerkSlots::RemoveActive(Tank& tank, PerkId perk) {

@@ -8,6 +8,7 @@
 #include "data/PerkTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
+#include "garage/PerkSlots.h"
 #include "shell/ConfirmPanel.h"
 #include "shell/MessagePopup.h"
 #include "ui/Button.h"
@@ -45,8 +46,8 @@ int32_t TankPanelScript::ShowSlot(const std::string& perk, const engine::Ref<eng
                                   const char* emptyText) {
     engine::Label* label = button ? button->label() : nullptr;
     engine::Image* image = icon.get();
-    const PerkId id = PerkTable::Parse(perk);
-    if (id == PerkId::None) {
+    // Only "none" shows as empty: a text that names no perk still holds the slot.
+    if (PerkSlots::Free(perk)) {
         if (label) label->text = emptyText;
         if (image) image->color.a = 0;
         return 0;

@@ -10,6 +10,7 @@
 #include "garage/TankPanelScript.h"
 #include "garage/TankStats.h"
 #include "garage/TankUpgrade.h"
+#include "shell/UIAudio.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -58,6 +59,7 @@ void UpgradePanel::Upgrade(TankStat stat) {
     if (!price || at == owned.end()) return;
     store->PlayerMoney = Money::Subtract(store->PlayerMoney, *price);
     TankUpgrade::Step(**at, stat);
+    if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
 
     if (TankPanelScript* panel = tankpanel.get()) panel->Initialize(*at);
     if (GarageScript* garage = GS.get()) garage->InitializeGarage();

@@ -10,6 +10,7 @@
 class GarageScript;
 class TankPanelScript;
 class TankStats;
+class UIAudio;
 
 namespace engine {
 class Button;
@@ -43,6 +44,8 @@ public:
     engine::Ref<TankStats> statsAim;
     engine::Ref<TankStats> statsPen;
     engine::Ref<TankStats> statsReload;
+    // Plays the buy sound once a step is bought.
+    engine::Ref<UIAudio> uiAudio;
 
     // Opens (or refreshes) the panel for the tank the tank panel shows.
     void Iniialize();

@@ -10,6 +10,7 @@
 #include "garage/GarageScript.h"
 #include "garage/TankStats.h"
 #include "shell/MessagePopup.h"
+#include "shell/UIAudio.h"
 #include "shop/PrefabStats.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -129,6 +130,7 @@ void ShopScript::Purasche() {
     MessagePopup::Show(*this, mpp, moneypopup.get(), "-" + std::to_string(Price) + "$");
     // A copy of its own: the same catalogue tank can be bought, upgraded and lost again and again.
     store->PlayerOwnedTanks.push_back(std::make_shared<Tank>(*tonk));
+    if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     SetPrice(Price);
     ShowMoney();
 }

@@ -13,6 +13,7 @@
 #include "menus/MenuScreen.h"
 
 class TankStats;
+class UIAudio;
 
 namespace engine {
 class Button;
@@ -57,6 +58,8 @@ public:
     // Popups are spawned under moneypopup from mpp.
     engine::Ref<engine::GameObject> moneypopup;
     const engine::Template* mpp = nullptr;
+    // Plays the buy sound once a tank is bought.
+    engine::Ref<UIAudio> uiAudio;
     // One per key of kModelKeys, in its order; all hidden but the selected one.
     std::array<engine::Ref<engine::GameObject>, kModelCount> models;
     // The price label's colours while the money does and does not reach the price.

@@ -2,14 +2,19 @@
 // garage and the play menu open it, a buy shows in the garage, and the back key leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "conquest/ConquestManager.h"
+#include "conquest/TerritorryScript.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Names.h"
 #include "data/Storage.h"
+#include "menus/CSBs.h"
 #include "platform/Input.h"
+#include "platform/Prefs.h"
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
 #include "shop/ShopScript.h"
@@ -117,6 +122,62 @@ TEST_F(ShopSceneTest, ATankBoughtFromThePlayMenusShopShowsInTheGarageAndTheBackK
     EXPECT_TRUE(Shown("Canvas/Garage"));
     Tap("Canvas/Garage/Shop");
     EXPECT_TRUE(Shown("Canvas/Shop"));
+}
+
+// The t-34-85 of the shop's list is the ordinary one: its ordinary price, and once bought a tank
+// that can go to conquest and be sold, beside the premium one of the first run, which can do neither.
+TEST_F(ShopSceneTest, AT3485BoughtInTheShopIsAnOrdinaryTankThatConquestTakesAndTheGarageSells) {
+    engine.prefs().SetString("owner2", "YOU");  // the USSR's tier-2 territory: its tier-2 tanks on sale
+    for (int i = 0; i < 4; ++i) {
+        store->PlayerOwnedTanks.push_back(Catalogue::MakeTank(*store->catalogue->FindKind("T-50"), engine.templates()));
+    }
+    const std::shared_ptr<Tank> premium = store->PremiumTanks.at(0);
+    store->PlayerOwnedTanks.push_back(premium);
+    store->PlayerMoney = 30000;
+
+    Tap("Canvas/PlayMenu/Cards/Shop");
+    Tap("Canvas/Shop/List/Viewport/USSR/t-34-85");
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "t-34-85");
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Price"), "17800");
+    EXPECT_EQ(Text("Canvas/Shop/List/Viewport/USSR/t-34-85/Price"), "17800$");
+    EXPECT_EQ(Text("Canvas/Shop/TierLock"), "");
+    Tap("Canvas/Shop/Buy");
+    EXPECT_EQ(store->PlayerMoney, 12200);
+    ASSERT_EQ(store->PlayerOwnedTanks.size(), 6u);
+    const std::shared_ptr<Tank> bought = store->PlayerOwnedTanks.back();
+    EXPECT_EQ(bought->name, "t-34-85");
+    EXPECT_FALSE(bought->IsPremium);
+    EXPECT_EQ(bought->Price, 17800);
+    ASSERT_NE(bought->prefabUP, nullptr);
+    EXPECT_NE(bought->prefabUP, premium->prefabUP) << "its own battle template";
+    EXPECT_TRUE(premium->IsPremium);
+
+    // Six tanks may attack: the attack chooser offers the bought one, never the premium one.
+    Back();
+    Tap("Canvas/Garage/Play");
+    Tap("Canvas/PlayMenu/Cards/Conquest");
+    engine.FindObjectOfType<ConquestManager>()->territories.at(0)->InitalizePanel();
+    Tap("MainScreenCQ/TerritoryPanel/Frame/Attack");
+    Tap("MainScreenCQ/AttackPanel/Frame/Slot1");
+    int offered = 0;
+    for (int n = 1; n <= 24; ++n) {
+        engine::GameObject* o = engine.Find("MainScreenCQ/AttackChooser/Frame/Tank" + std::to_string(n));
+        const CSBs* button = o ? o->GetComponent<CSBs>() : nullptr;
+        if (!button || (button->tank != bought && button->tank != premium)) continue;
+        ++offered;
+        EXPECT_EQ(o->GetComponent<engine::Button>()->interactable, button->tank == bought) << button->tank->IsPremium;
+    }
+    EXPECT_EQ(offered, 2);
+    Tap("MainScreenCQ/Close");
+
+    Tap("Canvas/PlayMenu/Cards/Garage");
+    Tap("Canvas/Garage/Slot6");
+    EXPECT_EQ(Text("Canvas/TankPanel/Name"), "t-34-85");
+    EXPECT_EQ(Text("Canvas/TankPanel/SellInfo/Price"), "8900");
+    Tap("Canvas/TankPanel/Sell");
+    EXPECT_EQ(store->PlayerMoney, 12200 + 8900);
+    EXPECT_EQ(store->PlayerOwnedTanks.size(), 5u);
+    EXPECT_EQ(std::count(store->PlayerOwnedTanks.begin(), store->PlayerOwnedTanks.end(), bought), 0);
 }
 
 }  // namespace

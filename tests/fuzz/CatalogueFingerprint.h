@@ -30,7 +30,7 @@ public:
         };
         num(cat.kinds.size());
         for (const TankKind& k : cat.kinds) {
-            put(k.name), put(k.country), num(k.tier), put(k.tankClass), num(k.premium);
+            put(k.name), put(k.country), num(k.tier), put(k.tankClass), num(k.premium), num(k.ordinarySet);
             num(k.stats.MaxHP), num(k.stats.Damage), num(k.stats.Precision), num(k.stats.Armor);
             num(std::bit_cast<uint32_t>(k.stats.ReloadTime)), num(k.stats.Penetration);
             num(k.Price), num(k.RewardForDestroy), put(k.perk1), put(k.perk2), put(k.passiveperk);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "data/CatalogueError.h"
 #include "data/Names.h"
 #include "data/PerkTable.h"
+#include "data/StatBounds.h"
+#include "data/StatTable.h"
 #include "data/Storage.h"
 #include "support/TestEngine.h"
 
@@ -42,13 +45,17 @@ double PenetrationChance(int p, int a) {
 
 TEST(CatalogueContentTest, TanksCoverEveryPreviewKeyWithSoundRecords) {
     auto cat = data_test::RealCatalogue();
-    ASSERT_EQ(cat->kinds.size(), 48u);
+    // 48 kinds, and the ordinary sets the shop sells of the three premium ones.
+    ASSERT_EQ(cat->kinds.size(), 48u + 3u);
     std::set<std::string> keys;
     for (const char* k : kPreviewKeys) keys.insert(Names::Lower(k));
     std::map<std::string, std::set<int>> tiersByNation;
     for (const TankKind& k : cat->kinds) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(keys.erase(Names::Lower(k.name)), 1u) << "no preview key, or two kinds for one key";
+        // An ordinary set answers to its premium kind's key.
+        if (!k.ordinarySet) {
+            EXPECT_EQ(keys.erase(Names::Lower(k.name)), 1u) << "no preview key, or two kinds for one key";
+        }
         tiersByNation[k.country].insert(k.tier);
         for (const auto* list : {&k.h_upgrade_cost, &k.d_upgrade_cost, &k.p_upgrade_cost, &k.a_upgrade_cost,
                                  &k.r_upgrade_cost, &k.aim_upgrade_cost}) {
@@ -119,7 +126,7 @@ TEST(CatalogueContentTest, PremiumStartersComeFirstAndJoinTheStore) {
     EXPECT_EQ(s.PremiumTanks[1]->prefabUP, nullptr) << "a template not registered stays empty";
     EXPECT_EQ(s.Prefabs.size(), cat->kinds.size() - cat->premium.size());
     for (const PrefabTank& p : s.Prefabs) {
-        EXPECT_FALSE(cat->FindKind(p.tank)->premium) << p.tank;
+        EXPECT_NE(cat->FindOrdinaryKind(p.tank), nullptr) << p.tank;
     }
 }
 
@@ -195,7 +202,95 @@ TEST(CatalogueContentTest, ShopListsEveryKindUnderItsNationWithTheStartingTanks)
         EXPECT_EQ(k->country, nation) << name;
         EXPECT_FALSE(k->premium) << name;
     }
-    EXPECT_EQ(cat->shop.USSR.size() + cat->shop.GERMANY.size() + cat->shop.USA.size(), cat->kinds.size());
+    const auto ordinary =
+        std::count_if(cat->kinds.begin(), cat->kinds.end(), [](const TankKind& k) { return !k.premium; });
+    EXPECT_EQ(cat->shop.USSR.size() + cat->shop.GERMANY.size() + cat->shop.USA.size(), static_cast<size_t>(ordinary));
+}
+
+// The shop sells ordinary tanks: a premium kind on sale has an ordinary set of its own, which
+// joins Prefabs, costs what tanks of its tier cost, is no stronger than the premium tank, and
+// keeps the shop's bars where the other kinds put them.
+TEST(CatalogueContentTest, EveryTankOnSaleIsAnOrdinaryKindWithItsOwnTemplatesInPrefabs) {
+    auto cat = data_test::RealCatalogue();
+    engine::Engine engine{testing_support::QuietOptions("catalogue")};
+    for (const TankKind& k : cat->kinds) {
+        for (const std::string* name : {&k.prefabUP, &k.prefabDown, &k.model, &k.dead}) {
+            engine.templates().Register(*name, [](engine::GameObject&) {});
+        }
+    }
+    Storage s;
+    s.LoadCatalogue(cat, engine.templates());
+    for (const auto* list : {&cat->shop.USSR, &cat->shop.GERMANY, &cat->shop.USA}) {
+        for (const std::string& name : *list) {
+            SCOPED_TRACE(name);
+            const TankKind* kind = cat->FindOrdinaryKind(name);
+            ASSERT_NE(kind, nullptr);
+            EXPECT_FALSE(kind->premium);
+            auto prefab = std::find_if(s.Prefabs.begin(), s.Prefabs.end(),
+                                       [&](const PrefabTank& p) { return Names::SameIgnoringCase(p.tank, name); });
+            ASSERT_NE(prefab, s.Prefabs.end());
+            ASSERT_NE(prefab->PUP, nullptr);
+            EXPECT_EQ(prefab->PUP->name(), kind->prefabUP);
+            EXPECT_EQ(cat->FindKindByTemplate(prefab->PUP->name()), kind);
+            EXPECT_EQ(prefab->PDN->name(), kind->prefabDown);
+            EXPECT_NE(prefab->PM, nullptr);
+            EXPECT_NE(prefab->PD, nullptr);
+        }
+    }
+
+    StatBounds all, without;
+    auto bounds = [](StatBounds& b, const TankKind& k, bool first) {
+        StatTable::ForEach([&](const auto& stat) {
+            const auto v = k.stats.*stat.spelled;
+            if (first || v < b.*stat.boundMin) b.*stat.boundMin = v;
+            if (first || v > b.*stat.boundMax) b.*stat.boundMax = v;
+        });
+    };
+    bool firstAll = true, firstWithout = true;
+    int sets = 0;
+    for (size_t i = 0; i < cat->kinds.size(); ++i) {
+        const TankKind& k = cat->kinds[i];
+        if (k.premium) continue;
+        bounds(all, k, std::exchange(firstAll, false));
+        if (!k.ordinarySet) {
+            bounds(without, k, std::exchange(firstWithout, false));
+            continue;
+        }
+        ++sets;
+        SCOPED_TRACE(k.name);
+        ASSERT_GT(i, 0u);
+        const TankKind& premium = cat->kinds[i - 1];
+        EXPECT_TRUE(premium.premium);
+        EXPECT_EQ(premium.name, k.name);
+        EXPECT_EQ(premium.model, k.model) << "the same tank to look at";
+        EXPECT_NE(premium.prefabUP, k.prefabUP);
+        EXPECT_LE(k.stats.MaxHP, premium.stats.MaxHP);
+        EXPECT_LE(k.stats.Damage, premium.stats.Damage);
+        EXPECT_LE(k.stats.Precision, premium.stats.Precision);
+        EXPECT_LE(k.stats.Armor, premium.stats.Armor);
+        EXPECT_LE(k.stats.Penetration, premium.stats.Penetration);
+        EXPECT_GE(k.stats.ReloadTime, premium.stats.ReloadTime);
+        int32_t low = INT32_MAX, high = 0;
+        for (const TankKind& peer : cat->kinds) {
+            if (peer.premium || peer.ordinarySet || peer.tier != k.tier) continue;
+            low = std::min(low, peer.Price);
+            high = std::max(high, peer.Price);
+        }
+        EXPECT_GE(k.Price, low) << "priced like the ordinary tanks of its tier";
+        EXPECT_LE(k.Price, high) << "priced like the ordinary tanks of its tier";
+        EXPECT_LT(k.Price, premium.Price);
+    }
+    EXPECT_EQ(sets, 3);
+    StatTable::ForEach([&](const auto& stat) {
+        EXPECT_EQ(all.*stat.boundMin, without.*stat.boundMin) << stat.key;
+        EXPECT_EQ(all.*stat.boundMax, without.*stat.boundMax) << stat.key;
+    });
+
+    const auto bought = Catalogue::MakeTank(*cat->FindOrdinaryKind("t-34-85"), engine.templates());
+    EXPECT_FALSE(bought->IsPremium);
+    EXPECT_EQ(bought->Price, 17800);
+    EXPECT_TRUE(s.PremiumTanks[0]->IsPremium) << "the first run's t-34-85 stays premium";
+    EXPECT_EQ(s.PremiumTanks[0]->Price, 27700);
 }
 
 TEST(PerkTableTest, PricesAndSaleValuesByExactIdentifier) {
@@ -303,6 +398,25 @@ TEST_F(BrokenCatalogueTest, EditedFilesReportFileEntryAndField) {
         {"tanks.json", [](json& d) { d["tanks"][5] = 7; }, "tanks.json: entry 5: expected an object"},
         {"tanks.json", [](json& d) { d["tanks"] = json::array(); },
          "tanks.json: field \"tanks\": expected a list of 1 to 100 entries"},
+        {"tanks.json", [](json& d) { Kind(d, "m4a3e8")["ordinary"].erase("Price"); },
+         "tanks.json: entry \"m4a3e8\" field \"ordinary.Price\": missing"},
+        {"tanks.json", [](json& d) { Kind(d, "m4a3e8")["ordinary"]["hull"] = "hull_m6"; },
+         "tanks.json: entry \"m4a3e8\" field \"ordinary.hull\": unknown field"},
+        {"tanks.json", [](json& d) { Kind(d, "Tiger")["ordinary"]["prefabUP"] = "tiger_up"; },
+         "tanks.json: entry \"Tiger\" field \"ordinary.prefabUP\": \"tiger_up\" is already a battle template of "
+         "\"Tiger\""},
+        {"tanks.json", [](json& d) { Kind(d, "KV-1")["prefabDown"] = "t-50_down"; },
+         "tanks.json: entry \"KV-1\" field \"prefabDown\": \"t-50_down\" is already a battle template of \"T-50\""},
+        {"tanks.json",
+         [](json& d) {
+             Kind(d, "KV-1")["ordinary"] = Kind(d, "Tiger")["ordinary"];
+             Kind(d, "KV-1")["ordinary"]["prefabUP"] = "kv-1_ordinary_up";
+             Kind(d, "KV-1")["ordinary"]["prefabDown"] = "kv-1_ordinary_down";
+         },
+         "tanks.json: entry \"KV-1\" field \"ordinary\": only a premium kind (one premium.json lists) has an "
+         "ordinary set"},
+        {"tanks.json", [](json& d) { Kind(d, "t-34-85").erase("ordinary"); },
+         "shop.json: field \"USSR[5]\": \"t-34-85\" is a premium tank with no ordinary set in tanks.json to sell"},
         {"premium.json", [](json& d) { std::swap(d["premium"][0], d["premium"][2]); },
          "premium.json: field \"premium[0]\": expected \"t-34-85\""},
         {"premium.json", [](json& d) { d["premium"].push_back("Maus"); },

@@ -126,6 +126,47 @@ TEST_F(SaveGameTest, ThreeTanksFillThreeSlotsAndTheReloadStopsAtTheFirstEmptyOne
     EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
 
+// A t-34-85 bought in the shop is an ordinary tank and one the first run gave is premium; a profile
+// saved while the shop still sold it as premium holds a premium one. From the keys or from a cloud
+// text, each loads as it was saved and joins the templates of its own list.
+TEST_F(SaveGameTest, ATankOfAPremiumKindLoadsAsSavedAndJoinsTheTemplatesOfItsList) {
+    auto premium = Own("t-34-85");
+    ASSERT_TRUE(premium->IsPremium);
+    auto bought = Own("t-34-85");
+    bought->IsPremium = false;
+    bought->Price = 17800;
+    bought->Health = 715;
+    bought->h_upgrade_level = 2;
+    store->SaveGame(false, false);
+    const std::string texts[] = {store->SerializeTank(0), store->SerializeTank(1)};
+
+    for (const bool fromCloud : {false, true}) {
+        SCOPED_TRACE(fromCloud ? "cloud text" : "saved keys");
+        Boot();
+        if (fromCloud) {
+            store->PlayerOwnedTanks.clear();
+            for (const std::string& text : texts) store->Deseraializetank(text);
+        }
+        ASSERT_EQ(store->PlayerOwnedTanks.size(), 2u);
+        const Tank& first = *store->PlayerOwnedTanks[0];
+        EXPECT_TRUE(first.IsPremium) << "stays premium";
+        EXPECT_EQ(first.Price, 27700);
+        EXPECT_EQ(first.prefabUP, store->PremiumTanks.at(0)->prefabUP);
+        EXPECT_EQ(first.prefabUP->name(), "t-34-85_up");
+        const Tank& second = *store->PlayerOwnedTanks[1];
+        EXPECT_FALSE(second.IsPremium);
+        EXPECT_EQ(second.Price, 17800);
+        EXPECT_EQ(second.Health, 715);
+        EXPECT_EQ(second.h_upgrade_level, 2);
+        ASSERT_NE(second.prefabUP, nullptr) << "an ordinary t-34-85 joins its templates in Prefabs";
+        EXPECT_EQ(second.prefabUP->name(), "t-34-85_ordinary_up");
+        EXPECT_EQ(second.prefabDown->name(), "t-34-85_ordinary_down");
+        EXPECT_EQ(second.model, first.model);
+        EXPECT_EQ(second.dead, first.dead);
+        EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+    }
+}
+
 TEST_F(SaveGameTest, SellingFromTheMiddleShiftsTheLaterTanksDownAtTheNextSave) {
     Own("T-50");
     Own("Panzer III");

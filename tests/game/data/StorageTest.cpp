@@ -289,6 +289,7 @@ TEST_F(StorageTest, JoinTemplatesMatchesNamesIgnoringCase) {
     auto& reg = engine.templates();
     const engine::Template& tigerUp = reg.Register("tiger_up", [](engine::GameObject&) {});
     const engine::Template& tigerDead = reg.Register("tiger_dead", [](engine::GameObject&) {});
+    const engine::Template& shopTigerUp = reg.Register("tiger_ordinary_up", [](engine::GameObject&) {});
     const engine::Template& t50Up = reg.Register("t-50_up", [](engine::GameObject&) {});
     const engine::Template& t50Down = reg.Register("t-50_down", [](engine::GameObject&) {});
     Storage& s = MakeStore(data_test::RealCatalogue());
@@ -301,9 +302,11 @@ TEST_F(StorageTest, JoinTemplatesMatchesNamesIgnoringCase) {
         const engine::Template* dead;
     };
     const Case cases[] = {
-        {"tIGER", true, &tigerUp, nullptr, &tigerDead}, {"t-50", false, &t50Up, &t50Down, nullptr},
-        {"T-50", true, nullptr, nullptr, nullptr},    // premium tanks look only in the premium list
-        {"Tiger", false, nullptr, nullptr, nullptr},  // and the others only in Prefabs
+        {"tIGER", true, &tigerUp, nullptr, &tigerDead},
+        {"t-50", false, &t50Up, &t50Down, nullptr},
+        {"T-50", true, nullptr, nullptr, nullptr},  // premium tanks look only in the premium list
+        // and the others only in Prefabs: the Tiger the shop sells, with the premium one's wreck
+        {"Tiger", false, &shopTigerUp, nullptr, &tigerDead},
         {"Maus", false, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {

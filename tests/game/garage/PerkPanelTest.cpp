@@ -99,6 +99,65 @@ TEST_F(PerkPanelTest, ActiveSlotsFillFirstToLastAndTwoFullSlotsBuyNothing) {
     EXPECT_EQ(w.store->PlayerMoney, 1'000'000 - 13000 + 12500);
 }
 
+TEST_F(PerkPanelTest, ATextThatNamesNoPerkHoldsItsSlotAndIsNeverWrittenOver) {
+    w.UnlockUpTo(29);
+    struct Slots {
+        const char* perk1;
+        const char* perk2;
+        const char* passiveperk;
+    };
+    struct Case {
+        const char* what;
+        Slots before;
+        PerkId bought;
+        bool buyable;
+        Slots after;
+    };
+    const Case cases[] = {
+        {"unknown first slot: the second takes it",
+         {"old_perk", "none", "none"},
+         PerkId::Smoke,
+         true,
+         {"old_perk", "smoke", "none"}},
+        {"a perk's name in the wrong case holds the first slot too",
+         {"Smoke", "none", "none"},
+         PerkId::Smoke,
+         true,
+         {"Smoke", "smoke", "none"}},
+        {"unknown second slot: the free first takes it",
+         {"none", "old_perk", "none"},
+         PerkId::Focus,
+         true,
+         {"focus", "old_perk", "none"}},
+        {"one perk and one unknown text: both taken",
+         {"Dodge", "old_perk", "none"},
+         PerkId::Smoke,
+         false,
+         {"Dodge", "old_perk", "none"}},
+        {"unknown passive text: taken",
+         {"none", "none", "old_passive"},
+         PerkId::FasterReload,
+         false,
+         {"none", "none", "old_passive"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.store->PlayerMoney = 1'000'000;
+        owned[0]->perk1 = c.before.perk1;
+        owned[0]->perk2 = c.before.perk2;
+        owned[0]->passiveperk = c.before.passiveperk;
+        PerkPanel& p = Select(0, c.bought);
+        EXPECT_EQ(CanBuy(p), c.buyable);
+        EXPECT_FALSE(CanSell(p));
+        EXPECT_EQ(p.BuyButton->Click(), c.buyable);
+        EXPECT_EQ(owned[0]->perk1, c.after.perk1);
+        EXPECT_EQ(owned[0]->perk2, c.after.perk2);
+        EXPECT_EQ(owned[0]->passiveperk, c.after.passiveperk);
+        EXPECT_EQ(w.store->PlayerMoney, 1'000'000 - (c.buyable ? PerkTable::BuyPrice(c.bought) : 0));
+        p.Close();
+    }
+}
+
 TEST_F(PerkPanelTest, MoneyExactlyEqualToThePriceBuysAndOneBelowDoesNot) {
     w.UnlockUpTo(29);
     w.store->PlayerMoney = 34'999;

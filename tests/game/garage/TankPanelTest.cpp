@@ -65,6 +65,30 @@ TEST_F(TankPanelTest, ShowsTheTanksNameStatsModelAndPerkSlots) {
     EXPECT_EQ(w.panel->SellPrice(), 2500 + 750 + 6000) << "its sale value still counts";
 }
 
+TEST_F(TankPanelTest, OnlyNoneShowsASlotEmptyATextNamingNoPerkShowsItTaken) {
+    TankList owned = w.Own(4);
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"none", "NO ACTIVE PERK"},
+        {"smoke", ""},  // an active perk, in the passive slot too
+        {"old_perk", ""},
+        {"Smoke", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        owned[1]->perk1 = owned[1]->perk2 = owned[1]->passiveperk = c.stored;
+        w.Open(1);
+        EXPECT_EQ(w.panel->P1PerkButt->label()->text, c.shown);
+        EXPECT_EQ(w.panel->P2PerkButt->label()->text, c.shown);
+        EXPECT_EQ(w.panel->PasPerkButt->label()->text, std::string(c.shown).empty() ? "" : "NO PASSIVE PERK");
+    }
+    // A text that names no perk still counts nothing towards the sale.
+    EXPECT_EQ(w.panel->SellPrice(), 2500);
+}
+
 TEST_F(TankPanelTest, ArrowsStepThroughTheGarageWithoutWrappingRound) {
     TankList owned = w.Own(3);
     w.Open(0);

@@ -25,6 +25,7 @@
 #include "scenes/shell/MessagePopupTemplate.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
+#include "shell/UIAudio.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -187,6 +188,7 @@ ConquestScreens ConquestScreens::Build(engine::Engine& engine, UiBuilder& ui, co
     defence.Power = *s.defence.Power;
     defence.Repairczost = *s.defence.Repairczost;
     defence.repair = *s.defence.repair;
+    defence.uiAudio = s.defence.repair->gameObject().AddComponent<UIAudio>();
     defence.AddTankButt = *s.defence.AddTankButt;
     defence.choosetankobj = defenceChooser;
     defence.CQTCS = defenceChooser;

@@ -10,6 +10,7 @@
 #include "scenes/menu/garage/GarageArt.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/MoneyText.h"
+#include "shell/UIAudio.h"
 #include "ui/Button.h"
 #include "ui/Column.h"
 #include "ui/Grid.h"
@@ -164,6 +165,7 @@ void PerkPanelParts::Fill(UiBuilder& ui, const ModalPanel& modal, PerkPanel& pan
             if (PerkPanel* p = ref.get()) p->Sell();
         },
         false);
+    panel.uiAudio = panel.BuyButton->gameObject().AddComponent<UIAudio>();
     panel.BuyButton->interactable = false;
     panel.SellButton->interactable = false;
     ui.Button(

@@ -13,6 +13,7 @@
 #include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/MoneyText.h"
+#include "shell/UIAudio.h"
 #include "ui/Button.h"
 #include "ui/Column.h"
 #include "ui/Image.h"
@@ -135,6 +136,8 @@ UpgradePanel& UpgradePanelView::Build(UiBuilder& ui, engine::GameObject& parent)
                          5 * kRowGap + 2 * UiStyle::kGrid + kButtonH;
     const ModalPanel modal = ModalPanel::Build(ui, parent, kName, {kFrameW, frameH});
     auto& panel = modal.root.AddComponent<UpgradePanel>();
+    // One player of the buy sound for the six priced buttons.
+    panel.uiAudio = modal.root.AddComponent<UIAudio>();
     engine::Ref<UpgradePanel> ref(panel);
     // Opaque: the tank panel's stats beneath would read through the frame.
     UiStyle::MakePanel(ui.Box(modal.frame, "Backing", LayoutRect::Local(modal.frameRect)).AddComponent<engine::Image>(),

@@ -13,6 +13,7 @@
 #include "scenes/shell/MessagePopupTemplate.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
+#include "shell/UIAudio.h"
 #include "shop/FiltersScript.h"
 #include "shop/ShopButtonScript.h"
 #include "shop/ShopScript.h"
@@ -98,7 +99,7 @@ engine::GameObject& NationList(UiBuilder& ui, engine::GameObject& viewport, cons
     const engine::Grid cells(LayoutRect::Sized(width, height), 2, rows > 0 ? rows : 1, kEntryGap);
     int k = 0;
     for (const std::string& kindName : kinds) {
-        const TankKind* kind = catalogue.FindKind(kindName);
+        const TankKind* kind = catalogue.FindOrdinaryKind(kindName);
         if (!kind) continue;
         const engine::RectF cell = cells.Cell(k % 2, k / 2);
         entries.push_back(&Entry(ui, list, cell, Catalogue::MakeTank(*kind, viewport.engine().templates()), shop));
@@ -143,7 +144,7 @@ TankStats& Bar(UiBuilder& ui, engine::GameObject& parent, const std::string& cap
 void PreviewModels(engine::GameObject& place, const Catalogue& catalogue, ShopScript& shop) {
     engine::Engine& engine = place.engine();
     for (size_t k = 0; k < ShopScript::kModelCount; ++k) {
-        const TankKind* kind = catalogue.FindKind(ShopScript::kModelKeys[k]);
+        const TankKind* kind = catalogue.FindOrdinaryKind(ShopScript::kModelKeys[k]);
         const engine::Template* model = kind ? engine.templates().Find(kind->model) : nullptr;
         if (!model) continue;
         engine::GameObject& shown = engine.Instantiate(*model, &place);
@@ -209,6 +210,7 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     shop.Buy_button = ui.Button(page, "Buy", buyRect, "BUY", [ref] {
         if (ShopScript* s = ref.get()) s->Purasche();
     });
+    shop.uiAudio = shop.Buy_button->gameObject().AddComponent<UIAudio>();
 
     const engine::RectF statsRect = column.TakeBottom(kStatsH);
     column.TakeBottom(UiStyle::kGrid);
