@@ -175,6 +175,9 @@ TEST_F(ShopSceneTest, AT3485BoughtInTheShopIsAnOrdinaryTankThatConquestTakesAndT
     EXPECT_EQ(Text("Canvas/TankPanel/Name"), "t-34-85");
     EXPECT_EQ(Text("Canvas/TankPanel/SellInfo/Price"), "8900");
     Tap("Canvas/TankPanel/Sell");
+    EXPECT_EQ(Text("Canvas/SellQuestion/Frame/Question"), "Sell t-34-85 for 8900$?");
+    engine.RunFor(0.5f);
+    Tap("Canvas/SellQuestion/Frame/Yes");
     EXPECT_EQ(store->PlayerMoney, 12200 + 8900);
     EXPECT_EQ(store->PlayerOwnedTanks.size(), 5u);
     EXPECT_EQ(std::count(store->PlayerOwnedTanks.begin(), store->PlayerOwnedTanks.end(), bought), 0);
