@@ -23,6 +23,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.signInFails = true;
         } else if (a == "--data-dir") {
             c.dataDir = value("a folder");
+            // Left empty, the option would silently mean the user's own data folder.
+            if (c.error.empty() && c.dataDir.empty()) c.error = "--data-dir needs a folder, not an empty name";
         } else if (a == "--script") {
             c.script = value("a file");
         } else if (a == "--save-log") {

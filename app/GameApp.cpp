@@ -50,6 +50,22 @@ void Refuse(const CommandLine& commandLine, const std::string& message) {
     }
 }
 
+// A run whose last save failed ends with what the player has lost and where the last good save
+// is; a player in a window (not a script) sees it there too. True when it failed.
+bool TellLastSaveFailed(const CommandLine& commandLine, const engine::Prefs& prefs, bool scripted) {
+    const auto& failure = prefs.lastSaveFailure();
+    if (!failure) return false;
+    const std::string message = "could not save the game to " + engine::LogValue(prefs.file().string()) + ": " +
+                                engine::WriteFaultText(failure->fault) +
+                                "; what was played since the last save that worked is lost";
+    std::cerr << "kestrava: " << message << "\n";
+    if (!commandLine.headless && !scripted) {
+        const std::string shown = "Kestrava " + message + ".";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrava", shown.c_str(), nullptr);
+    }
+    return true;
+}
+
 int Run(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     std::optional<engine::AutomationScript> script;
     if (!commandLine.script.empty()) script = engine::AutomationScript::Load(commandLine.script);
@@ -83,11 +99,12 @@ int Run(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     // A script that ends (or says quit) ends the run as closing the window does: the quit
     // hooks run, and the profile is saved.
     if (!engine.quitRequested()) engine.Quit();
+    const bool saveFailed = TellLastSaveFailed(commandLine, engine.prefs(), runner != nullptr);
     if (runner && runner->failed()) {
         std::cerr << "kestrava: " << engine::LogValue(runner->failure()) << "\n";
         return 1;
     }
-    return 0;
+    return saveFailed ? kExitSaveFailed : 0;
 }
 
 }  // namespace

@@ -107,44 +107,61 @@ std::string AtomicFile::TempPrefix(const fs::path& target) {
     return target.filename().string() + ".tmp-";
 }
 
-bool AtomicFile::Write(const fs::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
-                       std::string& error) {
+bool AtomicFile::Write(const fs::path& target, std::string_view bytes, const Options& options, Failure& failure) {
     const InFlight inFlight;
     const fs::path dir = FolderOf(target);
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        error = "could not create folder " + dir.string() + ": " + ec.message();
+    auto fail = [&](std::string text, std::error_code cause) {
+        failure.text = std::move(text) + ": " + cause.message();
+        failure.fault = WriteFaultOf(dir, cause);
         return false;
+    };
+    auto systemError = [](int err) { return std::error_code(err, std::system_category()); };
+    std::error_code ec;
+    if (options.missingFolder == MissingFolder::Make) {
+        fs::create_directories(dir, ec);
+        if (ec) return fail("could not create folder " + dir.string(), ec);
+    } else if (!fs::is_directory(dir, ec)) {
+        const bool gone = !fs::exists(fs::status(dir, ec));
+        return fail("the folder " + dir.string() + (gone ? " is gone" : " is no longer a folder"),
+                    systemError(gone ? ENOENT : ENOTDIR));
     }
     fs::path temp;
     int fd = CreateTemp(target, temp);
-    if (fd < 0) {
-        error = "could not create " + temp.string() + ": " + ErrnoText(errno);
-        return false;
-    }
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-        error = "could not write " + temp.string() + ": " + ErrnoText(errno);
+    if (fd < 0) return fail("could not create " + temp.string(), systemError(errno));
+    const int injected = options.writeFault ? options.writeFault() : 0;
+    if (injected != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int err = injected != 0 ? injected : errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return fail("could not write " + temp.string(), systemError(err));
     }
     if (::close(fd) != 0) {
-        error = "could not write " + temp.string() + ": " + ErrnoText(errno);
+        const int err = errno;
         ::unlink(temp.c_str());
-        return false;
+        return fail("could not write " + temp.string(), systemError(err));
     }
-    if (beforeReplace && !beforeReplace(temp)) {
-        error = "stopped before replacing " + target.string();
+    if (options.beforeReplace && !options.beforeReplace(temp)) {
+        failure.text = "stopped before replacing " + target.string();
+        failure.fault = WriteFault::Other;
         return false;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
-        error = "could not replace " + target.string() + ": " + ErrnoText(errno);
+        const int err = errno;
         ::unlink(temp.c_str());
-        return false;
+        return fail("could not replace " + target.string(), systemError(err));
     }
     SyncFolder(dir);
     return true;
+}
+
+bool AtomicFile::Write(const fs::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
+                       std::string& error) {
+    Options options;
+    options.beforeReplace = beforeReplace;
+    Failure failure;
+    if (Write(target, bytes, options, failure)) return true;
+    error = std::move(failure.text);
+    return false;
 }
 
 std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, const std::string& suffix, std::string& error) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/WriteFault.h"
+
 namespace engine {
 
 // File operations that never lose the bytes already on disk: a crash at any point leaves either
@@ -15,8 +17,28 @@ public:
     // Returning false stops right there the way a crash would: the temp file stays behind.
     using BeforeReplace = std::function<bool(const std::filesystem::path& tempFile)>;
 
-    // Writes through a temp file in the target's folder (created if missing): write, fsync,
-    // rename over the target, fsync the folder. On failure the target is untouched and `error` says why.
+    // What a missing target folder means: make it (a first save), or fail (a folder the caller
+    // has seen is gone, and making it again would put the file somewhere nobody looks).
+    enum class MissingFolder { Make, Fail };
+
+    struct Options {
+        BeforeReplace beforeReplace;
+        MissingFolder missingFolder = MissingFolder::Make;
+        // Test seam: an error number the temp file's write fails with, as the system would give it
+        // (ENOSPC for a full disk); 0 lets the write happen.
+        std::function<int()> writeFault;
+    };
+
+    struct Failure {
+        std::string text;
+        WriteFault fault = WriteFault::Other;
+    };
+
+    // Writes through a temp file in the target's folder: write, fsync, rename over the target,
+    // fsync the folder. On failure the target is untouched and `failure` says why.
+    static bool Write(const std::filesystem::path& target, std::string_view bytes, const Options& options,
+                      Failure& failure);
+    // The same, making a missing folder; `error` says why it failed.
     static bool Write(const std::filesystem::path& target, std::string_view bytes, const BeforeReplace& beforeReplace,
                       std::string& error);
 

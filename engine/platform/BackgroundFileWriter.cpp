@@ -15,10 +15,10 @@ BackgroundFileWriter::~BackgroundFileWriter() {
     if (thread_.joinable()) thread_.join();
 }
 
-void BackgroundFileWriter::Submit(std::string bytes, AtomicFile::BeforeReplace beforeReplace) {
+void BackgroundFileWriter::Submit(std::string bytes, AtomicFile::Options options) {
     {
         std::lock_guard lock(mutex_);
-        queued_ = Job{std::move(bytes), std::move(beforeReplace)};
+        queued_ = Job{std::move(bytes), std::move(options)};
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
@@ -37,9 +37,9 @@ void BackgroundFileWriter::Wait() {
     changed_.wait(lock, [this] { return !queued_ && !writing_; });
 }
 
-std::vector<std::string> BackgroundFileWriter::TakeErrors() {
+std::vector<BackgroundFileWriter::Outcome> BackgroundFileWriter::TakeOutcomes() {
     std::lock_guard lock(mutex_);
-    return std::exchange(errors_, {});
+    return std::exchange(outcomes_, {});
 }
 
 void BackgroundFileWriter::Run() {
@@ -51,11 +51,11 @@ void BackgroundFileWriter::Run() {
         queued_.reset();
         writing_ = true;
         lock.unlock();
-        std::string error;
-        const bool written = AtomicFile::Write(target_, job.bytes, job.beforeReplace, error);
+        AtomicFile::Failure failure;
+        const bool written = AtomicFile::Write(target_, job.bytes, job.options, failure);
         lock.lock();
         writing_ = false;
-        if (!written) errors_.push_back(std::move(error));
+        outcomes_.push_back(written ? Outcome{} : Outcome{std::move(failure)});
         changed_.notify_all();
     }
 }

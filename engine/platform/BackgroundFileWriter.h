@@ -22,19 +22,22 @@ public:
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
-    // Queues the bytes in place of any not yet begun. The hook runs on the writer's thread.
-    void Submit(std::string bytes, AtomicFile::BeforeReplace beforeReplace);
+    // How each write ended, in order: nothing for a write that went through.
+    using Outcome = std::optional<AtomicFile::Failure>;
+
+    // Queues the bytes in place of any not yet begun. The options' hooks run on the writer's thread.
+    void Submit(std::string bytes, AtomicFile::Options options);
     // Forgets bytes not yet begun (a newer write on the caller's thread supersedes them).
     void DropQueued();
     // Returns once nothing is being written or waits to be.
     void Wait();
-    // Why the writes that failed since the last call failed, oldest first.
-    std::vector<std::string> TakeErrors();
+    // How the writes that ended since the last call ended, oldest first.
+    std::vector<Outcome> TakeOutcomes();
 
 private:
     struct Job {
         std::string bytes;
-        AtomicFile::BeforeReplace beforeReplace;
+        AtomicFile::Options options;
     };
     void Run();
 
@@ -44,7 +47,7 @@ private:
     std::optional<Job> queued_;
     bool writing_ = false;
     bool stopping_ = false;
-    std::vector<std::string> errors_;
+    std::vector<Outcome> outcomes_;
     // Started on the first write, so stores that never save in the background have no thread.
     std::thread thread_;
 };

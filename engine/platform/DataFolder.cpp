@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <system_error>
 
@@ -11,6 +12,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 fs::path DataFolder::Default() {
+    if (const char* xdg = ::getenv("XDG_DATA_HOME"); xdg && !fs::path(xdg).is_absolute()) {
+        // Asked at start-up, before the engine starts threads that could read the environment.
+        ::unsetenv("XDG_DATA_HOME");
+    }
     fs::path dir;
     if (const SdlStringPtr p{SDL_GetPrefPath("Kestrava", "Kestrava")}) dir = p.get();
     return dir.empty() ? fs::path(".") : dir;

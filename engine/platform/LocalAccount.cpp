@@ -46,14 +46,32 @@ fs::path LocalAccount::SlotPath(const std::string& slotName) const {
     return folder_ / (slotName + kSlotExtension);
 }
 
+std::string LocalAccount::FolderRefusal() const {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(folder_, ec);
+    // The slots stay inside the data folder: a link could send them anywhere.
+    if (fs::is_symlink(status)) return "the account folder is a link";
+    if (fs::exists(status) && !fs::is_directory(status)) return "the account folder is not a folder";
+    return {};
+}
+
+bool LocalAccount::WriteSlot(const fs::path& file, const std::string& text, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(folder_, ec))) fs::create_directory(folder_, ec);
+    AtomicFile::Options options;
+    options.missingFolder = AtomicFile::MissingFolder::Fail;
+    AtomicFile::Failure failure;
+    if (AtomicFile::Write(file, text, options, failure)) return true;
+    why = failure.text;
+    return false;
+}
+
 void LocalAccount::Authenticate(const SignInDone& done) {
     std::string why;
-    std::error_code ec;
     if (signInFails_) {
         why = kSignInRefused;
-    } else if (fs::is_symlink(fs::symlink_status(folder_, ec))) {
-        // The slots stay inside the data folder: a link could send them anywhere.
-        why = "the account folder is a link";
+    } else if (std::string refusal = FolderRefusal(); !refusal.empty()) {
+        why = refusal;
     } else if (!DataFolder::Prepare(folder_, why)) {
         why = "the account folder cannot be made: " + why;
     }
@@ -87,7 +105,7 @@ SlotStatus LocalAccount::Resolve(const std::string& slotName, SlotFile::Contents
     const SlotStatus ownStatus = SlotFile::Read(slot, own, why);
     // A slot file we cannot trust is left as it is, copies and all: nothing may replace it.
     if (ownStatus != SlotStatus::Success && ownStatus != SlotStatus::SlotMissing) {
-        log_.Warning("Saved game " + LogValue(slotName) + ": " + LogValue(why));
+        log_.Warning(kLogPrefix + LogValue(slotName) + ": " + LogValue(why));
         return ownStatus;
     }
     std::vector<SlotFile::Contents> candidates;
@@ -98,7 +116,8 @@ SlotStatus LocalAccount::Resolve(const std::string& slotName, SlotFile::Contents
         if (SlotFile::Read(copy, contents, why) == SlotStatus::Success) {
             candidates.push_back(std::move(contents));
         } else {
-            log_.Warning("Saved game copy " + LogValue(copy.filename().string()) + " ignored: " + LogValue(why));
+            log_.Warning(std::string(kLogPrefix) + "copy " + LogValue(copy.filename().string()) +
+                         " ignored: " + LogValue(why));
         }
     }
     exists = !candidates.empty();
@@ -107,14 +126,14 @@ SlotStatus LocalAccount::Resolve(const std::string& slotName, SlotFile::Contents
     winner.name = slotName;
     if (copies.empty()) return SlotStatus::Success;
 
-    if (!AtomicFile::Write(slot, SlotFile::Format(winner), {}, why)) {
-        log_.Error("Saved game " + LogValue(slotName) + ": conflict not resolved: " + LogValue(why));
+    if (!WriteSlot(slot, SlotFile::Format(winner), why)) {
+        log_.Error(kLogPrefix + LogValue(slotName) + ": conflict not resolved: " + LogValue(why));
         return SlotStatus::WriteFailed;
     }
     for (const fs::path& copy : copies) {
         if (!AtomicFile::MoveAside(copy, kResolvedSuffix, why)) log_.Warning(LogValue(why));
     }
-    log_.Info("Saved game " + LogValue(slotName) + ": kept the copy with the longest play time of " +
+    log_.Info(kLogPrefix + LogValue(slotName) + ": kept the copy with the longest play time of " +
               std::to_string(copies.size() + (ownStatus == SlotStatus::Success ? 1 : 0)));
     return SlotStatus::Success;
 }
@@ -127,6 +146,9 @@ void LocalAccount::Open(const std::string& slotName, const OpenDone& done) {
         status = SlotStatus::NotSignedIn;
     } else if (!IsGoodSlotName(slotName)) {
         status = SlotStatus::BadSlotName;
+    } else if (const std::string refusal = FolderRefusal(); !refusal.empty()) {
+        status = SlotStatus::BadFolder;
+        log_.Error(kLogPrefix + LogValue(slotName) + " not opened: " + refusal);
     } else {
         SlotFile::Contents contents;
         status = Resolve(slotName, contents, metadata.exists);
@@ -146,6 +168,9 @@ void LocalAccount::Read(const SlotMetadata& metadata, const ReadDone& done) {
         status = SlotStatus::NotSignedIn;
     } else if (!metadata.isOpen || !IsGoodSlotName(metadata.name)) {
         status = SlotStatus::NotOpen;
+    } else if (const std::string refusal = FolderRefusal(); !refusal.empty()) {
+        status = SlotStatus::BadFolder;
+        log_.Error(kLogPrefix + LogValue(metadata.name) + " not read: " + refusal);
     } else {
         SlotFile::Contents contents;
         std::string why;
@@ -155,7 +180,7 @@ void LocalAccount::Read(const SlotMetadata& metadata, const ReadDone& done) {
         if (status == SlotStatus::Success) {
             bytes = std::move(contents.data);
         } else {
-            log_.Warning("Saved game " + LogValue(metadata.name) + ": " + LogValue(why));
+            log_.Warning(kLogPrefix + LogValue(metadata.name) + ": " + LogValue(why));
         }
     }
     if (done) done(status, bytes);
@@ -169,31 +194,38 @@ void LocalAccount::Commit(const SlotMetadata& metadata, const SlotMetadataUpdate
         status = SlotStatus::NotSignedIn;
     } else if (!metadata.isOpen || !IsGoodSlotName(metadata.name)) {
         status = SlotStatus::NotOpen;
+    } else if (const std::string refusal = FolderRefusal(); !refusal.empty()) {
+        status = SlotStatus::BadFolder;
+        log_.Error(kLogPrefix + LogValue(metadata.name) + " not written: " + refusal);
     } else {
         const fs::path slot = SlotPath(metadata.name);
         SlotFile::Contents present;
         std::string why;
         // Something not ours that appeared since the open is not written over.
         const SlotStatus now = SlotFile::Read(slot, present, why);
+        const double played = clock_();
+        SlotFile::Contents contents;
+        contents.name = metadata.name;
+        contents.description = update.description;
+        contents.playedSeconds = metadata.playedSeconds + std::max(0.0, played - accountedUntil_);
+        contents.data = bytes;
+        const std::string text = SlotFile::Format(contents);
         if (now == SlotStatus::NotOurSlot) {
             status = now;
-            log_.Warning("Saved game " + LogValue(metadata.name) + " not written: " + LogValue(why));
+            log_.Warning(kLogPrefix + LogValue(metadata.name) + " not written: " + LogValue(why));
+        } else if (text.size() > SlotFile::kMaxBytes) {
+            // The slot could never be read back: the one there stays.
+            status = SlotStatus::TooBig;
+            log_.Error(kLogPrefix + LogValue(metadata.name) + " not written: " + std::to_string(text.size()) +
+                       " bytes, more than the " + std::to_string(SlotFile::kMaxBytes) + " a slot holds");
+        } else if (WriteSlot(slot, text, why)) {
+            accountedUntil_ = played;
+            written.description = contents.description;
+            written.playedSeconds = contents.playedSeconds;
+            written.exists = true;
         } else {
-            const double played = clock_();
-            SlotFile::Contents contents;
-            contents.name = metadata.name;
-            contents.description = update.description;
-            contents.playedSeconds = metadata.playedSeconds + std::max(0.0, played - accountedUntil_);
-            contents.data = bytes;
-            if (AtomicFile::Write(slot, SlotFile::Format(contents), {}, why)) {
-                accountedUntil_ = played;
-                written.description = contents.description;
-                written.playedSeconds = contents.playedSeconds;
-                written.exists = true;
-            } else {
-                status = SlotStatus::WriteFailed;
-                log_.Error("Saved game " + LogValue(metadata.name) + " not written: " + LogValue(why));
-            }
+            status = SlotStatus::WriteFailed;
+            log_.Error(kLogPrefix + LogValue(metadata.name) + " not written: " + LogValue(why));
         }
     }
     if (done) done(status, written);

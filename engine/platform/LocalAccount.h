@@ -25,12 +25,16 @@ class Log;
 //
 // Paths: the folder is fixed when the account is made and a slot's file is named only from a slot
 // name of letters, digits, "-" and "_"; nothing read from a file or a request can point elsewhere.
+// A link (or anything but a folder) in the account folder's place is refused at sign-in and at
+// every request after it, so swapping one in while signed in sends nothing elsewhere.
 class LocalAccount {
 public:
     static constexpr const char* kFolderName = "account";
     static constexpr const char* kSlotExtension = ".slot";
     static constexpr const char* kConflictMark = ".conflict";
     static constexpr const char* kResolvedSuffix = ".resolved";
+    // Every log line about a slot starts so.
+    static constexpr const char* kLogPrefix = "Saved game ";
     // The error a refused sign-in reports.
     static constexpr const char* kSignInRefused = "refused by --sign-in-fails";
 
@@ -66,6 +70,10 @@ public:
     static bool IsGoodSlotName(const std::string& slotName);
 
 private:
+    // Why the account folder cannot be used now (a link, not a folder); empty when it can.
+    std::string FolderRefusal() const;
+    // Writes a slot file; the account folder is made again if it went, the data folder never.
+    bool WriteSlot(const std::filesystem::path& file, const std::string& text, std::string& why);
     // The conflict copies beside the slot, in name order.
     std::vector<std::filesystem::path> ConflictCopies(const std::string& slotName) const;
     SlotStatus Resolve(const std::string& slotName, SlotFile::Contents& winner, bool& exists);

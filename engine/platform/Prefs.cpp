@@ -28,6 +28,14 @@ bool ReadFile(const fs::path& file, std::string& bytes, std::string& why) {
         why = "not a regular file";
         return false;
     }
+    // Told before a byte is read: a huge file would take the memory first.
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > Prefs::kMaxFileBytes) {
+        why = ec ? "its size cannot be told: " + ec.message()
+                 : std::to_string(size) + " bytes, more than the " + std::to_string(Prefs::kMaxFileBytes >> 20) +
+                       " MB any profile stays under";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad() || !in.is_open()) {
@@ -35,6 +43,10 @@ bool ReadFile(const fs::path& file, std::string& bytes, std::string& why) {
         return false;
     }
     return true;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
 std::string Timestamp(std::time_t t) {
@@ -61,6 +73,7 @@ Prefs::Prefs(Prefs&&) noexcept = default;
 void Prefs::Load() {
     AtomicFile::RemoveLeftovers(file_);
     std::error_code ec;
+    folderSeen_ = fs::is_directory(FolderOf(file_), ec);
     if (!fs::exists(fs::symlink_status(file_, ec))) return;
     std::string bytes, why;
     if (ReadFile(file_, bytes, why) && PrefsFormat::Read(bytes, values_, why)) return;
@@ -118,10 +131,33 @@ bool Prefs::ClearCorruptFile() {
     std::error_code ec;
     if (corruptInPlace_ && !fs::exists(fs::symlink_status(file_, ec))) corruptInPlace_ = false;
     if (corruptInPlace_ && !MoveCorruptAside("still unreadable")) {
-        log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": the unreadable file there is kept");
+        Failed(WriteFault::Other, "the unreadable file there is kept");
         return false;
     }
     return true;
+}
+
+AtomicFile::Options Prefs::WriteOptions() {
+    std::error_code ec;
+    // A first save made it, or something else did: either way it is the folder from now on.
+    if (!folderSeen_ && fs::is_directory(FolderOf(file_), ec)) folderSeen_ = true;
+    AtomicFile::Options options;
+    options.beforeReplace = beforeReplace_;
+    options.missingFolder = folderSeen_ ? AtomicFile::MissingFolder::Fail : AtomicFile::MissingFolder::Make;
+    options.writeFault = writeFault_;
+    return options;
+}
+
+void Prefs::Failed(WriteFault fault, const std::string& error) {
+    SaveFailure failure{fault, kSaveFailedLog + LogValue(file_.string()) + ": " + LogValue(error)};
+    log_.Error(failure.error);
+    lastSaveFailure_ = failure;
+    saveFailed_->Invoke(failure);
+}
+
+void Prefs::Succeeded() {
+    lastSaveFailure_.reset();
+    folderSeen_ = true;
 }
 
 bool Prefs::Save() {
@@ -133,11 +169,12 @@ bool Prefs::Save() {
         ReportBackgroundFailures();
     }
     if (!ClearCorruptFile()) return false;
-    std::string error;
-    if (!AtomicFile::Write(file_, PrefsFormat::Write(values_), beforeReplace_, error)) {
-        log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": " + LogValue(error));
+    AtomicFile::Failure failure;
+    if (!AtomicFile::Write(file_, PrefsFormat::Write(values_), WriteOptions(), failure)) {
+        Failed(failure.fault, failure.text);
         return false;
     }
+    Succeeded();
     return true;
 }
 
@@ -148,7 +185,7 @@ void Prefs::SaveInBackground() {
     }
     if (!ClearCorruptFile()) return;
     if (!writer_) writer_ = std::make_unique<BackgroundFileWriter>(file_);
-    writer_->Submit(PrefsFormat::Write(values_), beforeReplace_);
+    writer_->Submit(PrefsFormat::Write(values_), WriteOptions());
 }
 
 bool Prefs::WaitForBackgroundSaves() {
@@ -159,11 +196,16 @@ bool Prefs::WaitForBackgroundSaves() {
 
 bool Prefs::ReportBackgroundFailures() {
     if (!writer_) return true;
-    const std::vector<std::string> errors = writer_->TakeErrors();
-    for (const std::string& error : errors) {
-        log_.Error("Could not save preferences to " + LogValue(file_.string()) + ": " + LogValue(error));
+    bool allWritten = true;
+    for (auto& outcome : writer_->TakeOutcomes()) {
+        if (outcome) {
+            allWritten = false;
+            Failed(outcome->fault, outcome->text);
+        } else {
+            Succeeded();
+        }
     }
-    return errors.empty();
+    return allWritten;
 }
 
 }  // namespace engine

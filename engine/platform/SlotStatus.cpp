@@ -20,6 +20,10 @@ const char* SlotStatusText(SlotStatus status) {
             return "not a saved game of ours";
         case SlotStatus::WriteFailed:
             return "write failed";
+        case SlotStatus::TooBig:
+            return "too big for a slot";
+        case SlotStatus::BadFolder:
+            return "account folder refused";
     }
     return "unknown";
 }

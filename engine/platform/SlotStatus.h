@@ -18,6 +18,10 @@ enum class SlotStatus {
     // The file at the slot's place was not written by this game; it is never read or replaced.
     NotOurSlot,
     WriteFailed,
+    // The text is more than a slot holds (SlotFile::kMaxBytes): it could never be read back.
+    TooBig,
+    // The account folder is a link or no folder at all: the slots stay inside the data folder.
+    BadFolder,
 };
 
 // "success", "slot missing", ... for log lines.

@@ -140,26 +140,43 @@ std::string StrictJson::Error::Problem() const {
     return "no fault";
 }
 
+namespace {
+
+// Line and column of the character at `offset`, counted from 1.
+void Locate(std::string_view text, size_t offset, StrictJson::Error& error) {
+    const size_t upTo = std::min(offset, text.size());
+    error.line = 1;
+    error.column = 1;
+    for (size_t i = 0; i < upTo; ++i) {
+        if (text[i] == '\n') {
+            ++error.line;
+            error.column = 1;
+        } else {
+            ++error.column;
+        }
+    }
+}
+
+}  // namespace
+
 bool StrictJson::Parse(std::string_view text, json& out, Error& error) {
     out = json();
     error = Error{};
+    // nlohmann's reader takes a NUL byte for the end of the text, so a file that is a document
+    // followed by a NUL and anything at all would pass. No JSON text holds one (inside a string it
+    // must be escaped), so it ends nothing here: it is a fault where it stands.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        error.fault = Fault::Syntax;
+        Locate(text, nul, error);
+        return false;
+    }
     StrictSax sax(out, error);
     const bool ok = json::sax_parse(text.begin(), text.end(), &sax);
     if (ok) return true;
     if (error.fault == Fault::None) error.fault = Fault::Syntax;
     if (error.fault == Fault::Syntax || error.fault == Fault::NumberOutOfRange) {
         // Line and column of the last character read.
-        const size_t upTo = std::min(sax.position() == 0 ? 0 : sax.position() - 1, text.size());
-        error.line = 1;
-        error.column = 1;
-        for (size_t i = 0; i < upTo; ++i) {
-            if (text[i] == '\n') {
-                ++error.line;
-                error.column = 1;
-            } else {
-                ++error.column;
-            }
-        }
+        Locate(text, sax.position() == 0 ? 0 : sax.position() - 1, error);
     }
     return false;
 }

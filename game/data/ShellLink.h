@@ -10,4 +10,6 @@ struct ShellLink {
     std::function<void(bool)> setMuted;
     // A notice shown for the given seconds.
     std::function<void(const std::string& message, float seconds)> notify;
+    // A notice of something that went wrong (shown in red), for the given seconds.
+    std::function<void(const std::string& message, float seconds)> alert;
 };

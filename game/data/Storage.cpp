@@ -72,6 +72,7 @@ void Storage::Awake() {
 void Storage::Start() {
     engine().device().SetKeepScreenAwake(true);
     ConnectCloud();
+    ConnectSaves();
 
     // Above any stat a kind has, so the first kind sets every minimum.
     StatTable::ForEach([&](const auto& stat) { this->*stat.boundMin = 99999; });

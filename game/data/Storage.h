@@ -18,6 +18,7 @@
 #include "data/StatBounds.h"
 #include "data/StatTable.h"
 #include "data/Tank.h"
+#include "platform/WriteFault.h"
 
 class Catalogue;
 class ConquestManager;
@@ -140,6 +141,11 @@ public:
     // Applies the cloud slot's dataReaded, checked whole first: a bad text changes nothing.
     void _LoadGameFromGoogleCloud();
 
+    // What the player is told when a save did not reach the disk: the reason, and that the next
+    // save moment tries again.
+    static std::string SaveFailedNotice(engine::WriteFault fault);
+    static constexpr float kSaveFailedSeconds = 10;
+
     // Going to the background saves the profile locally.
     void OnApplicationPause(bool paused) override;
     // So does quitting.
@@ -148,12 +154,20 @@ public:
 private:
     // Listens to the cloud slot's loaded text (Start).
     void ConnectCloud();
+    // Listens to the preferences store's failed saves (Start), and tells the player of each.
+    void ConnectSaves();
+    void TellSaveFailed(engine::WriteFault fault);
     ConquestTerritories* Territories() const;
     // A tank rebuilt from saved data: repaired, joined to its templates, added to the garage.
     void AdoptTank(std::shared_ptr<Tank> tank, int32_t slot, std::string_view source);
     void ApplyMute(bool muted);
 
     engine::Connection cloudLoaded_;
+    engine::Connection saveFailed_;
+    // The last failed-save notice and when it was given (unscaled seconds): the same one is not
+    // given again while it is still on screen.
+    std::string lastSaveFailedNotice_;
+    double lastSaveFailedAt_ = 0;
     // Set once LoadProfile has run: only then does a save keep the player's garage.
     bool profileLoaded_ = false;
     // The mute state last loaded or saved, written back when no sound switch is attached.

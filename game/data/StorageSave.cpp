@@ -29,6 +29,26 @@ private:
 
 }  // namespace
 
+std::string Storage::SaveFailedNotice(engine::WriteFault fault) {
+    return std::string("Could not save: ") + engine::WriteFaultText(fault) + ". Trying again at the next save.";
+}
+
+void Storage::ConnectSaves() {
+    if (instance != this) return;
+    saveFailed_ = engine().prefs().saveFailed().Connect(
+        [this](const engine::Prefs::SaveFailure& failure) { TellSaveFailed(failure.fault); });
+}
+
+void Storage::TellSaveFailed(engine::WriteFault fault) {
+    std::string notice = SaveFailedNotice(fault);
+    const double now = engine().time().unscaledTime();
+    // A burst of saves that fail alike (the store's, the map's, the battle speed's) is one notice.
+    if (notice == lastSaveFailedNotice_ && now - lastSaveFailedAt_ < kSaveFailedSeconds) return;
+    lastSaveFailedAt_ = now;
+    if (shellLink.alert) shellLink.alert(notice, kSaveFailedSeconds);
+    lastSaveFailedNotice_ = std::move(notice);
+}
+
 void Storage::SaveGame(bool conq, bool gsave) {
     if (!profileLoaded_) {
         engine().log().Warning("The profile is not loaded yet; not saved over the stored one");

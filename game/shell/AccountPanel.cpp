@@ -9,10 +9,6 @@
 
 namespace {
 
-void PleaseWait() {
-    if (Notifications::instance) Notifications::instance->AddNotification(AccountPanel::kPleaseWait, 3);
-}
-
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
     if (engine::Button* b = button.get()) b->interactable = on;
 }
@@ -23,11 +19,26 @@ void AccountPanel::Start() {
     UpdateIcons();
     if (GoogleServicesManager* services = GoogleServicesManager::instance) {
         loggedIn_ = services->OnSuccessLogIn.Connect([this] { _SuccessLogedIn(); });
+        requestsDone_ = services->OnRequestsDone.Connect([this] { EndWaitsWhenDone(); });
     }
 }
 
 void AccountPanel::OnDestroy() {
     loggedIn_.Disconnect();
+    requestsDone_.Disconnect();
+}
+
+void AccountPanel::PleaseWait() {
+    if (!Notifications::instance) return;
+    if (const uint64_t id = Notifications::instance->AddNotification(kPleaseWait, 3)) waits_.push_back(id);
+}
+
+void AccountPanel::EndWaitsWhenDone() {
+    if (GoogleServicesManager::instance && GoogleServicesManager::instance->IsBusy()) return;
+    if (Notifications::instance) {
+        for (uint64_t id : waits_) Notifications::instance->Close(id);
+    }
+    waits_.clear();
 }
 
 void AccountPanel::SetSignedIn(bool signedIn) {
@@ -49,6 +60,7 @@ void AccountPanel::_SuccessLogedIn() {
 void AccountPanel::SingIn() {
     PleaseWait();
     if (GoogleServicesManager::instance) GoogleServicesManager::instance->LogInToGooglePlayServices();
+    EndWaitsWhenDone();
 }
 
 void AccountPanel::SingOut() {
@@ -59,11 +71,13 @@ void AccountPanel::SingOut() {
 void AccountPanel::Save() {
     PleaseWait();
     if (Storage::instance) Storage::instance->SaveGame(true, true);
+    EndWaitsWhenDone();
 }
 
 void AccountPanel::Load() {
     PleaseWait();
     if (Storage::instance) Storage::instance->LoadGameFromGoogleCloud();
+    EndWaitsWhenDone();
 }
 
 void AccountPanel::AskThen(const char* title, const char* text, const char* yes, void (AccountPanel::*act)()) {

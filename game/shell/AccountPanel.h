@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"
@@ -12,7 +15,7 @@ class Label;
 
 // The main menu's account panel: sign in and out, and save to or load from the cloud slot. The
 // buttons follow the signed-in state. Saving and loading each replace a copy of the game, so both
-// ask first.
+// ask first. Sign-in, save and load show "Please wait..." until what they started has ended.
 class AccountPanel : public engine::Component {
 public:
     static constexpr const char* kPleaseWait = "Please wait...";
@@ -45,7 +48,7 @@ public:
     void AskSave();
     void AskLoad();
 
-    // Sets the buttons and listens for sign-ins.
+    // Sets the buttons and listens for sign-ins and ended requests.
     void Start() override;
     // Stops listening.
     void OnDestroy() override;
@@ -54,5 +57,11 @@ private:
     void SetSignedIn(bool signedIn);
     // Asks the question, then does act on yes; without a question does act at once.
     void AskThen(const char* title, const char* text, const char* yes, void (AccountPanel::*act)());
+    void PleaseWait();
+    // Closes the wait notices once the account has nothing in progress.
+    void EndWaitsWhenDone();
     engine::Connection loggedIn_;
+    engine::Connection requestsDone_;
+    // The "Please wait..." notices still shown or queued.
+    std::vector<uint64_t> waits_;
 };

@@ -6,6 +6,7 @@
 #include "core/Event.h"
 #include "data/CloudSaveService.h"
 #include "platform/SlotMetadata.h"
+#include "platform/SlotStatus.h"
 
 namespace engine {
 class LocalAccount;
@@ -20,11 +21,18 @@ public:
     static constexpr const char* kSignInError = "Can't connect to Google Play Games! Error: ";
     static constexpr const char* kSavedNotice = "Game saved to cloud";
     static constexpr const char* kDescriptionPrefix = "Saved at: ";
+    // A cloud slot that cannot be read or written says so, followed by the reason (SlotProblem).
+    static constexpr const char* kSaveFailedNotice = "Could not save to the cloud: ";
+    static constexpr const char* kLoadFailedNotice = "Could not load from the cloud: ";
+    static constexpr float kFailedSeconds = 10;
 
     static inline GoogleServicesManager* instance = nullptr;
 
     // Raised after a successful sign-in.
     engine::Event<> OnSuccessLogIn;
+    // Raised when the last request in progress (a sign-in, an open with its read or commit) has
+    // ended, however it ended.
+    engine::Event<> OnRequestsDone;
     // The open request in progress is a write (true) or a read (false).
     bool isSaving = false;
     // The wall clock the save description is written from; tests pin it.
@@ -35,14 +43,24 @@ public:
     bool IsUserLoggedIn() const override;
     void OpenSave(bool saving) override;
 
+    // Whether a request has started and not yet ended.
+    bool IsBusy() const { return requests_ > 0; }
+
     // "Saved at: " and the local date and time of `when`.
     static std::string SaveDescription(std::time_t when);
+    // Why a slot request failed, in the player's words: "the saved game there is damaged", ...
+    static const char* SlotProblem(engine::SlotStatus status);
 
     // Keeps the service across scene loads (or removes a copy) and activates the account.
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void SaveGameOpen(bool succeeded, const engine::SlotMetadata& metadata);
+    void SaveGameOpen(engine::SlotStatus status, const engine::SlotMetadata& metadata);
+    // A notice naming what failed and why.
+    void TellFailed(bool saving, engine::SlotStatus status);
+    void RequestStarted() { ++requests_; }
+    void RequestEnded();
     engine::LocalAccount* account_ = nullptr;
+    int requests_ = 0;
 };

@@ -6,6 +6,8 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Template.h"
+#include "platform/LocalAccount.h"
+#include "platform/Prefs.h"
 #include "shell/NotificationHolder.h"
 #include "ui/Label.h"
 
@@ -13,13 +15,31 @@ Notifications::~Notifications() {
     if (instance == this) instance = nullptr;
 }
 
-void Notifications::AddNotification(std::string _message, float _duration) {
-    AddNotification(std::move(_message), _duration, kWhite);
+uint64_t Notifications::AddNotification(std::string _message, float _duration) {
+    return AddNotification(std::move(_message), _duration, kWhite);
 }
 
-void Notifications::AddNotification(std::string _message, float _duration, engine::Color _color) {
-    if (_duration <= 0 || _message.empty()) return;
-    notifications.push_back(Notification{std::move(_message), std::max(_duration, kMinimumDuration), _color});
+uint64_t Notifications::AddNotification(std::string _message, float _duration, engine::Color _color) {
+    if (_duration <= 0 || _message.empty()) return 0;
+    const uint64_t id = nextId_++;
+    notifications.push_back(Notification{std::move(_message), std::max(_duration, kMinimumDuration), _color, id});
+    return id;
+}
+
+void Notifications::Close(uint64_t id) {
+    if (id == 0) return;
+    for (Notification& queued : notifications) {
+        if (queued.id == id) queued.duration = std::min(queued.duration, kSeenAtLeast);
+    }
+    for (Shown& s : shown_) {
+        if (s.id == id) s.removeAt = std::min(s.removeAt, std::max(clock_, s.shownAt + kSeenAtLeast));
+    }
+}
+
+bool Notifications::ToldInOwnWords(const engine::LogEntry& entry) {
+    const auto startsWith = [&](const char* prefix) { return entry.text.rfind(prefix, 0) == 0; };
+    return entry.type == engine::LogType::Error &&
+           (startsWith(engine::Prefs::kSaveFailedLog) || startsWith(engine::LocalAccount::kLogPrefix));
 }
 
 void Notifications::Awake() {
@@ -61,7 +81,7 @@ void Notifications::OnLogMessage(const engine::LogEntry& entry) {
             AddNotification("Warning in: " + entry.stackTrace, 20, kYellow);
             break;
         case engine::LogType::Error:
-            if (!notifyAboutErrors) return;
+            if (!notifyAboutErrors || ToldInOwnWords(entry)) return;
             AddNotification("Error: " + entry.text, 10, kRed);
             break;
         case engine::LogType::Assert:
@@ -71,8 +91,17 @@ void Notifications::OnLogMessage(const engine::LogEntry& entry) {
 }
 
 void Notifications::Update() {
+    const engine::Time& time = engine().time();
+    // Capped like game time, so one long frame (a scene loading) does not eat the notices.
+    if (time.timeScale() > 0) clock_ += std::min(time.unscaledDeltaTime(), time.maximumDeltaTime());
     // An element removed by anything else (its scene went) frees its place too.
     std::erase_if(activeElements, [](const engine::Ref<engine::GameObject>& e) { return !e || e->destroyRequested(); });
+    std::erase_if(shown_, [](const Shown& s) { return !s.element || s.element->destroyRequested(); });
+    ShowNext();
+    RemoveExpired();
+}
+
+void Notifications::ShowNext() {
     if (notifications.empty() || activeElements.size() >= kShownAtOnce) return;
     engine::GameObject* holder = notificationHolder.get();
     if (!notificationPrefab || !holder) return;
@@ -85,11 +114,14 @@ void Notifications::Update() {
         if (auto* label = child->gameObject().GetComponent<engine::Label>()) label->color = next.color;
     }
     activeElements.emplace_back(element);
-    StartCoroutine(RemoveAfter(engine::Ref<engine::GameObject>(element), next.duration));
+    shown_.push_back(Shown{engine::Ref<engine::GameObject>(element), next.id, clock_, clock_ + next.duration});
 }
 
-engine::Routine Notifications::RemoveAfter(engine::Ref<engine::GameObject> element, float seconds) {
-    co_await engine::WaitForSeconds{seconds};
-    if (element) engine().Destroy(element.get());
-    std::erase(activeElements, element);
+void Notifications::RemoveExpired() {
+    for (const Shown& s : shown_) {
+        if (clock_ < s.removeAt) continue;
+        if (s.element) engine().Destroy(s.element.get());
+        std::erase(activeElements, s.element);
+    }
+    std::erase_if(shown_, [this](const Shown& s) { return clock_ >= s.removeAt; });
 }

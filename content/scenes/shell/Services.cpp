@@ -39,6 +39,10 @@ Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
         storage.shellLink.notify = [](const std::string& message, float seconds) {
             if (Notifications::instance) Notifications::instance->AddNotification(message, seconds);
         };
+        storage.shellLink.alert = [](const std::string& message, float seconds) {
+            if (Notifications::instance)
+                Notifications::instance->AddNotification(message, seconds, Notifications::kRed);
+        };
 
         engine::GameObject& sound = engine.CreateGameObject("AudioManager");
         sound.AddComponent<engine::AudioSource>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,6 +208,70 @@ TEST_F(LocalAccountTest, AnAccountFolderThatIsALinkIsNotSignedInto) {
     EXPECT_FALSE(account.IsAuthenticated());
     EXPECT_EQ(error, "the account folder is a link");
     EXPECT_TRUE(elsewhere.Names().empty());
+}
+
+// Swapped in after the sign-in, a link (or a file) in the account folder's place is refused by
+// every request: nothing is read through it and nothing is written where it points.
+TEST_F(LocalAccountTest, AnAccountFolderSwappedAfterSignInIsRefusedAtEveryRequest) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder, const fs::path& elsewhere)> swap;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a folder", [](const fs::path& f, const fs::path& e) { fs::create_directory_symlink(e, f); }},
+        {"a file", [](const fs::path& f, const fs::path&) { WriteBytes(f, "not a folder"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder, elsewhere;
+        LocalAccount account(log, folder.path(), [] { return 0.0; });
+        SignedIn(account);
+        const fs::path accountFolder = folder.path() / "account";
+        WriteBytes(elsewhere / "Kestrava.slot", SlotText(1, "theirs"));
+        const Opened opened = Open(account);
+        ASSERT_EQ(opened.status, SlotStatus::Success);
+        fs::remove_all(accountFolder);
+        c.swap(accountFolder, elsewhere.path());
+
+        EXPECT_EQ(Open(account).status, SlotStatus::BadFolder);
+        EXPECT_EQ(Read(account, opened.metadata), std::make_pair(SlotStatus::BadFolder, std::string()));
+        EXPECT_EQ(Commit(account, opened.metadata, "mine"), SlotStatus::BadFolder);
+        EXPECT_EQ(ReadBytes(elsewhere / "Kestrava.slot"), SlotText(1, "theirs"));
+        EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"Kestrava.slot"});
+    }
+}
+
+// Reading refuses a slot file over SlotFile::kMaxBytes, so a commit that would write one is refused
+// before anything is written: the slot keeps the last text that can be read back.
+TEST_F(LocalAccountTest, ACommitThatWouldMakeASlotTooBigToReadIsRefusedBeforeWriting) {
+    LocalAccount account = Account();
+    SignedIn(account);
+    ASSERT_EQ(Commit(account, Open(account).metadata, "5500|", "Saved at: x"), SlotStatus::Success);
+    const std::string kept = ReadBytes(SlotFilePath());
+    // What a slot holding no text takes; each ASCII character of the text adds one byte.
+    const size_t room = SlotFile::kMaxBytes - SlotFile::Format({"Kestrava", "Saved at: x", 0, ""}).size();
+    struct Case {
+        const char* what;
+        size_t length;
+        SlotStatus status;
+    };
+    const Case cases[] = {
+        {"one byte over", room + 1, SlotStatus::TooBig},
+        {"far over", 3 * SlotFile::kMaxBytes, SlotStatus::TooBig},
+        {"exactly full", room, SlotStatus::Success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text(c.length, '7');
+        EXPECT_EQ(Commit(account, Open(account).metadata, text, "Saved at: x"), c.status);
+        if (c.status != SlotStatus::Success) {
+            EXPECT_EQ(ReadBytes(SlotFilePath()), kept);
+            continue;
+        }
+        const Opened opened = Open(account);
+        ASSERT_EQ(opened.status, SlotStatus::Success);
+        EXPECT_EQ(Read(account, opened.metadata).second, text) << "what was written reads back";
+    }
 }
 
 TEST_F(LocalAccountTest, TheCopyWithTheLongestPlayTimeWinsWhateverTheOrder) {

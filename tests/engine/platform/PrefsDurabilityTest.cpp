@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/platform/PlatformFixtures.h"
 #include "platform/Prefs.h"
@@ -40,8 +41,10 @@ struct PrefsDurabilityTest : ::testing::Test {
     }
 };
 
-const char* const kBadFiles[] = {
-    "",
+using namespace std::string_view_literals;
+
+const std::string_view kBadFiles[] = {
+    ""sv,
     "{\"version\":1,\"values\":{\"money\":{\"int\":5500}}",
     "not json at all",
     "[1, 2, 3]",
@@ -60,16 +63,20 @@ const char* const kBadFiles[] = {
     "{\"version\":1,\"values\":{\"s\":{\"int\":1,\"float\":2}}}",
     "{\"version\":1,\"values\":{},\"byteKeys\":[{\"int\":1}]}",
     "\xFF\xFE{\"version\":1,\"values\":{}}",
+    // A whole good file and then a NUL byte: what follows it is no part of any JSON text.
+    "{\"version\":1,\"values\":{\"money\":{\"int\":5500}}}\0garbage"sv,
+    "{\"version\":1,\"values\":{}}\n\0"sv,
+    "{\"version\":1,\"values\":{\"s\":{\"string\":\"a\0b\"}}}"sv,
 };
 
 }  // namespace
 
 TEST_F(PrefsDurabilityTest, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) {
-    for (const char* bad : kBadFiles) {
-        SCOPED_TRACE(bad);
+    for (const std::string_view bad : kBadFiles) {
+        SCOPED_TRACE(std::string(bad));
         TempFolder folder;
         const auto target = folder / Prefs::kFileName;
-        WriteBytes(target, bad);
+        WriteBytes(target, std::string(bad));
         logged.entries.clear();
 
         Prefs p(log, target);
@@ -89,6 +96,39 @@ TEST_F(PrefsDurabilityTest, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmp
         logged.entries.clear();
         EXPECT_EQ(Prefs(log, target).GetInt("money"), 100);
         EXPECT_TRUE(logged.entries.empty()) << "the fresh file reads cleanly";
+    }
+}
+
+// A profile is a few kilobytes; a file of many megabytes is no profile, and reading it whole first
+// would only cost the memory.
+TEST_F(PrefsDurabilityTest, AFileOverTheSizeCapIsKeptAsideUnread) {
+    const std::string good = "{\"version\":1,\"values\":{\"money\":{\"int\":5500}}}";
+    struct Case {
+        const char* what;
+        uintmax_t size;
+        bool read;
+    };
+    const Case cases[] = {
+        {"at the cap", Prefs::kMaxFileBytes, true},
+        {"one byte over", Prefs::kMaxFileBytes + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const auto target = folder / Prefs::kFileName;
+        // Valid JSON whatever its length: the padding is white space.
+        WriteBytes(target, good + std::string(c.size - good.size(), ' '));
+        logged.entries.clear();
+        Prefs p(log, target);
+        EXPECT_EQ(p.HasKey("money"), c.read);
+        if (c.read) {
+            EXPECT_TRUE(logged.Errors().empty());
+            continue;
+        }
+        ASSERT_THAT(logged.Errors(), SizeIs(1));
+        EXPECT_THAT(logged.Errors()[0], HasSubstr(std::to_string(c.size) + " bytes, more than the 16 MB"));
+        ASSERT_THAT(folder.Names(), ElementsAre(MatchesRegex("prefs\\.json\\.corrupt-[0-9]{8}-[0-9]{6}")));
+        EXPECT_EQ(std::filesystem::file_size(folder / folder.Names()[0]), c.size);
     }
 }
 

@@ -33,6 +33,9 @@ TEST(StrictJsonTest, RefusesWhatNlohmannWouldTakeOrThrowOnAndSaysWhere) {
         {R"({"a":1} {"b":2})", Fault::Syntax, nullptr, "not valid JSON (line 1, column 9)"},
         {"", Fault::Syntax, nullptr, "not valid JSON (line 1, column 1)"},
         {"{\"a\":\"\xff\"}", Fault::Syntax, nullptr, "not valid JSON (line 1, column 7)"},
+        // nlohmann's reader stops at a NUL byte as at the end of the text.
+        {std::string("{\"a\":1}\0garbage", 15), Fault::Syntax, nullptr, "not valid JSON (line 1, column 8)"},
+        {std::string("[1,\n2]\n\0", 8), Fault::Syntax, nullptr, "not valid JSON (line 3, column 1)"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.text);

@@ -54,6 +54,7 @@ protected:
     bool muted = false;
     std::vector<bool> muteCalls;
     std::vector<std::pair<std::string, float>> notices;
+    std::vector<std::pair<std::string, float>> alerts;
 
     void SetUp() override { Boot(); }
     void TearDown() override {
@@ -81,6 +82,7 @@ protected:
         muted = false;
         muteCalls.clear();
         notices.clear();
+        alerts.clear();
         logListener_ = engine->log().Subscribe([this](const engine::LogEntry& e) { logged.push_back(e); });
         for (const TankKind& k : cat->kinds) {
             for (const std::string* name : {&k.prefabUP, &k.prefabDown, &k.model, &k.dead}) {
@@ -101,6 +103,9 @@ protected:
             };
             store->shellLink.notify = [this](const std::string& text, float seconds) {
                 notices.emplace_back(text, seconds);
+            };
+            store->shellLink.alert = [this](const std::string& text, float seconds) {
+                alerts.emplace_back(text, seconds);
             };
             map = &engine->CreateGameObject("Map").AddComponent<ConquestManager>();
             for (int i = 0; i < 9; ++i)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -327,6 +330,59 @@ TEST_F(SaveGameTest, CostListsSurviveALocalRoundTripEachOnItsOwn) {
     ExpectSameCostLists(back, *t);
     EXPECT_NE(Costs(back.d_upgrade_cost), Costs(back.h_upgrade_cost));
     EXPECT_NE(back.d_upgrade_cost, back.h_upgrade_cost) << "six lists of its own";
+}
+
+// A save that does not reach the disk is told to the player with its reason, once for a burst of
+// saves that fail alike; the file keeps the last good save, and the next save moment tries again.
+TEST_F(SaveGameTest, ASaveThatFailsIsToldOnceWithItsReasonAndTheNextSaveMomentTriesAgain) {
+    auto bytesOnDisk = [&] {
+        std::ifstream in(dir / engine::Prefs::kFileName, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    store->PlayerMoney = 4000;
+    store->SaveGame(false, false);
+    ASSERT_EQ(OnDisk().GetInt("money"), 4000);
+    std::string lastGood = bytesOnDisk();
+    const std::string noSpace = "Could not save: no space left on the disk. Trying again at the next save.";
+
+    struct Step {
+        const char* what;
+        int fault;                      // the disk's answer to the write; 0: it writes
+        float secondsBefore;            // played before this save moment
+        std::vector<std::string> told;  // every failed-save notice so far
+    };
+    const Step steps[] = {
+        {"the disk fills up", ENOSPC, 0, {noSpace}},
+        {"the map's save right after", ENOSPC, 1, {noSpace}},
+        {"a save long after, still full", ENOSPC, Storage::kSaveFailedSeconds + 1, {noSpace, noSpace}},
+        {"room again", 0, 1, {noSpace, noSpace}},
+        {"a disk gone read-only",
+         EROFS,
+         1,
+         {noSpace, noSpace, "Could not save: the data folder is not writable. Trying again at the next save."}},
+    };
+    int32_t money = 4000;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        engine->prefs().SetWriteFault([f = s.fault] { return f; });
+        engine->RunFor(s.secondsBefore);
+        store->PlayerMoney = ++money;
+        store->SaveGame(true, false);
+        std::vector<std::string> told;
+        for (const auto& [text, seconds] : alerts) {
+            told.push_back(text);
+            EXPECT_EQ(seconds, Storage::kSaveFailedSeconds);
+        }
+        EXPECT_EQ(told, s.told);
+        EXPECT_EQ(engine->prefs().lastSaveFailure().has_value(), s.fault != 0);
+        if (s.fault) {
+            EXPECT_EQ(bytesOnDisk(), lastGood) << "the last good save stays";
+        } else {
+            EXPECT_EQ(OnDisk().GetInt("money"), money) << "the next save moment saved";
+            lastGood = bytesOnDisk();
+        }
+    }
+    EXPECT_TRUE(notices.empty()) << "only the failed-save notices";
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ TEST_F(CloudAccountTest, SigningInSwitchesTheButtonsAndAFailedSignInSaysWhyAndCh
     const std::string error =
         std::string("Can't connect to Google Play Games! Error: ") + engine::LocalAccount::kSignInRefused;
     EXPECT_EQ(Logged(engine::LogType::Error), std::vector<std::string>{error});
-    // The wait notice, then the error as the log's notices show it.
+    // The wait notice, then the error as the log's notices show it. The sign-in has ended, so the
+    // wait is only seen briefly.
     ASSERT_EQ(notices->notifications.size(), 2u);
     EXPECT_EQ(notices->notifications[0].message, "Please wait...");
-    EXPECT_FLOAT_EQ(notices->notifications[0].duration, 4) << "three seconds are raised to four";
+    EXPECT_FLOAT_EQ(notices->notifications[0].duration, Notifications::kSeenAtLeast);
     EXPECT_NE(notices->notifications[1].message.find(error), std::string::npos);
     // Signed out, the cloud is never asked.
     panel->Load();
@@ -164,25 +165,33 @@ TEST_F(CloudAccountTest, ASlotThatIsEmptyMissingBadOrNotOursLeavesTheProfileUnch
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        bool refusedText;  // the text arrived and was refused as a whole
+        bool refusedText;    // the text arrived and was refused as a whole
+        const char* notice;  // the slot could not be read: the player is told why
     };
     const std::vector<Case> cases = {
-        {"a slot never written", [] {}, false},
-        {"a slot of ours with an empty text", [this] { WriteSlot(""); }, false},
-        {"a slot of bad text", [this] { WriteSlot("lots|of|money|"); }, true},
-        {"a cut-off text", [this] { WriteSlot("5500|0|1|1|0|"); }, true},
+        {"a slot never written", [] {}, false, nullptr},
+        {"a slot of ours with an empty text", [this] { WriteSlot(""); }, false, nullptr},
+        {"a slot of bad text", [this] { WriteSlot("lots|of|money|"); }, true, nullptr},
+        {"a cut-off text", [this] { WriteSlot("5500|0|1|1|0|"); }, true, nullptr},
         {"a file that is not ours",
          [this] {
              std::filesystem::create_directories(SlotFile().parent_path());
              std::ofstream(SlotFile()) << "5500|0|1|";
          },
-         false},
+         false, "Could not load from the cloud: a file not saved by this game is in its place"},
         {"a damaged slot of ours",
          [this] {
              std::filesystem::create_directories(SlotFile().parent_path());
              std::ofstream(SlotFile()) << R"({"format":"kestrava-saved-game","version":1})";
          },
-         false},
+         false, "Could not load from the cloud: the saved game there is damaged"},
+        {"an account folder swapped for a link",
+         [this] {
+             const auto folder = SlotFile().parent_path();
+             std::filesystem::remove_all(folder);
+             std::filesystem::create_directory_symlink(options.dataDir, folder);
+         },
+         false, "Could not load from the cloud: the account folder is not a plain folder"},
     };
     for (const Case& c : cases) {
         options.dataDir = testing_support::FreshDataDir("cloud-case");
@@ -195,14 +204,20 @@ TEST_F(CloudAccountTest, ASlotThatIsEmptyMissingBadOrNotOursLeavesTheProfileUnch
         panel->Load();
         EXPECT_EQ(store->PlayerMoney, 777) << c.what;
         EXPECT_EQ(engine->prefs().GetInt("money"), 777) << c.what;
-        const auto errors = Logged(engine::LogType::Error);
+        // A slot the account refuses is logged too, but told to the player once, in plain words.
+        auto errors = Logged(engine::LogType::Error);
+        std::erase_if(errors, [](const std::string& e) { return e.rfind(engine::LocalAccount::kLogPrefix, 0) == 0; });
         EXPECT_EQ(errors.size(), c.refusedText ? 1u : 0u) << c.what;
         std::vector<std::string> expected = {"Please wait..."};
         if (c.refusedText && !errors.empty()) {
             EXPECT_EQ(errors[0].rfind("Cloud save refused", 0), 0u) << c.what;
             expected.push_back("Error: " + errors[0]);
         }
+        if (c.notice) expected.push_back(c.notice);
         EXPECT_EQ(Notices(), expected) << c.what << ": no load notice";
+        if (c.notice) {
+            EXPECT_EQ(notices->notifications.back().color, Notifications::kRed) << c.what;
+        }
     }
 }
 
@@ -240,15 +255,32 @@ TEST_F(CloudAccountTest, TheSlotHoldsOneAsciiByteOrAQuestionMarkPerCharacter) {
     EXPECT_EQ(services->dataReaded, "5500|T?ger|");
 }
 
-TEST_F(CloudAccountTest, ASaveThatCannotBeWrittenShowsNoSavedNoticeAndASecondServiceRemovesItself) {
-    Boot();
-    SignIn();
-    // A folder where the slot's file goes is not ours: it is neither written over nor reported saved.
-    std::filesystem::create_directories(SlotFile());
-    services->dataToSave = "1|";
-    services->OpenSave(true);
-    EXPECT_TRUE(Notices().empty());
-    EXPECT_TRUE(std::filesystem::is_directory(SlotFile()));
+TEST_F(CloudAccountTest, ASaveThatCannotBeWrittenSaysWhyShowsNoSavedNoticeAndASecondServiceRemovesItself) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        // A folder where the slot's file goes is not ours: it is neither written over nor reported saved.
+        {"a folder at the slot's place", [this] { std::filesystem::create_directories(SlotFile()); },
+         "Could not save to the cloud: a file not saved by this game is in its place"},
+        {"more than a slot holds", [this] { services->dataToSave = std::string(engine::SlotFile::kMaxBytes, '1'); },
+         "Could not save to the cloud: the game is too big for the slot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        options.dataDir = testing_support::FreshDataDir("cloud-write");
+        Boot();
+        SignIn();
+        services->dataToSave = "1|";
+        c.arrange();
+        services->OpenSave(true);
+        // Once, in plain words: the account's own log line is not shown a second time.
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.notice});
+        EXPECT_FALSE(std::filesystem::is_regular_file(SlotFile())) << "nothing was written";
+    }
+    std::filesystem::remove(SlotFile());
 
     GoogleServicesManager* first = services;
     GoogleServicesManager* copy = nullptr;
@@ -257,6 +289,38 @@ TEST_F(CloudAccountTest, ASaveThatCannotBeWrittenShowsNoSavedNoticeAndASecondSer
     EXPECT_EQ(GoogleServicesManager::instance, first);
     EXPECT_TRUE(copy == nullptr || engine->Find("Copy") == nullptr);
     EXPECT_TRUE(first->IsUserLoggedIn());
+}
+
+// Whatever the account panel started ends at once with the local account: its "Please wait..."
+// is seen only briefly, and the notice of how it went keeps its own time.
+TEST_F(CloudAccountTest, ThePleaseWaitNoticeIsCutShortOnceItsRequestHasEnded) {
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        const char* result;
+        float resultSeconds;
+    };
+    const std::vector<Case> cases = {
+        {"sign in", [this] { panel->SingIn(); }, nullptr, 0},
+        {"save", [this] { panel->Save(); }, "Game saved to cloud", 4},
+        {"load", [this] { panel->Load(); }, "Game loaded from cloud", 5},
+    };
+    Boot();
+    SignIn();
+    panel->Save();  // so the load below finds a slot
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notices->notifications.clear();
+        c.press();
+        EXPECT_FALSE(services->IsBusy());
+        ASSERT_EQ(notices->notifications.size(), c.result ? 2u : 1u);
+        EXPECT_EQ(notices->notifications[0].message, "Please wait...");
+        EXPECT_FLOAT_EQ(notices->notifications[0].duration, Notifications::kSeenAtLeast);
+        if (c.result) {
+            EXPECT_EQ(notices->notifications[1].message, c.result);
+            EXPECT_FLOAT_EQ(notices->notifications[1].duration, c.resultSeconds);
+        }
+    }
 }
 
 }  // namespace

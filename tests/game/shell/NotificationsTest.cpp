@@ -6,6 +6,8 @@
 
 #include "core/Engine.h"
 #include "platform/Input.h"
+#include "platform/LocalAccount.h"
+#include "platform/Prefs.h"
 #include "shell/GameClock.h"
 #include "shell/NotificationFullScreen.h"
 #include "shell/NotificationFullScreenClose.h"
@@ -428,6 +430,82 @@ TEST_F(NotificationsTest, OpeningWithoutAShownViewWritesNullAndKeepsTimeRunning)
         EXPECT_EQ(w.engine.time().timeScale(), 1.f);
         // A plain line is never shown.
         EXPECT_TRUE(w.service->notifications.empty());
+    }
+}
+
+// A battle at double speed runs game time twice as fast; a notice stays its seconds all the same.
+TEST_F(NotificationsTest, ANoticeLastsItsTimeInRealSecondsAtEveryBattleSpeed) {
+    for (float speed : {1.f, 2.f, 0.5f}) {
+        SCOPED_TRACE(speed);
+        World w;
+        GameClock::SetSpeed(w.engine, speed);
+        w.service->AddNotification("Game saved to cloud", 2);
+        // Shown at 0.25 s: still there at 4 s, gone in the frame that reaches 4.25 s.
+        w.engine.RunFrames(16);
+        EXPECT_EQ(w.Shown().size(), 1u);
+        w.engine.RunFrames(1);
+        EXPECT_TRUE(w.Shown().empty());
+        GameClock::SetSpeed(w.engine, 1);
+    }
+}
+
+TEST_F(NotificationsTest, AClosedNoticeGoesOnceSeenForASecondAndNeverBeforeItWasShown) {
+    struct Case {
+        const char* what;
+        int closeAfterFrames;  // -1: never closed
+        bool closeOther;       // close an id that is not this notice's
+        int goneAfterFrame;
+    };
+    // Frames of 0.25 s; the notice is shown in frame 1 for its 4 seconds.
+    const Case cases[] = {
+        {"closed while still queued", 0, false, 5},
+        {"closed half a second after it showed", 2, false, 5},
+        {"closed after two seconds on screen", 8, false, 9},
+        {"never closed", -1, false, 17},
+        {"another id closed", 2, true, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        const uint64_t id = w.service->AddNotification("Please wait...", 3);
+        const uint64_t other = w.service->AddNotification("other", 30);
+        ASSERT_NE(id, 0u);
+        ASSERT_NE(other, id);
+        int gone = 0;
+        for (int frame = 1; frame <= 20 && gone == 0; ++frame) {
+            if (frame - 1 == c.closeAfterFrames) w.service->Close(c.closeOther ? 12345 : id);
+            w.engine.RunFrames(1);
+            bool shown = false;
+            for (engine::GameObject* e : w.Shown()) shown = shown || World::Of(e).fullText == "Please wait...";
+            if (!shown && frame > 1) gone = frame;
+        }
+        EXPECT_EQ(gone, c.goneAfterFrame);
+    }
+    World w;
+    EXPECT_EQ(w.service->AddNotification("", 3), 0u) << "an ignored call names no notice";
+    w.service->Close(0);
+}
+
+// A failed save and a cloud slot that cannot be used are told in plain words by the game itself;
+// the log's own line about them is not shown too.
+TEST_F(NotificationsTest, ErrorsTheGameTellsInItsOwnWordsAreNotShownAgain) {
+    struct Case {
+        engine::LogType type;
+        std::string text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {engine::LogType::Error, std::string(engine::Prefs::kSaveFailedLog) + "\"/data/prefs.json\": no space", false},
+        {engine::LogType::Error, std::string(engine::LocalAccount::kLogPrefix) + "Kestrava not written: x", false},
+        {engine::LogType::Error, "Could not load the catalogue", true},
+        {engine::LogType::Error, "Cloud save refused: 3 fields", true},
+        {engine::LogType::Warning, std::string(engine::LocalAccount::kLogPrefix) + "copy x ignored", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        World w;
+        w.engine.log().Write(c.type, c.text);
+        EXPECT_EQ(w.service->notifications.empty(), !c.shown);
     }
 }
 
