@@ -23,6 +23,7 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 
 GameManager::~GameManager() {
     if (instance == this) instance = nullptr;
+    if (BattleDirector::instance == this) BattleDirector::instance = nullptr;
 }
 
 void GameManager::Awake() {
@@ -31,12 +32,14 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
+    BattleDirector::instance = this;
     engine().time().SetVSync(false);
     engine().time().SetTargetFrameRate(targetFPS);
 }
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (BattleDirector::instance == this) BattleDirector::instance = nullptr;
 }
 
 void GameManager::Update() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
+#include "battle/tank/BattleDirector.h"
 #include "core/Ref.h"
 #include "data/PerkId.h"
 #include "data/Position.h"
@@ -24,19 +24,13 @@ class TutorialOverlay;
 
 // Runs one battle: spawns both teams onto their slots, keeps the living tanks, runs the turn clock,
 // plays the computer's turns, computes the shots, brings reserves and ends the battle.
-class GameManager : public engine::Component {
+class GameManager : public BattleDirector {
 public:
     static inline GameManager* instance = nullptr;
 
     ~GameManager() override;
 
     int32_t targetFPS = 60;
-    bool TimeRunning = true;
-    bool PlayerTurn = false;
-    engine::Ref<TankScript> ReadyTank;
-    // Living tanks in the order they started.
-    std::vector<engine::Ref<TankScript>> AITanks;
-    std::vector<engine::Ref<TankScript>> PlayerTanks;
     std::vector<Position> TransformsUP;
     std::vector<Position> TransformsDOWN;
     engine::Ref<BattleEndPanel> endbattlepanel;
@@ -44,8 +38,6 @@ public:
     int32_t difficulty = 0;
     // Top of the siege power window.
     int32_t MaxPower = 100;
-    // The ready tank's shot or perk has been ordered.
-    bool shooted = false;
     engine::Ref<engine::GameObject> shootpanel;
     // Tutorial phases already triggered: first player turn, first kill, reinforcements.
     bool t1 = false;
@@ -53,7 +45,6 @@ public:
     bool t3 = false;
     bool autoplay = false;
     bool initialized = false;
-    bool GameEnded = false;
     TankList TutorialEnemies;
     TankList TutorialHelp;
     engine::Ref<TutorialOverlay> tutorial;
@@ -61,13 +52,9 @@ public:
     engine::Ref<engine::GameObject> autoplaybutt;
     std::string autoplay_text;
 
-    // Counts turn ends. A shell remembers the turn it was fired in, so a shell of a turn that was
-    // cut short (its tank destroyed while it flew) cannot end the next tank's turn.
-    int turnNumber = 0;
-
     // --- Turn clock ---
-    void TimeStop(bool _pturn);
-    void GameResume();
+    void TimeStop(bool _pturn) override;
+    void GameResume() override;
 
     // --- Shots ---
     void SafeShoot(int32_t _Tarmor, engine::Ref<TankScript> _Tgo);
@@ -78,7 +65,7 @@ public:
     // --- Teams ---
     void SpawnTank(bool _pcontrolled, bool _reinforcment);
     std::shared_ptr<Tank> DrawTank();
-    void TankDestroy(TankScript& tank, bool _pcontrolled);
+    void TankDestroy(TankScript& tank, bool _pcontrolled) override;
     void EndGame(bool win);
     void BackButton();
 

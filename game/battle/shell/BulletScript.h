@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/tank/FiredShell.h"
 #include "core/Color.h"
-#include "core/Component.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
 
@@ -18,7 +18,7 @@ class TankScript;
 
 // A shell in flight. It carries the decoded shot result to the first tank it touches and ends the
 // ready tank's turn once, if it is allowed to, whichever way its flight ends.
-class BulletScript : public engine::Component {
+class BulletScript : public FiredShell {
 public:
     engine::Ref<engine::GameObject> trail;
     engine::Color normalTrail = engine::Color::White();
@@ -45,16 +45,12 @@ public:
     bool resumed = false;
     bool missShown = false;
 
-    // The turn the shell was fired in (GameManager::turnNumber at the shot).
-    int launchTurn = 0;
-    // The tank the shot was meant for: a missing shell shows its MISS there as it passes it.
-    engine::Ref<TankScript> aimedAt;
     // Units per second along the shell's up axis, and seconds before it removes itself.
     float speed = 8;
     float lifetime = 5;
 
     void Initalize(bool _miss, bool _penetrate, int32_t _damage, bool _criticalhit, bool cresume, bool explode,
-                   bool stun_, const std::string& _effect);
+                   bool stun_, const std::string& _effect) override;
     // Turns the shell toward one of the struck tank's bounce points.
     void Ricohet(TankScript& struck);
     engine::Routine ResumeBecouseMiss();

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "battle/director/GameManager.h"
-#include "battle/shell/BulletScript.h"
+#include "battle/tank/BattleDirector.h"
 #include "battle/tank/BattleSounds.h"
+#include "battle/tank/FiredShell.h"
 #include "battle/tank/ShotFlags.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -81,7 +81,7 @@ void TankScript::Awake() {
 }
 
 void TankScript::Start() {
-    GM = GameManager::instance;
+    GM = BattleDirector::instance;
     perk1cooldown = SetPerkCooldown(perk1);
     perk2cooldown = SetPerkCooldown(perk2);
     if (!PlayerControlled) {
@@ -535,11 +535,11 @@ engine::Routine TankScript::TakeShoot2(uint8_t _result, int32_t _damage, bool ca
     co_await engine::WaitForSeconds{2};
     const ShotFlags f = ShotFlags::Decode(_result);
     engine::GameObject* from = firepoint ? firepoint.get() : turret ? turret.get() : &gameObject();
-    BulletScript* bullet = nullptr;
+    FiredShell* bullet = nullptr;
     if (shellPrefab) {
         engine::GameObject& shell =
             Instantiate(*shellPrefab, from->transform().position(), from->transform().rotation());
-        bullet = shell.GetComponent<BulletScript>();
+        bullet = shell.GetComponent<FiredShell>();
         if (bullet) {
             bullet->launchTurn = turn;
             bullet->aimedAt = target;

@@ -17,7 +17,7 @@ class GameObject;
 class Template;
 }  // namespace engine
 
-class GameManager;
+class BattleDirector;
 
 // One tank on the battlefield, of either team: its battle stats, reload clock, critical hits,
 // status effects, shots and small motions. The director writes the record's stats into it right
@@ -76,7 +76,7 @@ public:
     bool movedown = false;
     bool RotateTurret = false;
     engine::Ref<engine::GameObject> _targetFT;
-    engine::Ref<GameManager> GM;
+    engine::Ref<BattleDirector> GM;
 
     // --- Template parts; an empty one is looked up among the children by the same name ---
     engine::Ref<engine::GameObject> hullRenderer;
