@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "battle/EndBattlePanelScirpt.h"
+#include "battle/endpanel/EndBattlePanelScirpt.h"
 #include "core/Engine.h"
 #include "core/LogValue.h"
 #include "data/CloudText.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "audio/AudioSystem.h"
-#include "battle/GameManager.h"
-#include "battle/TankScript.h"
+#include "battle/director/GameManager.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "render/Renderer.h"

@@ -2,7 +2,7 @@
 // The busy battle moment the frame bench measures, shared with the census tool that breaks the
 // same frame down by drawable.
 #include "BattleStage.h"
-#include "battle/ShotResult.h"
+#include "battle/tank/ShotResult.h"
 
 namespace bench_support {
 

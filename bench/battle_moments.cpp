@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "BattleStage.h"
-#include "battle/EndBattlePanelScirpt.h"
-#include "battle/FloatingPopup.h"
-#include "battle/ShotResult.h"
-#include "battle/TankSelectionScript.h"
+#include "battle/endpanel/EndBattlePanelScirpt.h"
+#include "battle/shotmenu/TankSelectionScript.h"
+#include "battle/tank/FloatingPopup.h"
+#include "battle/tank/ShotResult.h"
 #include "core/Template.h"
 #include "physics/Collider2D.h"
 #include "ui/Button.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/GameManager.h"
-#include "battle/TankScript.h"
+#include "battle/director/GameManager.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 
 void BattleProbe::FixedUpdate() {

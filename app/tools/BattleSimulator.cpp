@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "BattleProbe.h"
-#include "battle/GameManager.h"
+#include "battle/director/GameManager.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "scenes/battle/BattleHandOff.h"

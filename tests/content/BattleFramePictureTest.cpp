@@ -9,9 +9,9 @@
 
 #include "art/SceneryArt.h"
 #include "audio/AudioSystem.h"
-#include "battle/GameManager.h"
-#include "battle/ShotResult.h"
-#include "battle/TankScript.h"
+#include "battle/director/GameManager.h"
+#include "battle/tank/ShotResult.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "render/Renderer.h"

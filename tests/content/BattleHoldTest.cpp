@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleSpeed.h"
-#include "battle/GameManager.h"
-#include "battle/TankScript.h"
+#include "battle/director/BattleSpeed.h"
+#include "battle/director/GameManager.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "platform/Device.h"

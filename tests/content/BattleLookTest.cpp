@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "audio/AudioSystem.h"
-#include "battle/FloatingPopup.h"
-#include "battle/GameManager.h"
-#include "battle/ShotResult.h"
-#include "battle/TankHud.h"
-#include "battle/TankScript.h"
+#include "battle/director/GameManager.h"
+#include "battle/tank/FloatingPopup.h"
+#include "battle/tank/ShotResult.h"
+#include "battle/tank/TankHud.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "engine/audio/ScopedAudioDriver.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "BattleProbe.h"
-#include "battle/BattleSpeed.h"
-#include "battle/GameManager.h"
-#include "battle/TutorialScript.h"
+#include "battle/director/BattleSpeed.h"
+#include "battle/director/GameManager.h"
+#include "battle/tutorial/TutorialScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "platform/Prefs.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/TankScript.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "core/Template.h"
 #include "data/Catalogue.h"

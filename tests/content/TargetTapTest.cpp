@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "art/TankArt.h"
-#include "battle/TankScript.h"
-#include "battle/TankSelectionScript.h"
+#include "battle/shotmenu/TankSelectionScript.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "core/Template.h"
 #include "data/Catalogue.h"

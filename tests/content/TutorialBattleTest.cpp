@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleSpeed.h"
-#include "battle/GameManager.h"
-#include "battle/GameManagerTutorial.h"
-#include "battle/ShootMenuScript.h"
-#include "battle/TankScript.h"
-#include "battle/TankSelectionScript.h"
-#include "battle/TutorialScript.h"
+#include "battle/director/BattleSpeed.h"
+#include "battle/director/GameManager.h"
+#include "battle/shotmenu/ShootMenuScript.h"
+#include "battle/shotmenu/TankSelectionScript.h"
+#include "battle/tank/TankScript.h"
+#include "battle/tutorial/GameManagerTutorial.h"
+#include "battle/tutorial/TutorialScript.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"

@@ -1,8 +1,8 @@
 #include "scenes/battle/BattleButtonsView.h"
 
-#include "battle/AutoPlayButton.h"
-#include "battle/BattleSpeed.h"
-#include "battle/QuitPanel.h"
+#include "battle/director/AutoPlayButton.h"
+#include "battle/director/BattleSpeed.h"
+#include "battle/quit/QuitPanel.h"
 #include "core/Component.h"
 #include "core/Engine.h"
 #include "scenes/battle/BattleFieldLayout.h"

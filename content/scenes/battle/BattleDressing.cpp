@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "art/SceneryArt.h"
-#include "battle/ESScript.h"
-#include "battle/GrassSpawner.h"
-#include "battle/SceneryFadeIn.h"
-#include "battle/TScript.h"
+#include "battle/scenery/ESScript.h"
+#include "battle/scenery/GrassSpawner.h"
+#include "battle/scenery/SceneryFadeIn.h"
+#include "battle/scenery/TScript.h"
 #include "core/Engine.h"
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"

@@ -4,10 +4,10 @@
 
 #include "art/SceneryArt.h"
 
-#include "battle/BulletScript.h"
-#include "battle/FloatingPopup.h"
-#include "battle/ShellView.h"
-#include "battle/TScript.h"
+#include "battle/scenery/TScript.h"
+#include "battle/shell/BulletScript.h"
+#include "battle/shell/ShellView.h"
+#include "battle/tank/FloatingPopup.h"
 #include "core/Engine.h"
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/EndBattlePanelOpening.h"
-#include "battle/EndBattlePanelScirpt.h"
+#include "battle/endpanel/EndBattlePanelOpening.h"
+#include "battle/endpanel/EndBattlePanelScirpt.h"
 #include "core/Engine.h"
 #include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"

@@ -1,6 +1,6 @@
 #include "scenes/battle/QuitPanelView.h"
 
-#include "battle/QuitPanel.h"
+#include "battle/quit/QuitPanel.h"
 #include "core/Engine.h"
 #include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "battle/ShootMenuScript.h"
+#include "battle/shotmenu/ShootMenuScript.h"
 #include "core/Component.h"
 #include "core/Engine.h"
 #include "data/PerkId.h"

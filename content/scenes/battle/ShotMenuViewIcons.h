@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/ShootMenuPicture.h"
+#include "battle/shotmenu/ShootMenuPicture.h"
 #include "data/PerkId.h"
 
 namespace content {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/HealthBar.h"
-#include "battle/TankScript.h"
+#include "battle/tank/HealthBar.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "render/Sprite.h"
 #include "scenes/battle/BattleLayers.h"

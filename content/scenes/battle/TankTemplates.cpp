@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "art/TankArt.h"
-#include "battle/DestroyedTank.h"
-#include "battle/TankHud.h"
-#include "battle/TankScript.h"
+#include "battle/tank/DestroyedTank.h"
+#include "battle/tank/TankHud.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/PerkTable.h"

@@ -1,6 +1,6 @@
 #include "scenes/battle/TargetButtonView.h"
 
-#include "battle/TankSelectionScript.h"
+#include "battle/shotmenu/TankSelectionScript.h"
 #include "core/Engine.h"
 #include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/BattleLayers.h"

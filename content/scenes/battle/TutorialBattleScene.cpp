@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "battle/BattleBackKey.h"
-#include "battle/GameManager.h"
-#include "battle/GameManagerTutorial.h"
-#include "battle/ShootMenuScript.h"
-#include "battle/TutorialScript.h"
+#include "battle/director/GameManager.h"
+#include "battle/quit/BattleBackKey.h"
+#include "battle/shotmenu/ShootMenuScript.h"
+#include "battle/tutorial/GameManagerTutorial.h"
+#include "battle/tutorial/TutorialScript.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "scenes/GameContent.h"

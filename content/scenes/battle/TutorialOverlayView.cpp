@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/TutorialScript.h"
+#include "battle/tutorial/TutorialScript.h"
 #include "core/Engine.h"
 #include "scenes/battle/CriticalHitsExplainView.h"
 #include "scenes/battle/ShootExplainView.h"

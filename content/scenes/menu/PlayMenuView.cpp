@@ -1,6 +1,6 @@
 #include "scenes/menu/PlayMenuView.h"
 
-#include "battle/EndBattlePanelOpening.h"
+#include "battle/endpanel/EndBattlePanelOpening.h"
 #include "core/Engine.h"
 #include "menus/PlayMenuScript.h"
 #include "scenes/menu/MenuWidgets.h"

@@ -1,6 +1,6 @@
 #include "scenes/shell/ConfirmPanelView.h"
 
-#include "battle/EndBattlePanelOpening.h"
+#include "battle/endpanel/EndBattlePanelOpening.h"
 #include "core/GameObject.h"
 #include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"

@@ -1,6 +1,6 @@
 #include "scenes/shell/ModalPanel.h"
 
-#include "battle/EndBattlePanelOpening.h"
+#include "battle/endpanel/EndBattlePanelOpening.h"
 #include "core/GameObject.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Column.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEndPanel.h"
-#include "battle/BulletScript.h"
-#include "battle/GameManager.h"
-#include "battle/ShotResult.h"
-#include "battle/TankScript.h"
-#include "battle/TutorialOverlay.h"
+#include "battle/director/BattleEndPanel.h"
+#include "battle/director/GameManager.h"
+#include "battle/director/TutorialOverlay.h"
+#include "battle/shell/BulletScript.h"
+#include "battle/tank/ShotResult.h"
+#include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "data/Tank.h"

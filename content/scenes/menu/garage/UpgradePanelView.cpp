@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "battle/EndBattlePanelOpening.h"
+#include "battle/endpanel/EndBattlePanelOpening.h"
 #include "data/StatTable.h"
 #include "garage/TankPanelScript.h"
 #include "garage/TankStats.h"

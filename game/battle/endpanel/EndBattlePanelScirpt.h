@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "battle/director/BattleEndPanel.h"
+#include "core/Event.h"
+#include "core/Ref.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+// The end-of-battle screen: outcome, kills, earnings and the total, the rewarded video that
+// doubles the destroy earnings, and the continue button that settles and leaves for the menu.
+// Under the total (which leaves the bonus out) a line shows what the settlement will really add to
+// the player's money, counting up with the total when the earnings are doubled.
+class EndBattlePanelScirpt : public BattleEndPanel {
+public:
+    static constexpr const char* kNetworkError = "Network error!";
+    static constexpr const char* kLoading = "Loading...";
+    static constexpr const char* kDoubled = "DOUBLED!";
+    static constexpr const char* kNoReward = "NO REWARD";
+    static constexpr const char* kAdFailed = "Failed to load ad";
+    static constexpr const char* kNothingToDouble = "NOTHING TO DOUBLE";
+    static constexpr const char* kContractRow = "Contract reward";
+    static constexpr const char* kSiegeRow = "Siege reward";
+
+    engine::Ref<engine::Label> maintext;
+    engine::Ref<engine::Label> enemiesdestroyed;
+    engine::Ref<engine::Label> enemiesearnings;
+    engine::Ref<engine::Label> contractearnings;
+    engine::Ref<engine::Label> totalearnings;
+    engine::Ref<engine::Label> premiumbonus;
+    // The reward row's caption: a siege names its own row.
+    engine::Ref<engine::Label> contractearningsCaption;
+    // What the settlement adds to the player's money.
+    engine::Ref<engine::Label> settlementearnings;
+    // Continue: settles the battle (BTG). Made usable by the panel's opening.
+    engine::Ref<engine::Button> BackButton;
+    // Held, not used.
+    int32_t totalearned = 0;
+    engine::Ref<engine::Button> doubleMoneyBtn;
+    engine::Ref<engine::Label> doubleMoneyBtnText;
+
+    // Shown total: destroy earnings + contract reward.
+    int32_t f1 = 0;
+    // The bonus the settlement pays on top.
+    int32_t prembon = 0;
+    // The total's count-up after a doubling.
+    int32_t targetvalue = 0;
+    int32_t actualvalue = 0;
+    bool EnableUpdate = false;
+    // The video was watched: the destroy earnings count twice.
+    bool _double = false;
+    // Destroy earnings.
+    int32_t tutal = 0;
+    // The battle was a siege.
+    bool siege = false;
+
+    // Money as the panel shows it: "1500 $".
+    static std::string Amount(int32_t value);
+    // What one frame of the count-up adds: a hundredth of the target, and at least 1 so a
+    // target below 100 still gets there.
+    static int32_t CountUpStep(int32_t target);
+
+    // What the continue button's settlement adds to the player's money, doubled or not.
+    int32_t SettlementAdds(bool doubled) const;
+    // The line under the total: "+ 3800 $".
+    static std::string Added(int32_t value);
+
+    using BattleEndPanel::Initializepanel;
+    // _earnings2 -1 means no contract reward.
+    void Initializepanel(const std::string& _text, int _enemiesd, int _earnings1, int _earnings2) override;
+    // The double-earnings button: asks the rewarded-video service for a video.
+    void DoubleMoney();
+    void HandleUserEarnedReward();
+    void HandleOnAdFailedToLoad();
+    // The continue button: settles once and loads the menu scene through the loading scene.
+    void BTG();
+
+    // Runs the count-up.
+    void Update() override;
+
+private:
+    static void SetText(const engine::Ref<engine::Label>& label, std::string shown);
+    void SetDoubleLabel(const char* shown);
+    // The settlement line as the count-up stands: it rises with the total and ends on the settlement.
+    void ShowSettlement();
+
+    engine::Connection rewardedHandler_;
+    engine::Connection errorHandler_;
+    engine::Connection skippedHandler_;
+    // The button's label before the video was asked for, shown again if the video is skipped.
+    std::string offerLabel_;
+    bool settled_ = false;
+};
