@@ -8,6 +8,7 @@ void ActivePerkPanel::Check(PerkId perk) {
     SetSellable(false);
     const PerkId first = PerkSlots::First(*tank);
     const PerkId second = PerkSlots::Second(*tank);
+    // NOLINTNEXTLINE(bugprone-branch-clone): both slots empty buys before the sell case is tried
     if (first == PerkId::None && second == PerkId::None) {
         SetBuyable(Affordable());
     } else if (selected == first || selected == second) {
