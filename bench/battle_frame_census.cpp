@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Cost> sorted;
+    sorted.reserve(costs.size());
     for (auto& [k, c] : costs) sorted.push_back(c);
     std::sort(sorted.begin(), sorted.end(), [](const Cost& a, const Cost& b) { return a.ms > b.ms; });
     double total = clearMs / kFrames;

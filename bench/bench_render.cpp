@@ -115,7 +115,7 @@ void BM_TurnedCopy(benchmark::State& state) {
         for (int x = 0; x < kSw; ++x) {
             const int edge = std::min({x, y, kSw - 1 - x, kSh - 1 - y});
             const uint32_t alpha = edge < 4 ? 0 : edge < 6 ? 0x80 : 0xFF;
-            src[static_cast<size_t>(y * kSw + x)] = alpha << 24 | (static_cast<uint32_t>(x * 7 + y * 13) & 0xFFFFFF);
+            src[static_cast<size_t>(y) * kSw + x] = alpha << 24 | (static_cast<uint32_t>(x * 7 + y * 13) & 0xFFFFFF);
         }
     }
     for (uint32_t& p : frame) p = 0xFF5A553Cu;

@@ -46,16 +46,18 @@ void BM_SpritesLabelsWidgets(benchmark::State& state) {
         canvas.AddComponent<engine::Canvas>();
         for (int i = 0; i < 30; ++i) {
             engine::GameObject& w = e.CreateGameObject("widget", &canvas);
+            const int row = i / 3;
             w.AddComponent<engine::RectTransform>().SetRect(48.f + static_cast<float>(i % 3) * 336,
-                                                            96.f + static_cast<float>(i / 3) * 168, 312, 144);
+                                                            96.f + static_cast<float>(row) * 168, 312, 144);
             auto& image = w.AddComponent<engine::Image>();
             engine::UiStyle::MakeRounded(image, engine::UiStyle::kPrimary);
             if (i % 2 == 0) w.AddComponent<engine::Button>();
         }
         for (int i = 0; i < 60; ++i) {
             engine::GameObject& l = e.CreateGameObject("label", &canvas);
+            const int row = i / 3;
             l.AddComponent<engine::RectTransform>().SetRect(48.f + static_cast<float>(i % 3) * 336,
-                                                            120.f + static_cast<float>(i / 3) * 84, 312, 72);
+                                                            120.f + static_cast<float>(row) * 84, 312, 72);
             auto& label = l.AddComponent<engine::Label>();
             label.text = "Label " + std::to_string(i) + " 540/720";
             label.fontSize = i % 2 ? 32 : 40;

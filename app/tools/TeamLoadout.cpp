@@ -58,7 +58,7 @@ std::string TeamLoadout::ParseLevels(const std::string& text) {
     levels.clear();
     levelsText = text;
     const auto names = TrackNames();
-    const std::string wrong =
+    std::string wrong =
         "--levels expects a level 1 to 5, or TRACK=LEVEL pairs with the tracks h, d, p, a, "
         "r, aim, for every tank or per tank separated by \"/\", not \"" +
         text + "\"";

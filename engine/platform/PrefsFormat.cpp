@@ -197,14 +197,15 @@ void AppendValueMembers(std::string& out, const PrefsFormat::Value& value, const
 bool ReadFloat(const json& j, float& out) {
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
-        if (s == "nan")
+        if (s == "nan") {
             out = std::numeric_limits<float>::quiet_NaN();
-        else if (s == "inf")
+        } else if (s == "inf") {
             out = std::numeric_limits<float>::infinity();
-        else if (s == "-inf")
+        } else if (s == "-inf") {
             out = -std::numeric_limits<float>::infinity();
-        else
+        } else {
             return false;
+        }
         return true;
     }
     if (!j.is_number()) return false;

@@ -197,10 +197,11 @@ void StretchArgb(const ScaledCopy& c, uint32_t* frame, int framePitch, int x0, i
         uint32_t* out = frame + static_cast<std::ptrdiff_t>(y) * framePitch + x0;
         const uint32_t* from = srcRow + c.sx + (x0 - c.dx);
         if (unscaled && !tinted) {
-            if (blend)
+            if (blend) {
                 BlendArgbOver(from, 0, out, 0, static_cast<int>(row.size()), 1);
-            else
+            } else {
                 std::copy(from, from + row.size(), out);
+            }
             continue;
         }
         if (unscaled && alphaOnly) {
@@ -214,10 +215,11 @@ void StretchArgb(const ScaledCopy& c, uint32_t* frame, int framePitch, int x0, i
                 row[i] = tinted && p >> 24 ? TintArgbPixel(p, c.tint) : p;
             }
         }
-        if (blend)
+        if (blend) {
             BlendArgbOver(row.data(), 0, out, 0, static_cast<int>(row.size()), 1);
-        else
+        } else {
             std::copy(row.begin(), row.end(), out);
+        }
     }
 }
 
@@ -334,10 +336,11 @@ void DrawTurnedNarrow(const RotatedCopy& c, uint32_t* out, int outPitch, int x0,
         TurnRowNarrow(t, py, from, to, row, first, last);
         if (first < 0) return;
         uint32_t* at = out + static_cast<std::ptrdiff_t>(y) * outPitch + t.x0;
-        if (blend)
+        if (blend) {
             BlendArgbOver(row + first, 0, at + first, 0, last - first + 1, 1);
-        else
+        } else {
             std::copy(row + first, row + last + 1, at + first);
+        }
     });
 }
 
@@ -449,10 +452,11 @@ struct WideStoreRow {
 
 __attribute__((target("avx2"))) void DrawTurnedWide(const RotatedCopy& c, uint32_t* out, int outPitch, int x0, int y0,
                                                     int x1, int y1, bool blend) {
-    if (blend)
+    if (blend) {
         TurnRows(c, x0, y0, x1, y1, WideBlendRow{out, outPitch});
-    else
+    } else {
         TurnRows(c, x0, y0, x1, y1, WideStoreRow{out, outPitch, RowBuffer(static_cast<size_t>(std::max(x1 - x0, 0)))});
+    }
 }
 #endif
 

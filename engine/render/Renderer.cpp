@@ -250,10 +250,11 @@ std::optional<PixelRect> Renderer::OpaqueCover(Texture& texture, RectF rect, Col
 
 void Renderer::EndFrame() {
     // A renderer over a surface has nothing to show; its pixels only need the queue run.
-    if (SDL_RenderGetWindow(sdl_))
+    if (SDL_RenderGetWindow(sdl_)) {
         SDL_RenderPresent(sdl_);
-    else
+    } else {
         SDL_RenderFlush(sdl_);
+    }
 }
 
 Vec2 Renderer::CanvasToPixels(Vec2 canvas) const {

@@ -23,6 +23,7 @@ public:
         int angleSteps;              // quarter degrees
         int flip;
         uint32_t tint;  // RGBA
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 that <=> compares with for a pointer
         auto operator<=>(const Look&) const = default;
     };
     struct Hit {

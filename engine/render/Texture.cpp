@@ -38,8 +38,8 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
         if (keepPixels && argb->w * argb->h <= kKeptPixels && SDL_LockSurface(argb) == 0) {
             made->pixels_.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
             for (int y = 0; y < argb->h; ++y) {
-                const auto* row =
-                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                    static_cast<std::ptrdiff_t>(y * argb->pitch));
                 std::copy(row, row + argb->w, made->pixels_.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
             }
             SDL_UnlockSurface(argb);

@@ -62,7 +62,7 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
     return raw;
 }
 
-Texture* TextureCache::Generated(const std::string& key, int w, int h, std::function<void(SDL_Surface*)> paint) {
+Texture* TextureCache::Generated(const std::string& key, int w, int h, const std::function<void(SDL_Surface*)>& paint) {
     if (auto it = generated_.find(key); it != generated_.end()) return it->second.get();
     const SurfacePtr surface{
         SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32)};
@@ -102,7 +102,8 @@ Texture& TextureCache::SoftCircle() {
         SDL_LockSurface(s);
         const float r = kSize / 2.f;
         for (int y = 0; y < kSize; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y * s->pitch));
             for (int x = 0; x < kSize; ++x) {
                 const float dx = (x + 0.5f - r) / r, dy = (y + 0.5f - r) / r;
                 const float d = std::sqrt(dx * dx + dy * dy);

@@ -30,7 +30,7 @@ public:
     Texture* Load(const std::filesystem::path& path, int pixelW = 0, int pixelH = 0);
 
     // Art drawn by code: paint fills a transparent w x h RGBA surface, once per key.
-    Texture* Generated(const std::string& key, int w, int h, std::function<void(SDL_Surface*)> paint);
+    Texture* Generated(const std::string& key, int w, int h, const std::function<void(SDL_Surface*)>& paint);
     // A generated texture made earlier, or nullptr.
     Texture* Find(const std::string& key) const;
     // How many textures drawn by code are kept.

@@ -38,7 +38,8 @@ Texture* Rounded(Renderer& r, int radius) {
     return r.textures().Generated("ui/rounded/" + std::to_string(radius), n, n, [=](SDL_Surface* s) {
         SDL_LockSurface(s);
         for (int y = 0; y < n; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y * s->pitch));
             for (int x = 0; x < n; ++x) {
                 const float a = Coverage(x, y, n, static_cast<float>(radius));
                 row[x] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(std::lround(a * 255)));

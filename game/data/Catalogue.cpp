@@ -43,7 +43,7 @@ std::string ReadText(const std::filesystem::path& folder, std::string_view file)
 
 std::string TextOr(const json& obj, const char* key, std::string fallback) {
     auto it = obj.find(key);
-    return it == obj.end() ? fallback : it->get<std::string>();
+    return it == obj.end() ? std::move(fallback) : it->get<std::string>();
 }
 
 std::vector<int32_t> Ints(const json& list) {
@@ -269,7 +269,7 @@ void ReadShopList(Catalogue& cat, std::vector<std::string>& out, const json& doc
 }
 
 std::string ReadStarting(const json& doc, const std::vector<std::string>& list, const char* nation) {
-    const std::string name = doc.at("starting").at(nation).get<std::string>();
+    std::string name = doc.at("starting").at(nation).get<std::string>();
     if (std::find(list.begin(), list.end(), name) == list.end()) {
         Fail("shop.json", "", std::string("starting.") + nation, Quoted(name) + " is not in the " + nation + " list");
     }

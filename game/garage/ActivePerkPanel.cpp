@@ -8,6 +8,7 @@ void ActivePerkPanel::Check(PerkId perk) {
     SetSellable(false);
     const bool firstFree = PerkSlots::Free(tank->perk1);
     const bool secondFree = PerkSlots::Free(tank->perk2);
+    // NOLINTNEXTLINE(bugprone-branch-clone): both slots empty buys before the sell case is tried
     if (firstFree && secondFree) {
         SetBuyable(Affordable());
     } else if (PerkSlots::Carries(*tank, selected)) {

@@ -16,6 +16,7 @@ void Show(const engine::Ref<engine::Label>& label, std::string text) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Refresh passes our own list, cleared below
 void PreparingSceneScript::Initialize(int32_t reward_, TankList enemies_, int32_t levelno) {
     enemies.clear();
     leveln = levelno;

@@ -38,13 +38,17 @@ engine::Routine LoadingScreen::Load(int _index) {
     auto& scenes = engine().scenes();
     // Held in a local: GCC 12 destroys a ?: temporary inside a co_await expression twice.
     const auto operation = scenes.CanLoad(_index) ? scenes.LoadSceneAsync(_index) : LoadMenuInstead();
-    while (operation && ShowProgress(*operation)) co_await engine::WaitForEndOfFrame{};
+    while (operation && ShowProgress(*operation)) {
+        co_await engine::WaitForEndOfFrame{};
+    }
 }
 
 engine::Routine LoadingScreen::LoadFromName(std::string _name) {
     auto& scenes = engine().scenes();
     const auto operation = scenes.CanLoad(_name) ? scenes.LoadSceneAsync(_name) : LoadMenuInstead();
-    while (operation && ShowProgress(*operation)) co_await engine::WaitForEndOfFrame{};
+    while (operation && ShowProgress(*operation)) {
+        co_await engine::WaitForEndOfFrame{};
+    }
 }
 
 std::shared_ptr<engine::AsyncOperation> LoadingScreen::LoadMenuInstead() {

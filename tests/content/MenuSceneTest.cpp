@@ -198,7 +198,7 @@ protected:
     bool SunDrawn() {
         frame->DrawNow();
         SDL_Surface* s = frame->surface();
-        const auto* row = static_cast<const Uint8*>(s->pixels) + 1045 * s->pitch;
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(1045 * s->pitch);
         Uint8 r, g, b;
         SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[770], s->format, &r, &g, &b);
         return r > 200 && g > 170 && b > 90;

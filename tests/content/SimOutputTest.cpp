@@ -88,6 +88,7 @@ TEST(SimOutput, BattleAloneEqualsBattleInARun) {
     };
     const auto run = json({"--runs", "4"});
     std::vector<nlohmann::json> one;
+    one.reserve(4);
     for (int k = 0; k < 4; ++k) one.push_back(json({"--first", std::to_string(k), "--count", "1"}));
     double seconds = 0, shots = 0;
     int wins = 0;
@@ -137,7 +138,7 @@ TEST(SimOutput, MergedSlicesEqualOneRun) {
     const auto dir = std::filesystem::temp_directory_path() / ("kestrava-merge-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = [&](const std::string& name, const std::string& text) {
-        const std::string path = (dir / name).string();
+        std::string path = (dir / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     };

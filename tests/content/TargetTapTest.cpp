@@ -180,12 +180,14 @@ TEST_F(TargetTapTest, EveryDrawnPointOfADriftingEnemyTakesItsTap) {
         ASSERT_FALSE(PicturesOf(kind).hull.empty()) << kind.name;
         // Three of a kind abreast, so a neighbour swung toward it would be caught taking its taps.
         std::vector<TankScript*> row;
+        row.reserve(3);
         for (int column = 0; column < 3; ++column) row.push_back(&Place(kind, column, 0, 0));
         for (float drift : kDrifts) {
             for (float turn : kTurretTurns) {
                 for (size_t i = 0; i < row.size(); ++i) Pose(*row[i], i == 1 ? -drift : drift, i == 1 ? -turn : turn);
                 engine->RunFrame(0);
                 std::vector<std::vector<engine::RectF>> areas;
+                areas.reserve(row.size());
                 for (TankScript* tank : row) areas.push_back(AreasOf(*tank));
                 for (size_t i = 0; i < row.size(); ++i) {
                     const std::vector<engine::Vec2> drawn = DrawnPoints(kind, *row[i]);

@@ -56,6 +56,7 @@ std::string Mutate(const std::vector<std::string>& corpus, std::mt19937_64& rand
         const size_t at = pick(s.size() + 1);
         switch (pick(6)) {
             case 0:  // flip a byte
+                // NOLINTNEXTLINE(bugprone-narrowing-conversions): the xor of two chars is a char
                 if (!s.empty()) s[pick(s.size())] ^= static_cast<char>(1 << pick(8));
                 break;
             case 1:  // a random byte

@@ -11,7 +11,6 @@ namespace content {
 namespace {
 
 constexpr const char* kOutline = "#1E2420";
-constexpr const char* kInk = "#F2F0E6";
 
 struct Badge {
     PerkId perk;
@@ -65,7 +64,7 @@ std::string Svg(std::string_view view, std::string_view body) {
 }
 
 // Rasterised once per key at px x px; the image scales it to where it is shown.
-ShootMenuPicture Picture(std::string name, std::string svg, int px) {
+ShootMenuPicture Picture(const std::string& name, std::string svg, int px) {
     ShootMenuPicture p;
     p.name = name;
     p.draw = [key = "shotmenu:" + name, svg = std::move(svg), px](engine::Renderer& r) {

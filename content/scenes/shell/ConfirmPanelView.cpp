@@ -17,7 +17,6 @@ namespace content {
 
 namespace {
 
-using engine::LayoutRect;
 using engine::UiStyle;
 
 constexpr float kFrameW = 840, kBannerH = 144, kQuestionH = 192, kButtonH = 144;

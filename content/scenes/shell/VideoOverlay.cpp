@@ -92,6 +92,7 @@ VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
         engine.DontDestroyOnLoad(&canvas);
         overlay = &canvas.AddComponent<VideoOverlay>();
 
+        // NOLINTNEXTLINE(clang-diagnostic-shadow): a static builder; its locals fill the fields so named
         engine::GameObject& screen = ui.Box(canvas, "Video", LayoutRect::Canvas());
         // Opaque: a video hides the game beneath it completely.
         screen.AddComponent<engine::InputBlocker>().dim = Color::Hex(0x0B0E0C);
@@ -119,6 +120,7 @@ VideoOverlay& VideoOverlay::Build(engine::Engine& engine) {
         ui.Fill(film, "Ground", {0, kFilmH - kGroundH, kFilmW, kGroundH}, kGround).raycastTarget = false;
         ui.Fill(film, "Road", {0, kFilmH - 120, kFilmW, 56}, kRoad).raycastTarget = false;
 
+        // NOLINTNEXTLINE(clang-diagnostic-shadow)
         engine::GameObject& tank = ui.Box(film, "Tank", {kTankMinX, kFilmH - 120 - kTankH + 40, kTankW, kTankH});
         overlay->tank = tank.GetComponent<engine::RectTransform>();
         overlay->barrel = Part(Rounded(ui, tank, "Barrel", {kBarrelRightX, 28, kBarrelW, 22}, kTracks, 8));

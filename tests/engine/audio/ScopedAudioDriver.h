@@ -22,10 +22,11 @@ public:
         SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
     }
     ~ScopedAudioDriver() {
-        if (old_)
+        if (old_) {
             setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-        else
+        } else {
             unsetenv("SDL_AUDIODRIVER");
+        }
         std::error_code ignored;
         std::filesystem::remove(file_, ignored);
     }

@@ -24,6 +24,7 @@ TEST(AudioClipTest, WavFileRoundTripKeepsTheSoundWithoutADevice) {
     const std::vector<int16_t> samples{0, -32768, 32767, 1234, -5, 7, 100, -100};  // 4 stereo frames
     const AudioClip clip = AudioClip::FromSamples("pair", samples, 22050, 2);
     EXPECT_FLOAT_EQ(clip.length(), 4.f / 22050);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const AudioClip copy = clip;
     EXPECT_EQ(copy, clip);  // copies share one sound
     EXPECT_FALSE(AudioClip::FromSamples("pair", samples, 22050, 2) == clip);

@@ -48,7 +48,7 @@ TEST(PixelBlend, RowsMatchThePixelBlendAtEveryWidth) {
     for (const Path& path : paths) {
         for (int w = 1; w <= 37; ++w) {
             constexpr int kH = 3, kPitch = 40, kDstPitch = 44;
-            std::vector<uint32_t> src(kPitch * kH), dst(kDstPitch * kH), want;
+            std::vector<uint32_t> src(static_cast<size_t>(kPitch * kH)), dst(static_cast<size_t>(kDstPitch * kH)), want;
             // Runs of clear, solid and translucent pixels, some long enough to fill a whole block.
             for (size_t i = 0; i < src.size();) {
                 const uint32_t kind = random() % 3;
@@ -130,13 +130,13 @@ TEST(PixelBlend, ScaledAndTintedCopiesMatchThePixelRules) {
         int wrong = 0;
         for (int y = 0; y < frameH; ++y) {
             for (int x = 0; x < framePitch; ++x) {
-                const size_t at = static_cast<size_t>(y * framePitch + x);
+                const size_t at = static_cast<size_t>(y) * framePitch + x;
                 uint32_t blendWant = under[at], copyWant = under[at];
                 if (x >= std::max(x0, copy.dx) && x < std::min(x1, copy.dx + c.dw) && y >= std::max(y0, copy.dy) &&
                     y < std::min(y1, copy.dy + c.dh)) {
                     const int sx = copy.sx + std::min((2 * (x - copy.dx) + 1) * c.sw / (2 * c.dw), c.sw - 1);
                     const int sy = copy.sy + std::min((2 * (y - copy.dy) + 1) * c.sh / (2 * c.dh), c.sh - 1);
-                    uint32_t p = src[static_cast<size_t>(sy * copy.srcPitch + sx)];
+                    uint32_t p = src[static_cast<size_t>(sy) * copy.srcPitch + sx];
                     if (p >> 24) p = engine::TintArgbPixel(p, c.tint);
                     copyWant = p;
                     blendWant = BlendArgbPixel(p, under[at]);
@@ -175,7 +175,7 @@ TEST(PixelBlend, TurnedCopiesGiveThePixelsOfTestingEveryPixel) {
                 if (c.flipY) iy = c.sh - 1 - iy;
                 uint32_t p = c.src[static_cast<std::ptrdiff_t>(c.sy + iy) * c.srcPitch + c.sx + ix];
                 if (c.tint != 0xFFFFFFFFu && p >> 24) p = engine::TintArgbPixel(p, c.tint);
-                uint32_t& d = frame[static_cast<size_t>(y * pitch + x)];
+                uint32_t& d = frame[static_cast<size_t>(y) * pitch + x];
                 d = BlendArgbPixel(p, d);
             }
         }
@@ -184,7 +184,7 @@ TEST(PixelBlend, TurnedCopiesGiveThePixelsOfTestingEveryPixel) {
     std::uniform_real_distribution<float> unit(0, 1);
     const float angles[] = {0, 0.001f, 30, 45, 89.999f, 90, 90.25f, 135, 179.5f, 180, 269.9f, 270, 333.3f, -12};
     const int pitch = 96, h = 96;
-    std::vector<uint32_t> src(40 * 30);
+    std::vector<uint32_t> src(static_cast<size_t>(40 * 30));
     for (size_t i = 0; i < src.size(); ++i)
         src[i] = (static_cast<uint32_t>(i * 53) & 0xFF) << 24 | (random() & 0xFFFFFF);
     for (int round = 0; round < 400; ++round) {
@@ -242,7 +242,7 @@ TEST(PixelBlend, WideTurnedCopiesMatchTheNarrowOnes) {
     const size_t special = angles.size();
     for (int quarter = 0; quarter < 4 * 360; ++quarter) angles.push_back(static_cast<float>(quarter) * 0.25f);
     std::mt19937 random(13);
-    std::vector<uint32_t> src(40 * 30);
+    std::vector<uint32_t> src(static_cast<size_t>(40 * 30));
     for (uint32_t& p : src) {
         const uint32_t kind = random() % 4;
         const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
@@ -391,7 +391,7 @@ TEST(PixelBlend, RibbonsFilledIntoTheFrameMatchSdls) {
         }
     }
     ASSERT_GT(drawnBySdl, 20000);
-    EXPECT_NEAR(drawn, drawnBySdl, drawnBySdl / 50);
+    EXPECT_NEAR(drawn, drawnBySdl, drawnBySdl / 50);  // NOLINT(bugprone-integer-division): whole pixels
     EXPECT_LT(off, drawnBySdl / 100) << off << " of " << drawnBySdl << " pixels differ";
     // Below the clip nothing was drawn.
     for (int x = 0; x < 540; x += 3) EXPECT_TRUE(Near(PixelAt(straight.surface, x, 752), bare, 0)) << x;

@@ -29,7 +29,7 @@ inline Rgba PixelAt(SDL_Surface* s, int x, int y) {
         return {};
     }
     SDL_LockSurface(s);
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y * s->pitch);
     const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
     SDL_UnlockSurface(s);
     uint8_t r, g, b, a;

@@ -142,7 +142,7 @@ struct Output {
         renderer->EndFrame();
     }
     int Grey(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        const auto* row = static_cast<const Uint8*>(frame->pixels) + static_cast<std::ptrdiff_t>(y * frame->pitch);
         SDL_Color c;
         SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], frame->format, &c.r, &c.g, &c.b, &c.a);
         return c.r;

@@ -50,7 +50,7 @@ struct SoftwareScreen {
         renderer->EndFrame();
     }
     SDL_Color Pixel(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y * surface->pitch);
         const Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
         SDL_Color c;
         SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);

@@ -186,10 +186,12 @@ TEST_F(StoredValuesTest, ShortCostListsEmptyRecordsAndNamelessTanksStillSaveWhol
 
     engine::Prefs disk = OnDisk();
     std::vector<int32_t> d;
+    d.reserve(5);
     for (int k = 0; k < 5; ++k) d.push_back(disk.GetInt("d_upgrade_cost0" + std::to_string(k), -1));
     EXPECT_EQ(d, (std::vector<int32_t>{0, 400, 650, 1000, 1450})) << "the missing entries from its kind";
     EXPECT_EQ(disk.GetString("name1"), "Maus") << "the empty record is skipped";
     std::vector<int32_t> h;
+    h.reserve(5);
     for (int k = 0; k < 5; ++k) h.push_back(disk.GetInt("h_upgrade_cost1" + std::to_string(k), -1));
     EXPECT_EQ(h, (std::vector<int32_t>{5, 0, 0, 0, 0})) << "no kind: filled with 0";
     EXPECT_EQ(disk.GetString("name2"), "?") << "a nameless tank does not end the garage";

@@ -13,7 +13,6 @@
 
 namespace content {
 
-using engine::LayoutRect;
 using engine::UiStyle;
 using P = ConquestPanelParts;
 

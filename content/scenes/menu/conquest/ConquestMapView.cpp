@@ -60,7 +60,7 @@ engine::Sprite& Sea(engine::Engine& e, engine::GameObject& map, engine::Vec2 map
 }
 
 engine::Sprite& Region(engine::Engine& e, engine::GameObject& territory, engine::Vec2 site,
-                       std::shared_ptr<const ConquestMapGeometry> map, size_t i) {
+                       const std::shared_ptr<const ConquestMapGeometry>& map, size_t i) {
     const engine::RectF b = map->Bounds(i);
     const engine::Vec2 centre{b.x + b.w / 2, b.y + b.h / 2};
     engine::GameObject& o = Point(e, territory, "Region", centre - site);
@@ -131,6 +131,7 @@ ConquestMapView::Parts ConquestMapView::Build(engine::Engine& engine, const Cata
     Sea(engine, map, mapSize);
 
     std::vector<engine::Vec2> positions;
+    positions.reserve(sites.size());
     for (const CatalogueTerritory& s : sites) positions.push_back(s.position);
     auto geometry = std::make_shared<const ConquestMapGeometry>(mapSize, positions);
     parts.geometry = geometry;

@@ -6,7 +6,7 @@
 
 #include "core/Vector.h"
 
-struct Catalogue;
+class Catalogue;
 
 namespace engine {
 class Engine;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-struct Catalogue;
+class Catalogue;
 
 namespace engine {
 class Engine;

@@ -28,7 +28,7 @@ using engine::UiStyle;
 namespace {
 
 constexpr float kFrameW = 984, kBannerH = 120, kLineH = 72, kPictureH = 232, kDescH = 216, kButtonH = 144;
-constexpr float kIcon = 128, kNameH = 72, kMark = 56;
+constexpr float kIcon = 128, kMark = 56;
 
 int Rows(PerkTable::Kind kind, int columns) {
     const int count = static_cast<int>(PerkOffers::OfKind(kind).size());

@@ -23,6 +23,7 @@ protected:
     }
     std::vector<int32_t> Damages(const std::vector<engine::Ref<TankScript>>& list) {
         std::vector<int32_t> out;
+        out.reserve(list.size());
         for (auto& t : list) out.push_back(t->Damage);
         return out;
     }
@@ -163,7 +164,7 @@ TEST_F(TeamsTest, TemplateDefaultsReadEveryStatOfTheTemplatesTank) {
     EXPECT_EQ(s.Penetration, 106);
 }
 
-Tank& Pool(BattleWorld& world, std::vector<int32_t> powers) {
+Tank& Pool(BattleWorld& world, const std::vector<int32_t>& powers) {
     for (int32_t p : powers) world.store->siegeEnemies.push_back({world.Record("s", 720, p), p});
     for (const char* perk : {"field_repair", "smoke", "focus", "Dodge"}) world.store->ActivePerks.push_back({perk, ""});
     for (const char* perk : {"better_aim", "faster_reload"}) world.store->PassivePerks.push_back({perk, ""});

@@ -12,7 +12,7 @@ using battle_test::BattleWorld;
 class TurnClockTest : public ::testing::Test {
 protected:
     // Player records in hand-off order (the last spawns first, into slot 0); computer tanks idle.
-    void StartWith(std::vector<float> playerReloads, float enemyReload = 1000) {
+    void StartWith(const std::vector<float>& playerReloads, float enemyReload = 1000) {
         world.store->actualelevel = 1;
         for (float r : playerReloads) world.store->PlayerTanks.push_back(world.Record("p", 720, 90, 65, 75, r));
         for (int i = 0; i < 3; ++i) world.store->EnemyTanks.push_back(world.Record("e", 720, 90, 65, 75, enemyReload));

@@ -89,10 +89,11 @@ class BackKeyBackend final : public engine::Backend {
 public:
     bool pending = false;
     void PollEvents(engine::Engine& e) override {
-        if (pending)
+        if (pending) {
             e.input().PressKey(engine::Key::Escape);
-        else
+        } else {
             e.input().ReleaseKey(engine::Key::Escape);
+        }
         pending = false;
     }
     void Render(engine::Engine&) override {}

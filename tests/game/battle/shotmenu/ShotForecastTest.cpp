@@ -12,7 +12,6 @@
 
 namespace {
 
-using battle_test::DrawScript;
 using battle_test::kHigh;
 using battle_test::kLow;
 using battle_test::ShootMenuWorld;
