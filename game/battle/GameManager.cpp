@@ -21,22 +21,14 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 
 }  // namespace
 
-GameManager::~GameManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void GameManager::Awake() {
-    if (instance && instance != this && !instance->destroyRequested()) {
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance()) return;
     engine().time().SetVSync(false);
     engine().time().SetTargetFrameRate(targetFPS);
 }
 
 void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 void GameManager::Update() {

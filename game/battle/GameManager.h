@@ -9,6 +9,7 @@
 #include "core/Ref.h"
 #include "data/PerkId.h"
 #include "data/Position.h"
+#include "data/SingleInstance.h"
 #include "data/Tank.h"
 #include "data/TemplateStats.h"
 
@@ -24,12 +25,8 @@ class TutorialOverlay;
 
 // Runs one battle: spawns both teams onto their slots, keeps the living tanks, runs the turn clock,
 // plays the computer's turns, computes the shots, brings reserves and ends the battle.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public SingleInstance<GameManager> {
 public:
-    static inline GameManager* instance = nullptr;
-
-    ~GameManager() override;
-
     int32_t targetFPS = 60;
     bool TimeRunning = true;
     bool PlayerTurn = false;

@@ -45,9 +45,8 @@ void Storage::WriteProfileKeys() {
     // Without the service the last known state is kept rather than reset.
     const CloudSaveService* cloud = cloudSave.get();
     flags.loggedIn = cloud ? cloud->IsUserLoggedIn() : playerLoggedToGoogleInLastSession;
-    flags.muted = shellLink.isMuted ? shellLink.isMuted() : muted_;
+    flags.muted = shellLink->IsMuted();
     playerLoggedToGoogleInLastSession = flags.loggedIn;
-    muted_ = flags.muted;
     PrefsSink sink(engine().prefs());
     ProfileWriter::Write(*this, flags, sink, engine().log());
 }
@@ -110,5 +109,5 @@ void Storage::SaveGameToGoogleCloud(bool cqssave) {
 
 ConquestTerritories* Storage::Territories() const {
     ConquestManager* map = CQMNG.get();
-    return map && conquestLink.territories ? conquestLink.territories(*map) : nullptr;
+    return map ? conquestLink->Territories(*map) : nullptr;
 }

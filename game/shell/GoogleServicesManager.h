@@ -5,6 +5,7 @@
 
 #include "core/Event.h"
 #include "data/CloudSaveService.h"
+#include "data/SingleInstance.h"
 #include "platform/SlotMetadata.h"
 
 namespace engine {
@@ -14,14 +15,12 @@ class LocalAccount;
 // The game-services account and its one cloud slot, over the device's account service: sign-in,
 // sign-out, the signed-in test, and opening the slot to write dataToSave or read dataReaded.
 // One lives for the whole run; a copy made when the menu scene loads again removes itself.
-class GoogleServicesManager : public CloudSaveService {
+class GoogleServicesManager : public CloudSaveService, public SingleInstance<GoogleServicesManager> {
 public:
     static constexpr const char* kSlotName = "Kestrava";
     static constexpr const char* kSignInError = "Can't connect to Google Play Games! Error: ";
     static constexpr const char* kSavedNotice = "Game saved to cloud";
     static constexpr const char* kDescriptionPrefix = "Saved at: ";
-
-    static inline GoogleServicesManager* instance = nullptr;
 
     // Raised after a successful sign-in.
     engine::Event<> OnSuccessLogIn;

@@ -9,10 +9,6 @@
 #include "shell/NotificationHolder.h"
 #include "ui/Label.h"
 
-Notifications::~Notifications() {
-    if (instance == this) instance = nullptr;
-}
-
 void Notifications::AddNotification(std::string _message, float _duration) {
     AddNotification(std::move(_message), _duration, kWhite);
 }
@@ -25,11 +21,7 @@ void Notifications::AddNotification(std::string _message, float _duration, engin
 void Notifications::Awake() {
     engine().DontDestroyOnLoad(&gameObject());
     // The service already living keeps its queue and elements; this copy goes.
-    if (instance && instance != this) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    ClaimInstance();
 }
 
 void Notifications::OnEnable() {
@@ -45,7 +37,7 @@ void Notifications::OnDisable() {
 
 void Notifications::OnDestroy() {
     logListener_.Disconnect();
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 void Notifications::OnLogMessage(const engine::LogEntry& entry) {

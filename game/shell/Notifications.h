@@ -8,6 +8,7 @@
 #include "core/Event.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
+#include "data/SingleInstance.h"
 #include "shell/Notification.h"
 
 namespace engine {
@@ -18,10 +19,8 @@ struct LogEntry;
 
 // Shows short messages three at a time, and, when switched on, the log's errors, warnings and
 // exceptions. Lives for the whole run; the first one made wins.
-class Notifications : public engine::Component {
+class Notifications : public engine::Component, public SingleInstance<Notifications> {
 public:
-    static inline Notifications* instance = nullptr;
-
     static constexpr size_t kShownAtOnce = 3;
     static constexpr float kMinimumDuration = 4;
     static constexpr engine::Color kRed{1, 0, 0, 1};
@@ -38,8 +37,6 @@ public:
     // Oldest first.
     std::deque<Notification> notifications;
     std::vector<engine::Ref<engine::GameObject>> activeElements;
-
-    ~Notifications() override;
 
     void AddNotification(std::string _message, float _duration);
     void AddNotification(std::string _message, float _duration, engine::Color _color);
