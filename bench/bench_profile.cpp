@@ -13,6 +13,8 @@
 #include "data/Storage.h"
 #include "platform/Prefs.h"
 #include "scenes/GameContent.h"
+#include "scenes/menu/MenuConquestLink.h"
+#include "shell/ShellServicesLink.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ public:
         engine_.Build([&] {
             store_ = &engine_.CreateGameObject("Storage").AddComponent<Storage>();
             store_->LoadCatalogue(catalogue_, engine_.templates());
+            // The game's own links, with no map or sound service in this world to reach.
+            store_->conquestLink = store_->gameObject().AddComponent<content::MenuConquestLink>();
+            store_->shellLink = store_->gameObject().AddComponent<ShellServicesLink>();
         });
         engine_.RunFrame(0.01f);
         for (int i = 0; i < 24; ++i) {

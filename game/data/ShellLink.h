@@ -1,15 +1,16 @@
 #pragma once
-#include <functional>
 #include <string>
 
-// How the store reaches the sound switch and the on-screen notices, which live above it. Set by
-// the scene that makes the store; an unset hook does nothing (and an unset sound switch keeps
-// the mute state the profile had).
-struct ShellLink {
-    std::function<bool()> isMuted;
-    std::function<void(bool)> setMuted;
+#include "core/Component.h"
+
+// How the store reaches the sound switch and the on-screen notices, which live above it. The
+// scene that makes the store registers one before the store starts.
+class ShellLink : public engine::Component {
+public:
+    virtual bool IsMuted() const = 0;
+    virtual void SetMuted(bool muted) = 0;
     // A notice shown for the given seconds.
-    std::function<void(const std::string& message, float seconds)> notify;
+    virtual void Notify(const std::string& message, float seconds) = 0;
     // A notice of something that went wrong (shown in red), for the given seconds.
-    std::function<void(const std::string& message, float seconds)> alert;
+    virtual void Alert(const std::string& message, float seconds) = 0;
 };

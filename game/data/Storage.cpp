@@ -1,6 +1,7 @@
 #include "data/Storage.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/Engine.h"
@@ -9,10 +10,6 @@
 #include "data/Catalogue.h"
 #include "data/Names.h"
 #include "platform/Device.h"
-
-Storage::~Storage() {
-    if (instance == this) instance = nullptr;
-}
 
 void Storage::LoadCatalogue(std::shared_ptr<const Catalogue> source, const engine::TemplateRegistry& templates) {
     catalogue = std::move(source);
@@ -60,16 +57,15 @@ void Storage::LoadCatalogue(std::shared_ptr<const Catalogue> source, const engin
 
 void Storage::Awake() {
     // A store already living (and not on its way out) keeps the profile; this copy goes.
-    if (instance && instance != this && !instance->destroyRequested()) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance()) return;
     // After the duplicate test: marking keeps the whole root, which a duplicate must not do.
     engine().DontDestroyOnLoad(&gameObject());
 }
 
 void Storage::Start() {
+    // Without them the conquest map and the sound switch would be left out without a word.
+    if (!conquestLink) throw std::logic_error("the profile store starts without its conquest link");
+    if (!shellLink) throw std::logic_error("the profile store starts without its shell link");
     engine().device().SetKeepScreenAwake(true);
     ConnectCloud();
     ConnectSaves();
@@ -82,10 +78,10 @@ void Storage::Start() {
     }
 
     Tutorial = true;
-    if (!CQMNG && conquestLink.find) CQMNG = conquestLink.find(engine());
+    if (!CQMNG) CQMNG = conquestLink->FindMap();
     if (ConquestManager* map = CQMNG.get()) {
-        if (conquestLink.load) conquestLink.load(*map);
-        if (conquestLink.update) conquestLink.update(*map);
+        conquestLink->LoadCQInfos(*map);
+        conquestLink->UpdateData(*map);
     }
 
     PlayerOwnedTanks.clear();
@@ -93,13 +89,12 @@ void Storage::Start() {
 }
 
 void Storage::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 void Storage::ReloadStorage() {
-    if (!conquestLink.find) return;
-    CQMNG = conquestLink.find(engine());
-    if (ConquestManager* map = CQMNG.get(); map && conquestLink.load) conquestLink.load(*map);
+    CQMNG = conquestLink->FindMap();
+    if (ConquestManager* map = CQMNG.get()) conquestLink->LoadCQInfos(*map);
 }
 
 bool Storage::CheckInternetConnection() const {

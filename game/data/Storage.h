@@ -15,6 +15,7 @@
 #include "data/PrefabTank.h"
 #include "data/ShellLink.h"
 #include "data/SiegeEnemy.h"
+#include "data/SingleInstance.h"
 #include "data/StatBounds.h"
 #include "data/StatTable.h"
 #include "data/Tank.h"
@@ -32,12 +33,8 @@ class TemplateRegistry;
 // The player's profile for the whole run, the catalogue lists, the battle hand-off and the stat
 // bounds (hpmax, hpmin, ... from StatBounds). The first store made wins; a copy made when the
 // menu scene loads again removes itself.
-class Storage : public engine::Component, public StatBounds {
+class Storage : public engine::Component, public StatBounds, public SingleInstance<Storage> {
 public:
-    static inline Storage* instance = nullptr;
-
-    ~Storage() override;
-
     engine::Ref<engine::Image> muteBtn;
     std::string gameMuted;     // sprite shown on muteBtn while sound is muted
     std::string gameNotMuted;  // sprite shown while sound is on
@@ -70,11 +67,12 @@ public:
     std::vector<Perk> ActivePerks;
 
     engine::Ref<ConquestManager> CQMNG;
-    ConquestLink conquestLink;
+    // The conquest map owner above the store; set by the scene before the store starts.
+    engine::Ref<ConquestLink> conquestLink;
     // The account's cloud slot; set by the scene before the store starts. Empty: no account.
     engine::Ref<CloudSaveService> cloudSave;
-    // The sound switch and the notices.
-    ShellLink shellLink;
+    // The sound switch and the notices; set by the scene before the store starts.
+    engine::Ref<ShellLink> shellLink;
 
     bool playerLoggedToGoogleInLastSession = false;
 
@@ -87,7 +85,8 @@ public:
 
     // Marks the store to survive scene loads, or removes a duplicate.
     void Awake() override;
-    // Screen awake, stat bounds, conquest map, then the profile.
+    // Screen awake, stat bounds, conquest map, then the profile. A store without its conquest or
+    // shell link refuses to start (std::logic_error).
     void Start() override;
     // Clears instance when the live store goes.
     void OnDestroy() override;
@@ -170,8 +169,6 @@ private:
     double lastSaveFailedAt_ = 0;
     // Set once LoadProfile has run: only then does a save keep the player's garage.
     bool profileLoaded_ = false;
-    // The mute state last loaded or saved, written back when no sound switch is attached.
-    bool muted_ = false;
 
     template <class T>
     static void Widen(T value, T& max, T& min) {

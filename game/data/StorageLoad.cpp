@@ -119,8 +119,7 @@ void Storage::ConnectCloud() {
 }
 
 void Storage::ApplyMute(bool muted) {
-    muted_ = muted;
-    if (shellLink.setMuted) shellLink.setMuted(muted);
+    shellLink->SetMuted(muted);
     if (engine::Image* button = muteBtn.get()) button->sprite = muted ? gameMuted : gameNotMuted;
 }
 
@@ -227,7 +226,7 @@ void Storage::_LoadGameFromGoogleCloud() {
     } else {
         log.Warning("Cloud save: no conquest map is attached, so its territories were not loaded");
     }
-    if (shellLink.notify) shellLink.notify("Game loaded from cloud", 5);
+    shellLink->Notify("Game loaded from cloud", 5);
     SaveGame(true, false);
 }
 

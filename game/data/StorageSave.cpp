@@ -45,7 +45,7 @@ void Storage::TellSaveFailed(engine::WriteFault fault) {
     // A burst of saves that fail alike (the store's, the map's, the battle speed's) is one notice.
     if (notice == lastSaveFailedNotice_ && now - lastSaveFailedAt_ < kSaveFailedSeconds) return;
     lastSaveFailedAt_ = now;
-    if (shellLink.alert) shellLink.alert(notice, kSaveFailedSeconds);
+    shellLink->Alert(notice, kSaveFailedSeconds);
     lastSaveFailedNotice_ = std::move(notice);
 }
 
@@ -65,9 +65,8 @@ void Storage::WriteProfileKeys() {
     // Without the service the last known state is kept rather than reset.
     const CloudSaveService* cloud = cloudSave.get();
     flags.loggedIn = cloud ? cloud->IsUserLoggedIn() : playerLoggedToGoogleInLastSession;
-    flags.muted = shellLink.isMuted ? shellLink.isMuted() : muted_;
+    flags.muted = shellLink->IsMuted();
     playerLoggedToGoogleInLastSession = flags.loggedIn;
-    muted_ = flags.muted;
     PrefsSink sink(engine().prefs());
     ProfileWriter::Write(*this, flags, sink, engine().log());
 }
@@ -130,5 +129,5 @@ void Storage::SaveGameToGoogleCloud(bool cqssave) {
 
 ConquestTerritories* Storage::Territories() const {
     ConquestManager* map = CQMNG.get();
-    return map && conquestLink.territories ? conquestLink.territories(*map) : nullptr;
+    return map ? conquestLink->Territories(*map) : nullptr;
 }

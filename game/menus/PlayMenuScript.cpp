@@ -23,9 +23,7 @@ void PlayMenuScript::Initialize() {
     Storage* storage = Storage::instance;
     if (!storage) return;
     storage->ReloadStorage();
-    if (ConquestManager* map = storage->CQMNG.get(); map && storage->conquestLink.save) {
-        storage->conquestLink.save(*map);
-    }
+    if (ConquestManager* map = storage->CQMNG.get()) storage->conquestLink->SaveConquest(*map);
     if (storage->Tutorial) {
         if (storage->SecondPhaseTut) {
             if (auto* explanation =
@@ -91,9 +89,7 @@ void PlayMenuScript::Open(const engine::Ref<engine::GameObject>& panel) {
 void PlayMenuScript::CQButton() {
     if (!CQMap) return;
     Storage* storage = Storage::instance;
-    if (ConquestManager* map = storage ? storage->CQMNG.get() : nullptr; map && storage->conquestLink.open) {
-        storage->conquestLink.open(*map);
-    }
+    if (ConquestManager* map = storage ? storage->CQMNG.get() : nullptr) storage->conquestLink->LoadCQ(*map);
     if (!CQUI.empty()) Show(CQUI.front(), true);
     if (storage && storage->SecondPhaseTut) {
         if (auto* tutorial = cqtut ? cqtut->GetComponent<ConquestTutorial>() : nullptr) tutorial->Initialize();
@@ -105,9 +101,7 @@ void PlayMenuScript::CQButton() {
 
 void PlayMenuScript::CloseCQ() {
     Storage* storage = Storage::instance;
-    if (ConquestManager* map = storage ? storage->CQMNG.get() : nullptr; map && storage->conquestLink.close) {
-        storage->conquestLink.close(*map);
-    }
+    if (ConquestManager* map = storage ? storage->CQMNG.get() : nullptr) storage->conquestLink->Close(*map);
     gameObject().SetActive(true);
     for (const auto& element : CQUI) Show(element, false);
     Show(MAINCamera, true);

@@ -7,11 +7,7 @@
 
 void AdManager::Awake() {
     engine().DontDestroyOnLoad(&gameObject());
-    if (instance) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance()) return;
 
     units = settings.Resolve(engine().prefs(), enableRealAds);
     APP_ID = units.appId;
@@ -22,7 +18,7 @@ void AdManager::Awake() {
 void AdManager::OnDestroy() {
     DetachVideo();
     clock_.Give(engine());
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 bool AdManager::NetworkReachable() const {

@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "data/SingleInstance.h"
 #include "shell/AdManagerSettings.h"
 #include "shell/ClockHold.h"
 
@@ -15,11 +16,9 @@ class RewardedVideo;
 // per watched video, in the late step of the frame. While its video is on screen game time stands
 // still beneath it. One lives for the whole run; a copy made when the menu scene loads again
 // removes itself.
-class AdManager : public engine::Component {
+class AdManager : public engine::Component, public SingleInstance<AdManager> {
 public:
     static constexpr const char* kNotLoadedError = "Ad not loaded!";
-
-    static inline AdManager* instance = nullptr;
 
     // Live units, or the network's test units with our test device in every request.
     bool enableRealAds = true;

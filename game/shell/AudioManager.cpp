@@ -8,15 +8,11 @@
 void AudioManager::Awake() {
     defaultAudioSource = GetComponent<engine::AudioSource>();
     engine().DontDestroyOnLoad(&gameObject());
-    if (instance) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    ClaimInstance();
 }
 
 void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 void AudioManager::IsMuted(bool value) {

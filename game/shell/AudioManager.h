@@ -4,13 +4,12 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "data/SingleInstance.h"
 
 // The sound service: the global mute switch and master volume, and the game's one-shot effects.
 // One lives for the whole run; a copy made when the menu scene loads again removes itself.
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public SingleInstance<AudioManager> {
 public:
-    static inline AudioManager* instance = nullptr;
-
     // Plays every one-shot effect; the service object's own player.
     engine::Ref<engine::AudioSource> defaultAudioSource;
     engine::AudioClip tankDestroySound;

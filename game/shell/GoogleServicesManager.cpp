@@ -8,17 +8,13 @@
 
 void GoogleServicesManager::Awake() {
     engine().DontDestroyOnLoad(&gameObject());
-    if (instance && instance != this && !instance->destroyRequested()) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance()) return;
     // Configure and activate: the account is the device's, made on first use.
     account_ = &engine().service<engine::LocalAccount>();
 }
 
 void GoogleServicesManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 void GoogleServicesManager::LogInToGooglePlayServices() {

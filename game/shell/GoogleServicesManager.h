@@ -5,6 +5,7 @@
 
 #include "core/Event.h"
 #include "data/CloudSaveService.h"
+#include "data/SingleInstance.h"
 #include "platform/SlotMetadata.h"
 #include "platform/SlotStatus.h"
 
@@ -15,7 +16,7 @@ class LocalAccount;
 // The game-services account and its one cloud slot, over the device's account service: sign-in,
 // sign-out, the signed-in test, and opening the slot to write dataToSave or read dataReaded.
 // One lives for the whole run; a copy made when the menu scene loads again removes itself.
-class GoogleServicesManager : public CloudSaveService {
+class GoogleServicesManager : public CloudSaveService, public SingleInstance<GoogleServicesManager> {
 public:
     static constexpr const char* kSlotName = "Kestrava";
     static constexpr const char* kSignInError = "Can't connect to Google Play Games! Error: ";
@@ -25,8 +26,6 @@ public:
     static constexpr const char* kSaveFailedNotice = "Could not save to the cloud: ";
     static constexpr const char* kLoadFailedNotice = "Could not load from the cloud: ";
     static constexpr float kFailedSeconds = 10;
-
-    static inline GoogleServicesManager* instance = nullptr;
 
     // Raised after a successful sign-in.
     engine::Event<> OnSuccessLogIn;

@@ -11,10 +11,6 @@
 #include "shell/NotificationHolder.h"
 #include "ui/Label.h"
 
-Notifications::~Notifications() {
-    if (instance == this) instance = nullptr;
-}
-
 uint64_t Notifications::AddNotification(std::string _message, float _duration) {
     return AddNotification(std::move(_message), _duration, kWhite);
 }
@@ -45,11 +41,7 @@ bool Notifications::ToldInOwnWords(const engine::LogEntry& entry) {
 void Notifications::Awake() {
     engine().DontDestroyOnLoad(&gameObject());
     // The service already living keeps its queue and elements; this copy goes.
-    if (instance && instance != this) {
-        engine().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    ClaimInstance();
 }
 
 void Notifications::OnEnable() {
@@ -65,7 +57,7 @@ void Notifications::OnDisable() {
 
 void Notifications::OnDestroy() {
     logListener_.Disconnect();
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 void Notifications::OnLogMessage(const engine::LogEntry& entry) {

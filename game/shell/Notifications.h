@@ -8,6 +8,7 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "data/SingleInstance.h"
 #include "shell/Notification.h"
 
 namespace engine {
@@ -21,10 +22,8 @@ struct LogEntry;
 //
 // A notice's time is counted in real seconds, not game seconds, so a battle at double speed does
 // not halve it; it stands still while the game is paused (time scale 0: the full-screen view).
-class Notifications : public engine::Component {
+class Notifications : public engine::Component, public SingleInstance<Notifications> {
 public:
-    static inline Notifications* instance = nullptr;
-
     static constexpr size_t kShownAtOnce = 3;
     static constexpr float kMinimumDuration = 4;
     // A notice closed early stays at least this long on screen, so it never flashes by unread.
@@ -43,8 +42,6 @@ public:
     // Oldest first.
     std::deque<Notification> notifications;
     std::vector<engine::Ref<engine::GameObject>> activeElements;
-
-    ~Notifications() override;
 
     // Both give the queued notice's id for Close, or 0 when the call was ignored.
     uint64_t AddNotification(std::string _message, float _duration);

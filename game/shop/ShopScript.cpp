@@ -67,7 +67,7 @@ void ShopScript::InializeShop() {
     Storage* store = Storage::instance;
     if (!store) return;
     store->ReloadStorage();
-    if (ConquestManager* map = store->CQMNG.get(); map && store->conquestLink.update) store->conquestLink.update(*map);
+    if (ConquestManager* map = store->CQMNG.get()) store->conquestLink->UpdateData(*map);
 }
 
 void ShopScript::Close() {

@@ -255,8 +255,8 @@ TEST_F(MenuSceneTest, TheBackKeyObjectIsTheOneTheStoreFindsByItsTag) {
     engine::GameObject* tagged = engine.FindWithTag(AndroidMenuManager::kTag);
     ASSERT_NE(tagged, nullptr);
     EXPECT_NE(tagged->GetComponent<AndroidMenuManager>(), nullptr);
-    ASSERT_TRUE(Storage::instance->conquestLink.find);
-    const engine::Ref<ConquestManager> found = Storage::instance->conquestLink.find(engine);
+    ASSERT_TRUE(Storage::instance->conquestLink);
+    const engine::Ref<ConquestManager> found = Storage::instance->conquestLink->FindMap();
     ASSERT_TRUE(found) << "the scene's conquest map";
     EXPECT_EQ(found->gameObject().name(), "CQMap");
     EXPECT_EQ(Storage::instance->CQMNG.get(), found.get()) << "the store took it when it started";

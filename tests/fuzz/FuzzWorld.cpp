@@ -8,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "platform/Prefs.h"
 #include "platform/PrefsFormat.h"
+#include "support/StandAloneStore.h"
 
 namespace fuzz {
 
@@ -49,6 +50,7 @@ FuzzWorld::FuzzWorld()
         store_->LoadCatalogue(catalogue_, engine_->templates());
         cloud_ = &object.AddComponent<FuzzCloud>();
         store_->cloudSave = cloud_;
+        testing_support::LinkToNothing(*store_);
     });
     engine_->RunFrame(0.01f);
     lines_.clear();

@@ -1,9 +1,7 @@
 #include "scenes/menu/MenuScene.h"
 
-#include "conquest/ConquestManager.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
-#include "data/Storage.h"
 #include "menus/ContractsMainMenu.h"
 #include "menus/ContractsMenuScript.h"
 #include "menus/MainMenuScript.h"
@@ -44,21 +42,6 @@ AndroidMenuManager& AddBackKey(engine::Engine& engine) {
     return o.AddComponent<AndroidMenuManager>();
 }
 
-// The store reaches the conquest map of whichever menu scene is loaded through the tagged object.
-void LinkStore(Storage& storage) {
-    storage.conquestLink.find = [](engine::Engine& e) -> engine::Ref<ConquestManager> {
-        engine::GameObject* tagged = e.FindWithTag(AndroidMenuManager::kTag);
-        AndroidMenuManager* keys = tagged ? tagged->GetComponent<AndroidMenuManager>() : nullptr;
-        return keys ? keys->CQM : engine::Ref<ConquestManager>();
-    };
-    storage.conquestLink.load = [](ConquestManager& map) { map.LoadCQInfos(); };
-    storage.conquestLink.update = [](ConquestManager& map) { map.UpdateData(); };
-    storage.conquestLink.territories = [](ConquestManager& map) -> ConquestTerritories* { return &map; };
-    storage.conquestLink.save = [](ConquestManager& map) { map.SaveConquest(); };
-    storage.conquestLink.open = [](ConquestManager& map) { map.LoadCQ(); };
-    storage.conquestLink.close = [](ConquestManager& map) { map.Close(); };
-}
-
 // The nation choice reads its starting tanks from the shop entries that sell them.
 void LinkStartingTanks(TutorialPlayMenu& nations, const ShopView& shop, const Catalogue& catalogue) {
     auto entryOf = [&](const std::string& name) -> engine::Ref<engine::GameObject> {
@@ -75,8 +58,7 @@ void LinkStartingTanks(TutorialPlayMenu& nations, const ShopView& shop, const Ca
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
-    Storage& storage = BuildServices(engine, content);
-    LinkStore(storage);
+    BuildServices(engine, content);
     engine.Build([&] {
         UiBuilder ui(engine);
         // The menu's camera carries the menus' backdrop, so the conquest map shows once it is off.

@@ -4,11 +4,12 @@
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "scenes/GameContent.h"
+#include "scenes/menu/MenuConquestLink.h"
 #include "scenes/shell/AdService.h"
 #include "scenes/shell/NotificationsView.h"
 #include "shell/AudioManager.h"
 #include "shell/GoogleServicesManager.h"
-#include "shell/Notifications.h"
+#include "shell/ShellServicesLink.h"
 
 namespace content {
 
@@ -32,17 +33,9 @@ Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
         made = &storage;
         storage.LoadCatalogue(content.catalogue, engine.templates());
         storage.cloudSave = account;
-        storage.shellLink.isMuted = [] { return AudioManager::instance && AudioManager::instance->IsMuted(); };
-        storage.shellLink.setMuted = [](bool muted) {
-            if (AudioManager::instance) AudioManager::instance->IsMuted(muted);
-        };
-        storage.shellLink.notify = [](const std::string& message, float seconds) {
-            if (Notifications::instance) Notifications::instance->AddNotification(message, seconds);
-        };
-        storage.shellLink.alert = [](const std::string& message, float seconds) {
-            if (Notifications::instance)
-                Notifications::instance->AddNotification(message, seconds, Notifications::kRed);
-        };
+        // The links go with the store: a copy made by a later menu scene takes its own along.
+        storage.conquestLink = store.AddComponent<MenuConquestLink>();
+        storage.shellLink = store.AddComponent<ShellServicesLink>();
 
         engine::GameObject& sound = engine.CreateGameObject("AudioManager");
         sound.AddComponent<engine::AudioSource>();

@@ -22,23 +22,18 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 }  // namespace
 
 GameManager::~GameManager() {
-    if (instance == this) instance = nullptr;
     if (BattleDirector::instance == this) BattleDirector::instance = nullptr;
 }
 
 void GameManager::Awake() {
-    if (instance && instance != this && !instance->destroyRequested()) {
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance()) return;
     BattleDirector::instance = this;
     engine().time().SetVSync(false);
     engine().time().SetTargetFrameRate(targetFPS);
 }
 
 void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
     if (BattleDirector::instance == this) BattleDirector::instance = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "core/Ref.h"
 #include "data/PerkId.h"
 #include "data/Position.h"
+#include "data/SingleInstance.h"
 #include "data/Tank.h"
 #include "data/TemplateStats.h"
 
@@ -24,9 +25,10 @@ class TutorialOverlay;
 
 // Runs one battle: spawns both teams onto their slots, keeps the living tanks, runs the turn clock,
 // plays the computer's turns, computes the shots, brings reserves and ends the battle.
-class GameManager : public BattleDirector {
+class GameManager : public BattleDirector, public SingleInstance<GameManager> {
 public:
-    static inline GameManager* instance = nullptr;
+    // The director's own slot; BattleDirector::instance is the same object as the tanks see it.
+    using SingleInstance<GameManager>::instance;
 
     ~GameManager() override;
 

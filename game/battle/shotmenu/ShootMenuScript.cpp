@@ -21,16 +21,8 @@ void SetLabel(const engine::Ref<engine::GameObject>& o, const char* text) {
 
 }  // namespace
 
-ShootMenuScript::~ShootMenuScript() {
-    if (instance == this) instance = nullptr;
-}
-
 void ShootMenuScript::Awake() {
-    if (instance && instance != this && !instance->destroyRequested()) {
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    ClaimInstance();
 }
 
 void ShootMenuScript::Start() {
@@ -38,7 +30,7 @@ void ShootMenuScript::Start() {
 }
 
 void ShootMenuScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
 }
 
 TankScript* ShootMenuScript::Ready() const {

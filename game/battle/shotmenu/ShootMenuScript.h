@@ -9,6 +9,7 @@
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "data/PerkId.h"
+#include "data/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -24,12 +25,8 @@ class TankScript;
 // A choice goes to the director as a request and the menu hides. Beside the shots' gauges stand
 // the numbers behind them in words; a shot is only ever fired at a target that shows its mark, and
 // the menu can be closed without firing.
-class ShootMenuScript : public engine::Component {
+class ShootMenuScript : public engine::Component, public SingleInstance<ShootMenuScript> {
 public:
-    static inline ShootMenuScript* instance = nullptr;
-
-    ~ShootMenuScript() override;
-
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::GameObject> SS_button;
     engine::Ref<engine::GameObject> PS_button;

@@ -14,6 +14,7 @@
 #include "data/Tank.h"
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"
+#include "support/StandAloneStore.h"
 #include "support/TestEngine.h"
 
 namespace battle_test {
@@ -46,7 +47,10 @@ public:
         });
         up = &RegisterTank("tank-up", true);
         down = &RegisterTank("tank-down", false);
-        engine.Build([&] { store = &engine.CreateGameObject("Storage").AddComponent<Storage>(); });
+        engine.Build([&] {
+            store = &engine.CreateGameObject("Storage").AddComponent<Storage>();
+            testing_support::LinkToNothing(*store);
+        });
         engine.RunFrames(1);  // the store starts, which raises Tutorial
         store->Tutorial = false;
     }

@@ -21,6 +21,7 @@
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/CloudSaveService.h"
+#include "data/ConquestLink.h"
 #include "data/Storage.h"
 #include "menus/CSBs.h"
 #include "menus/PSBS.h"
@@ -29,6 +30,7 @@
 #include "platform/Prefs.h"
 #include "render/ParticleEmitter.h"
 #include "render/Sprite.h"
+#include "support/NoShellLink.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -46,6 +48,22 @@ public:
         dataReaded = std::move(text);
         OnSaveLoadedToString.Invoke();
     }
+};
+
+// The store's link to the world's map, answering as the menu scene's link does.
+class WorldMapLink : public ConquestLink {
+public:
+    explicit WorldMapLink(ConquestManager& map) : map_(map) {}
+    engine::Ref<ConquestManager> FindMap() override { return map_; }
+    void LoadCQInfos(ConquestManager& m) override { m.LoadCQInfos(); }
+    void UpdateData(ConquestManager& m) override { m.UpdateData(); }
+    ConquestTerritories* Territories(ConquestManager& m) override { return &m; }
+    void SaveConquest(ConquestManager& m) override { m.SaveConquest(); }
+    void LoadCQ(ConquestManager& m) override { m.LoadCQ(); }
+    void Close(ConquestManager& m) override { m.Close(); }
+
+private:
+    engine::Ref<ConquestManager> map_;
 };
 
 // The authored conquest map in the source tree; CTest sets KESTRAVA_SOURCE_DIR.
@@ -121,13 +139,8 @@ public:
             BuildMap();
             BuildPanels();
             store->CQMNG = map;
-            store->conquestLink.load = [](ConquestManager& m) { m.LoadCQInfos(); };
-            store->conquestLink.update = [](ConquestManager& m) { m.UpdateData(); };
-            store->conquestLink.territories = [](ConquestManager& m) -> ConquestTerritories* { return &m; };
-            store->conquestLink.save = [](ConquestManager& m) { m.SaveConquest(); };
-            store->conquestLink.open = [](ConquestManager& m) { m.LoadCQ(); };
-            store->conquestLink.close = [](ConquestManager& m) { m.Close(); };
-            store->conquestLink.find = [this](engine::Engine&) { return engine::Ref<ConquestManager>(map); };
+            store->conquestLink = s.AddComponent<WorldMapLink>(*map);
+            store->shellLink = s.AddComponent<testing_support::NoShellLink>();
         });
         engine.RunFrames(1);  // the store starts: the map loads, the (empty) profile too
         store->Tutorial = false;

@@ -13,8 +13,11 @@
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/CloudSaveService.h"
+#include "data/ShellLink.h"
 #include "data/Storage.h"
 #include "platform/Prefs.h"
+#include "support/NoConquestLink.h"
+#include "support/NoShellLink.h"
 #include "support/TestEngine.h"
 
 namespace profile_test {
@@ -38,9 +41,43 @@ public:
     }
 };
 
+// The sound switch and the notices, kept where the fixture reads them.
+class FakeShell : public ShellLink {
+public:
+    using Notices = std::vector<std::pair<std::string, float>>;
+    FakeShell(bool& muted, std::vector<bool>& muteCalls, Notices& notices, Notices& alerts)
+        : muted_(muted), muteCalls_(muteCalls), notices_(notices), alerts_(alerts) {}
+    bool IsMuted() const override { return muted_; }
+    void SetMuted(bool m) override {
+        muted_ = m;
+        muteCalls_.push_back(m);
+    }
+    void Notify(const std::string& text, float seconds) override { notices_.emplace_back(text, seconds); }
+    void Alert(const std::string& text, float seconds) override { alerts_.emplace_back(text, seconds); }
+
+private:
+    bool& muted_;
+    std::vector<bool>& muteCalls_;
+    Notices& notices_;
+    Notices& alerts_;
+};
+
+// The fake map owner as the store finds it: it gives its territories and has nothing to load,
+// update or show.
+class FakeMapLink : public testing_support::NoConquestLink {
+public:
+    explicit FakeMapLink(ConquestManager& map) : map_(map) {}
+    engine::Ref<ConquestManager> FindMap() override { return map_; }
+    ConquestTerritories* Territories(ConquestManager& m) override { return &m; }
+
+private:
+    engine::Ref<ConquestManager> map_;
+};
+
 // One run of the game on a data folder of its own: the real catalogue (with its templates
 // registered), the store, a fake cloud slot, a fake conquest map of nine territories, a fake
-// sound switch and notices. Boot() again is the next run on the same folder.
+// sound switch and notices (or, with fakeShell off, the null shell link that only keeps the mute
+// state it was given). Boot() again is the next run on the same folder.
 class ProfileFixture : public ::testing::Test {
 protected:
     std::filesystem::path dir = testing_support::FreshDataDir("profile");
@@ -55,6 +92,7 @@ protected:
     std::vector<bool> muteCalls;
     std::vector<std::pair<std::string, float>> notices;
     std::vector<std::pair<std::string, float>> alerts;
+    bool fakeShell = true;
 
     void SetUp() override { Boot(); }
     void TearDown() override {
@@ -96,22 +134,16 @@ protected:
             store->LoadCatalogue(cat, engine->templates());
             cloud = &object.AddComponent<FakeCloud>();
             store->cloudSave = cloud;
-            store->shellLink.isMuted = [this] { return muted; };
-            store->shellLink.setMuted = [this](bool m) {
-                muted = m;
-                muteCalls.push_back(m);
-            };
-            store->shellLink.notify = [this](const std::string& text, float seconds) {
-                notices.emplace_back(text, seconds);
-            };
-            store->shellLink.alert = [this](const std::string& text, float seconds) {
-                alerts.emplace_back(text, seconds);
-            };
+            if (fakeShell) {
+                store->shellLink = object.AddComponent<FakeShell>(muted, muteCalls, notices, alerts);
+            } else {
+                store->shellLink = object.AddComponent<testing_support::NoShellLink>();
+            }
             map = &engine->CreateGameObject("Map").AddComponent<ConquestManager>();
             for (int i = 0; i < 9; ++i)
                 map->texts.push_back(std::to_string(1000 + i) + "/100/2/USA/" + std::to_string(i));
             store->CQMNG = map;
-            store->conquestLink.territories = [](ConquestManager& m) -> ConquestTerritories* { return &m; };
+            store->conquestLink = object.AddComponent<FakeMapLink>(*map);
         });
         engine->RunFrame(0.01f);  // the store starts and loads the profile
     }

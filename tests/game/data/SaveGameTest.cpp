@@ -279,10 +279,11 @@ TEST_F(SaveGameTest, SignInAndMuteAreSavedAsTheServicesSayNow) {
     EXPECT_EQ(OnDisk().GetInt("loggedToGoogleInLastSession"), 1);
     EXPECT_TRUE(cloud->opened.empty()) << "no cloud save was asked for";
 
-    // Without the services attached, the loaded states are written back unchanged.
+    // Without the services attached (no account, a sound switch that only keeps what it was
+    // given), the loaded states are written back unchanged.
+    fakeShell = false;
     Boot();
     store->cloudSave = nullptr;
-    store->shellLink = {};
     store->SaveGame(false, false);
     EXPECT_EQ(OnDisk().GetInt("isGameMuted"), 1);
     EXPECT_EQ(OnDisk().GetInt("loggedToGoogleInLastSession"), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,32 @@
 #include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "platform/Device.h"
+#include "platform/Prefs.h"
+#include "support/NoConquestLink.h"
+#include "support/NoShellLink.h"
+#include "support/StandAloneStore.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// A link that records what the store asks of the map owner, by the map's label, and finds the
+// map `current` points at.
+class RecordingMapLink : public testing_support::NoConquestLink {
+public:
+    RecordingMapLink(std::vector<std::string>& calls, ConquestManager*& current) : calls_(calls), current_(current) {}
+    engine::Ref<ConquestManager> FindMap() override {
+        calls_.push_back("find");
+        return current_;
+    }
+    void LoadCQInfos(ConquestManager& m) override { calls_.push_back("load " + m.label); }
+    void UpdateData(ConquestManager& m) override { calls_.push_back("update " + m.label); }
+
+private:
+    std::vector<std::string>& calls_;
+    ConquestManager*& current_;
+};
 
 class StorageTest : public ::testing::Test {
 protected:
@@ -28,6 +50,7 @@ protected:
         engine.Build([&] {
             made = &engine.CreateGameObject("Storage").AddComponent<Storage>();
             if (cat) made->LoadCatalogue(cat, engine.templates());
+            testing_support::LinkToNothing(*made);
         });
         return *made;
     }
@@ -184,7 +207,9 @@ TEST_F(StorageTest, BoundsOverOneKindMakeEachMinimumItsMaximum) {
 TEST_F(StorageTest, FirstStoreWinsAcrossMenuReloads) {
     auto cat = data_test::RealCatalogue();
     engine.scenes().Register("Menu", [&](engine::Scene&) {
-        engine.CreateGameObject("Storage").AddComponent<Storage>().LoadCatalogue(cat, engine.templates());
+        Storage& store = engine.CreateGameObject("Storage").AddComponent<Storage>();
+        store.LoadCatalogue(cat, engine.templates());
+        testing_support::LinkToNothing(store);
         engine.CreateGameObject("MenuCanvas");
     });
     engine.scenes().Register("Loading", [&](engine::Scene&) { engine.CreateGameObject("LoadingCanvas"); });
@@ -328,17 +353,12 @@ TEST_F(StorageTest, StartLoadsAndRefreshesTheConquestMapAndReloadFindsTheNewOne)
     ConquestManager& first = firstMenu.AddComponent<ConquestManager>();
     first.label = "first";
     ConquestManager* current = &first;
-    auto name = [](ConquestManager& m) { return m.label; };
 
     Storage* made = nullptr;
     engine.Build([&] {
         made = &engine.CreateGameObject("Storage").AddComponent<Storage>();
-        made->conquestLink.find = [&](engine::Engine&) {
-            calls.push_back("find");
-            return engine::Ref<ConquestManager>(current);
-        };
-        made->conquestLink.load = [&](ConquestManager& m) { calls.push_back("load " + name(m)); };
-        made->conquestLink.update = [&](ConquestManager& m) { calls.push_back("update " + name(m)); };
+        made->conquestLink = made->gameObject().AddComponent<RecordingMapLink>(calls, current);
+        made->shellLink = made->gameObject().AddComponent<testing_support::NoShellLink>();
     });
     Storage& s = *made;
     engine.RunFrame(0.01f);
@@ -363,6 +383,39 @@ TEST_F(StorageTest, StartLoadsAndRefreshesTheConquestMapAndReloadFindsTheNewOne)
     s.ReloadStorage();
     EXPECT_EQ(calls, (std::vector<std::string>{"find"}));
     EXPECT_EQ(s.CQMNG.get(), nullptr);
+}
+
+TEST_F(StorageTest, AStoreMissingALinkRefusesToStartAndLoadsNothing) {
+    struct Case {
+        const char* name;
+        bool conquest;
+        bool shell;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no conquest link", false, true, "the profile store starts without its conquest link"},
+        {"no shell link", true, false, "the profile store starts without its shell link"},
+        {"neither", false, false, "the profile store starts without its conquest link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine e{testing_support::QuietOptions("data-unlinked")};
+        e.prefs().SetInt("money", 1234);
+        Storage* made = nullptr;
+        e.Build([&] {
+            made = &e.CreateGameObject("Storage").AddComponent<Storage>();
+            if (c.conquest) made->conquestLink = made->gameObject().AddComponent<testing_support::NoConquestLink>();
+            if (c.shell) made->shellLink = made->gameObject().AddComponent<testing_support::NoShellLink>();
+        });
+        try {
+            e.RunFrame(0.01f);
+            ADD_FAILURE() << "the store started";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        EXPECT_EQ(made->PlayerMoney, 2000) << "the profile was not loaded";
+    }
+    EXPECT_EQ(Storage::instance, nullptr);
 }
 
 TEST_F(StorageTest, CheckInternetConnectionFollowsTheDevice) {

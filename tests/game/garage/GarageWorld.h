@@ -20,6 +20,7 @@
 #include "menus/PlayMenuScript.h"
 #include "shell/ConfirmPanel.h"
 #include "support/PerkIdPrint.h"
+#include "support/StandAloneStore.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -63,7 +64,10 @@ public:
             root.SetTag("Popup");
             root.engine().CreateGameObject("Text", &root).AddComponent<engine::Label>();
         });
-        engine.Build([&] { store = &engine.CreateGameObject("Storage").AddComponent<Storage>(); });
+        engine.Build([&] {
+            store = &engine.CreateGameObject("Storage").AddComponent<Storage>();
+            testing_support::LinkToNothing(*store);
+        });
         engine.RunFrames(1);  // the store starts and loads the (empty) profile
         store->Tutorial = false;
         store->PlayerMoney = 0;

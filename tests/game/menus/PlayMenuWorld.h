@@ -26,6 +26,7 @@
 #include "platform/Prefs.h"
 #include "shell/AndroidMenuManager.h"
 #include "shell/LoadingSellect.h"
+#include "support/StandAloneStore.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -83,6 +84,7 @@ protected:
             store->LoadCatalogue(data_test::RealCatalogue(), engine.templates());
             cloud = &o.AddComponent<CountingCloud>();
             store->cloudSave = cloud;
+            testing_support::LinkToNothing(*store);
         });
         engine.RunFrames(1);
     }

@@ -17,11 +17,33 @@
 #include "shell/ConfirmPanel.h"
 #include "shell/GoogleServicesManager.h"
 #include "shell/Notifications.h"
+#include "support/NoConquestLink.h"
+#include "support/NoShellLink.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
 namespace cloud_test {
+
+// The store's sound switch keeps what it was given; its notices go to the live Notifications.
+class NoticesLink : public testing_support::NoShellLink {
+public:
+    void Notify(const std::string& text, float seconds) override {
+        if (Notifications::instance) Notifications::instance->AddNotification(text, seconds);
+    }
+};
+
+// The store finds the world's map owner and takes the world's territories for it.
+class TerritoriesLink : public testing_support::NoConquestLink {
+public:
+    TerritoriesLink(ConquestManager& map, ConquestTerritories& territories) : map_(map), territories_(territories) {}
+    engine::Ref<ConquestManager> FindMap() override { return map_; }
+    ConquestTerritories* Territories(ConquestManager& /*map*/) override { return &territories_; }
+
+private:
+    engine::Ref<ConquestManager> map_;
+    ConquestTerritories& territories_;
+};
 
 // Nine territories as text records; a read puts a record back at its index.
 class Territories final : public ConquestTerritories {
@@ -88,11 +110,9 @@ protected:
             store = &o.AddComponent<Storage>();
             store->LoadCatalogue(data_test::RealCatalogue(), engine->templates());
             store->cloudSave = GoogleServicesManager::instance;
-            store->shellLink.notify = [](const std::string& text, float seconds) {
-                if (Notifications::instance) Notifications::instance->AddNotification(text, seconds);
-            };
+            store->shellLink = o.AddComponent<NoticesLink>();
             store->CQMNG = &engine->CreateGameObject("Map").AddComponent<ConquestManager>();
-            store->conquestLink.territories = [this](ConquestManager&) -> ConquestTerritories* { return &territories; };
+            store->conquestLink = o.AddComponent<TerritoriesLink>(*store->CQMNG, territories);
 
             engine::GameObject& p = engine->CreateGameObject("Account");
             panel = &p.AddComponent<AccountPanel>();

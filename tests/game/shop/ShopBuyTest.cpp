@@ -141,7 +141,7 @@ TEST_F(ShopBuyTest, TheTierTwoGermanLockReadsLetterForLetter) {
 
 TEST_F(ShopBuyTest, TierOneAndOtherCountriesAreNeverLockedEvenWithoutAConquestMap) {
     w.store->PlayerMoney = 1'000'000;
-    w.store->conquestLink.find = [](engine::Engine&) { return engine::Ref<ConquestManager>(); };
+    w.store->conquestLink = w.store->gameObject().AddComponent<testing_support::NoConquestLink>();
     w.Open();
     ASSERT_FALSE(w.store->CQMNG);
     for (const char* country : {"USA", "USSR", "GERMANY"}) {

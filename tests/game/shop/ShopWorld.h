@@ -14,6 +14,8 @@
 #include "shop/FiltersScript.h"
 #include "shop/ShopButtonScript.h"
 #include "shop/ShopScript.h"
+#include "support/NoConquestLink.h"
+#include "support/NoShellLink.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -22,6 +24,20 @@
 #include "ui/ScrollView.h"
 
 namespace shop_test {
+
+// The store finds the map owner `map` points at (none until the world has built it) and records
+// what it asks of it.
+class RecordingMapLink : public testing_support::NoConquestLink {
+public:
+    RecordingMapLink(ConquestManager*& map, std::vector<std::string>& calls) : map_(map), calls_(calls) {}
+    engine::Ref<ConquestManager> FindMap() override { return map_; }
+    void LoadCQInfos(ConquestManager& /*map*/) override { calls_.push_back("load"); }
+    void UpdateData(ConquestManager& /*map*/) override { calls_.push_back("update"); }
+
+private:
+    ConquestManager*& map_;
+    std::vector<std::string>& calls_;
+};
 
 // The shop wired by hand the way the menu scene wires it: the panel with its labels, buy button,
 // six ten-segment bars and one marked object per preview key; the conquest map owner the store
@@ -47,7 +63,11 @@ public:
             root.SetTag("Popup");
             root.engine().CreateGameObject("Text", &root).AddComponent<engine::Label>();
         });
-        engine.Build([&] { store = &engine.CreateGameObject("Storage").AddComponent<Storage>(); });
+        engine.Build([&] {
+            store = &engine.CreateGameObject("Storage").AddComponent<Storage>();
+            store->conquestLink = store->gameObject().AddComponent<RecordingMapLink>(map, conquestCalls);
+            store->shellLink = store->gameObject().AddComponent<testing_support::NoShellLink>();
+        });
         engine.RunFrames(1);  // the store starts and loads the (empty) profile
         store->Tutorial = false;
         store->PlayerMoney = 0;
@@ -59,9 +79,6 @@ public:
             garage->gameObject().SetActive(false);
             BuildShop();
         });
-        store->conquestLink.find = [this](engine::Engine&) { return engine::Ref<ConquestManager>(*map); };
-        store->conquestLink.load = [this](ConquestManager&) { conquestCalls.push_back("load"); };
-        store->conquestLink.update = [this](ConquestManager&) { conquestCalls.push_back("update"); };
     }
 
     // A catalogue kind and its record: the kind's stats are the battle template's, the record's
