@@ -86,7 +86,6 @@ public:
     // While a list is set, BeginFrame and the drawing calls below go into it instead of the output
     // (see DrawList); null draws again. Layout, textures and the counters work as ever.
     void RecordInto(DrawList* list) { recording_ = list; }
-    bool recording() const { return recording_ != nullptr; }
     // The last frame drawn asked for looks not ready yet, so drawing it again would come out a
     // little different (ready-made looks are copied rather than scaled on the fly).
     bool looksSettling() const;

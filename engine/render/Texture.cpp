@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> nextId{1};
 std::atomic<uint64_t> destroyed{0};
-}
+}  // namespace
 
 Texture::Texture(TexturePtr texture, int width, int height)
     : texture_(std::move(texture)), width_(width), height_(height), id_(nextId++) {}

@@ -39,9 +39,8 @@ struct GatedScene {
     GatedScene() {
         auto& textures = screen.renderer->textures();
         for (const char* key : {"test/a", "test/b"}) {
-            textures.Generated(key, 8, 8, [](SDL_Surface* s) {
-                SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255));
-            });
+            textures.Generated(
+                key, 8, 8, [](SDL_Surface* s) { SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255)); });
         }
         sprite = &scene.engine.CreateGameObject("Tank").AddComponent<Sprite>();
         sprite->texture = "test/a";
@@ -90,8 +89,14 @@ TEST(RedrawGateTest, WhatMovesFadesOrChangesItsTextIsDrawn) {
         std::function<void(GatedScene&)> change;
     };
     const Case cases[] = {
-        {"sprite moved", [](GatedScene& s) { s.sprite->transform().localPosition = {0.5f, 0, 0}; }},
-        {"sprite moved less than a pixel", [](GatedScene& s) { s.sprite->transform().localPosition = {0.001f, 0, 0}; }},
+        {"sprite moved",
+         [](GatedScene& s) {
+             s.sprite->transform().localPosition = {0.5f, 0, 0};
+         }},
+        {"sprite moved less than a pixel",
+         [](GatedScene& s) {
+             s.sprite->transform().localPosition = {0.001f, 0, 0};
+         }},
         {"sprite turned", [](GatedScene& s) { s.sprite->transform().SetRotation(30); }},
         {"sprite faded", [](GatedScene& s) { s.sprite->color.a = 0.5f; }},
         {"sprite retextured", [](GatedScene& s) { s.sprite->texture = "test/b"; }},
@@ -141,8 +146,16 @@ TEST(RedrawGateTest, InputOrAForcedRedrawDrawsAStillFrame) {
         bool force;
     };
     const Case cases[] = {
-        {"pointer moved", [](Input& in) { in.PointerMove({10, 10}); }, false},
-        {"pointer pressed", [](Input& in) { in.PointerDown({900, 1800}); }, false},
+        {"pointer moved",
+         [](Input& in) {
+             in.PointerMove({10, 10});
+         },
+         false},
+        {"pointer pressed",
+         [](Input& in) {
+             in.PointerDown({900, 1800});
+         },
+         false},
         {"key pressed", [](Input& in) { in.PressKey(Key::Space); }, false},
         {"wheel turned", [](Input& in) { in.Scroll(1); }, false},
         {"window exposed", {}, true},
