@@ -45,18 +45,22 @@ void Input::BeginFrame() {
     pointerDown_ = false;
     pointerUp_ = false;
     scroll_ = 0;
+    any_ = false;
 }
 
 void Input::PressKey(Key key) {
+    any_ = true;
     if (!held_.count(key)) down_.insert(key);
     held_.insert(key);
 }
 
 void Input::ReleaseKey(Key key) {
+    any_ = true;
     if (held_.erase(key)) up_.insert(key);
 }
 
 void Input::PointerDown(Vec2 p) {
+    any_ = true;
     pointer_ = p;
     pressPosition_ = p;
     if (!pointerHeld_) pointerDown_ = true;
@@ -64,10 +68,12 @@ void Input::PointerDown(Vec2 p) {
 }
 
 void Input::PointerMove(Vec2 p) {
+    any_ = true;
     pointer_ = p;
 }
 
 void Input::PointerUp(Vec2 p) {
+    any_ = true;
     pointer_ = p;
     if (pointerHeld_) pointerUp_ = true;
     pointerHeld_ = false;

@@ -80,13 +80,18 @@ public:
     void PointerDown(Vec2 canvasPoint);
     void PointerMove(Vec2 canvasPoint);
     void PointerUp(Vec2 canvasPoint);
-    void Scroll(float amount) { scroll_ += amount; }
+    void Scroll(float amount) {
+        scroll_ += amount;
+        any_ = true;
+    }
     Vec2 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerWentDown() const { return pointerDown_; }
     bool pointerWentUp() const { return pointerUp_; }
     Vec2 pointerPressPosition() const { return pressPosition_; }
     float scrollDelta() const { return scroll_; }
+    // Anything came in this frame: a key, the pointer or the wheel.
+    bool anyThisFrame() const { return any_; }
 
 private:
     std::unordered_set<Key> down_, held_, up_;
@@ -96,6 +101,7 @@ private:
     bool pointerDown_ = false;
     bool pointerUp_ = false;
     float scroll_ = 0;
+    bool any_ = false;
 };
 
 }  // namespace engine

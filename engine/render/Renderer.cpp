@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "render/DrawList.h"
 #include "render/PixelBlend.h"
 #include "render/SoftwareSpriteCache.h"
 #include "render/Texture.h"
@@ -166,6 +167,10 @@ int Renderer::cachedLooks() const {
     return looks_ ? looks_->size() : 0;
 }
 
+bool Renderer::looksSettling() const {
+    return looks_ && looks_->settling();
+}
+
 void Renderer::UpdateLayout() {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
     scale_ = std::min(outW_ / kCanvasWidth, outH_ / kCanvasHeight);
@@ -178,7 +183,15 @@ void Renderer::BeginFrame(Color clear, bool covered) {
     textRenders_ = 0;
     stats_ = {};
     UpdateLayout();
+    if (recording_) {
+        const unsigned modes = (looks_ ? 1u : 0u) | (skipCoveredClear_ ? 2u : 0u) | (ownTriangles_ ? 4u : 0u);
+        recording_->Begin(clear, covered, outW_, outH_, modes);
+        return;
+    }
+    ClearOutput(clear, covered);
+}
 
+void Renderer::ClearOutput(Color clear, bool covered) {
     if (looks_) looks_->BeginFrame();
 
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -271,6 +284,10 @@ RectF Renderer::canvasPixels() const {
 
 void Renderer::FillRect(RectF rect, Color color) {
     if (color.a <= 0) return;
+    if (recording_) {
+        recording_->Fill(rect, color);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     SetFillMode(sdl_, c);
     const Vec2 p = CanvasToPixels({rect.x, rect.y});
@@ -287,6 +304,10 @@ void Renderer::DrawTexture(Texture& texture, RectF rect, Color tint, float angle
 void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float angle, bool flipX, bool flipY,
                              const RectF* src) {
     if (tint.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    if (recording_) {
+        recording_->Copy(texture, rect, tint, angle, flipX, flipY, src);
+        return;
+    }
     const Vec2 p = CanvasToPixels({rect.x, rect.y});
     const SDL_FRect dst{p.x, p.y, rect.w * scale_, rect.h * scale_};
     // A solid rectangle needs no texture: an opaque fill is many times cheaper than any copy. Its
@@ -399,6 +420,10 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
 
 void Renderer::DrawGeometry(Texture* texture, std::span<const VertexF> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
+    if (recording_) {
+        recording_->Geometry(texture, vertices, indices);
+        return;
+    }
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vec2 p = CanvasToPixels(vertices[i].position);
@@ -437,11 +462,19 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::SetClip(RectF canvasRect) {
+    if (recording_) {
+        recording_->Clip(canvasRect);
+        return;
+    }
     clip_ = canvasRect;
     ApplyClip();
 }
 
 void Renderer::ClearClip() {
+    if (recording_) {
+        recording_->ClearClip();
+        return;
+    }
     clip_.reset();
     ApplyClip();
 }

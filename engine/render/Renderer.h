@@ -15,6 +15,7 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class DrawList;
 class Log;
 class SoftwareSpriteCache;
 struct ScaledCopy;
@@ -79,6 +80,15 @@ public:
     // `covered`: the frame's opaque drawing will cover every output pixel (see CoversOutput), so
     // the clear is left out unless SetSkipCoveredClear turned that off.
     void BeginFrame(Color clear, bool covered = false);
+    // The part of BeginFrame that touches the output (the clear and the clip), for playing a
+    // recorded frame onto it.
+    void ClearOutput(Color clear, bool covered);
+    // While a list is set, BeginFrame and the drawing calls below go into it instead of the output
+    // (see DrawList); null draws again. Layout, textures and the counters work as ever.
+    void RecordInto(DrawList* list) { recording_ = list; }
+    // The last frame drawn asked for looks not ready yet, so drawing it again would come out a
+    // little different (ready-made looks are copied rather than scaled on the fly).
+    bool looksSettling() const;
     // Whether the rectangles together cover the whole output (after UpdateLayout); false while a
     // clip is set, since it would cut the drawing short.
     bool CoversOutput(std::span<const PixelRect> rects) const;
@@ -162,6 +172,7 @@ private:
     Vec2 offset_{};
     int textRenders_ = 0;
     DrawStats stats_;
+    DrawList* recording_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "render/Camera.h"
+#include "render/DrawList.h"
 #include "render/Drawable.h"
 #include "render/Renderer.h"
 
@@ -42,6 +43,16 @@ void SceneRenderer::DrawFrame(Engine& engine, Renderer& renderer) {
     }
     renderer.BeginFrame(camera.backgroundColor, renderer.CoversOutput(cover));
     for (Drawable* d : drawables) d->Draw(renderer, camera);
+}
+
+void SceneRenderer::Record(Engine& engine, Renderer& renderer, DrawList& list) {
+    list.Clear();
+    struct Recording {
+        Renderer& r;
+        ~Recording() { r.RecordInto(nullptr); }
+    } recording{renderer};
+    renderer.RecordInto(&list);
+    DrawFrame(engine, renderer);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 namespace engine {
 
 class Drawable;
+class DrawList;
 class Engine;
 class Renderer;
 
@@ -14,6 +15,8 @@ public:
     static std::vector<Drawable*> Collect(Engine& engine);
     // Begins the renderer's frame and draws everything; the caller ends the frame.
     static void DrawFrame(Engine& engine, Renderer& renderer);
+    // The same frame kept in a list instead of drawn (the list is emptied first).
+    static void Record(Engine& engine, Renderer& renderer, DrawList& list);
 };
 
 }  // namespace engine

@@ -46,6 +46,22 @@ Key SdlEventTranslator::KeyFromSdl(int32_t k) {
     }
 }
 
+bool SdlEventTranslator::NeedsRedraw(const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SdlEventTranslator::SetPaused(Engine& engine, bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;

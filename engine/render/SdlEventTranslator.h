@@ -16,6 +16,9 @@ class Renderer;
 class SdlEventTranslator {
 public:
     static Key KeyFromSdl(int32_t sdlKeycode);
+    // The window's picture must be drawn again: it was exposed, shown, resized or restored, or the
+    // renderer lost what it drew.
+    static bool NeedsRedraw(const SDL_Event& e);
 
     // windowToPixels: output pixels per window coordinate (above 1 on high-density screens).
     void Apply(const SDL_Event& e, Engine& engine, const Renderer& renderer, Vec2 windowToPixels);

@@ -35,6 +35,7 @@ void SoftwareSpriteCache::KeepTextures(bool keep) {
 void SoftwareSpriteCache::BeginFrame() {
     ++frame_;
     madeThisFrame_ = 0;
+    settling_ = false;
     std::erase_if(seen_, [&](const auto& s) { return frame_ - s.second > 1; });
     for (auto it = ready_.begin(); it != ready_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
@@ -54,9 +55,16 @@ const SoftwareSpriteCache::Hit* SoftwareSpriteCache::Find(Texture& source, const
     // Only a look asked for twice (this frame or the last) is steady enough to be worth a texture;
     // one that changes every frame (a fade, a turning turret) is drawn directly.
     auto [seen, first] = seen_.try_emplace(look, frame_);
-    if (first) return nullptr;
+    if (first) {
+        settling_ = true;
+        return nullptr;
+    }
     seen->second = frame_;
-    if (madeThisFrame_ >= kMadePerFrame || pixels_ + int64_t{look.w} * look.h > kPixelBudget) return nullptr;
+    if (pixels_ + int64_t{look.w} * look.h > kPixelBudget) return nullptr;
+    if (madeThisFrame_ >= kMadePerFrame) {
+        settling_ = true;
+        return nullptr;
+    }
     Entry made{};
     if (!Make(source, look, made)) return nullptr;
     ++madeThisFrame_;

@@ -42,6 +42,9 @@ public:
     // The ready texture for a look, made now if the look was asked for before; nullptr otherwise.
     const Hit* Find(Texture& source, const Look& look);
     int size() const { return static_cast<int>(ready_.size()); }
+    // A look of this frame was asked for the first time or had to wait for its turn to be made:
+    // the next frame drawing the same would copy a ready look where this one drew directly.
+    bool settling() const { return settling_; }
     // Off when the caller blends the looks itself: they are then kept as pixels only. Drops every look.
     void KeepTextures(bool keep);
 
@@ -62,6 +65,7 @@ private:
     std::map<Look, int64_t> seen_;  // asked for once, frame of the ask
     int64_t frame_ = 0;
     int madeThisFrame_ = 0;
+    bool settling_ = false;
     int64_t pixels_ = 0;
 };
 

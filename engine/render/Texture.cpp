@@ -11,12 +11,19 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> nextId{1};
-}
+std::atomic<uint64_t> destroyed{0};
+}  // namespace
 
 Texture::Texture(TexturePtr texture, int width, int height)
     : texture_(std::move(texture)), width_(width), height_(height), id_(nextId++) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    ++destroyed;
+}
+
+uint64_t Texture::destroyedCount() {
+    return destroyed.load(std::memory_order_relaxed);
+}
 
 namespace {
 // Up to 512 x 512: sprites, icons, particles and text, not whole-screen art.

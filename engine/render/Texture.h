@@ -20,6 +20,8 @@ public:
     SDL_Texture* sdl() { return texture_.get(); }
     // Never reused, unlike the address, so caches can key on it safely.
     uint64_t id() const { return id_; }
+    // Textures freed so far (all renderers): a list of textures to draw later checks it has not moved.
+    static uint64_t destroyedCount();
 
     // Straight-alpha ARGB rows of width(), or nullptr: kept for small textures when asked, for a
     // renderer that stretches, tints and blends them into its own frame surface.

@@ -29,7 +29,6 @@ WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false) {
     if (!sdlRenderer_) throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), engine.log());
-    frameStart_ = SDL_GetPerformanceCounter();
 }
 
 WindowBackend::~WindowBackend() = default;
@@ -70,6 +69,7 @@ void WindowBackend::PollEvents(Engine& engine) {
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             renderer_->UpdateLayout();
         }
+        if (SdlEventTranslator::NeedsRedraw(e)) redraws_.Force();
         events_.Apply(e, engine, *renderer_, toPixels);
     }
 }
@@ -79,29 +79,8 @@ void WindowBackend::Render(Engine& engine) {
         vsync_ = engine.time().vSync();
         SDL_RenderSetVSync(sdlRenderer_.get(), vsync_ ? 1 : 0);
     }
-    SceneRenderer::DrawFrame(engine, *renderer_);
-    renderer_->EndFrame();
-    Pace(engine);
-}
-
-void WindowBackend::Pace(Engine& engine) {
-    const int fps = engine.time().targetFrameRate();
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    if (fps > 0) {
-        const uint64_t frameTicks = freq / static_cast<uint64_t>(fps);
-        const uint64_t due = frameStart_ + frameTicks;
-        uint64_t now = SDL_GetPerformanceCounter();
-        if (now < due) {
-            const uint64_t ms = (due - now) * 1000 / freq;
-            if (ms > 1) SDL_Delay(static_cast<uint32_t>(ms - 1));
-            while ((now = SDL_GetPerformanceCounter()) < due) {
-            }
-        }
-        // A late frame starts the next one from now instead of trying to catch up.
-        frameStart_ = now - due > frameTicks ? now : due;
-    } else {
-        frameStart_ = SDL_GetPerformanceCounter();
-    }
+    if (redraws_.DrawIfChanged(engine, *renderer_)) renderer_->EndFrame();
+    pacer_.EndFrame(engine.time().targetFrameRate());
 }
 
 std::string WindowBackend::Screenshot(const std::filesystem::path& png) {

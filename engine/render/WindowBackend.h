@@ -6,6 +6,8 @@
 
 #include "core/Backend.h"
 #include "core/SdlPtr.h"
+#include "platform/FramePacer.h"
+#include "render/RedrawGate.h"
 #include "render/SdlContext.h"
 #include "render/SdlEventTranslator.h"
 
@@ -27,7 +29,8 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     void PollEvents(Engine& engine) override;
-    // Draws, shows, then waits out the rest of the frame at the target frame rate.
+    // Draws and shows the frame when it differs from the one on screen (or input, an expose or a
+    // resize came in), then sleeps out the rest of the frame at the target frame rate.
     void Render(Engine& engine) override;
 
     // Draws the current frame and saves the canvas part of the window as PNG; empty on success.
@@ -37,20 +40,20 @@ public:
     SDL_Window* window() { return window_.get(); }
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    const RedrawGate& redraws() const { return redraws_; }
 
     // Runs frames on real time until the engine is asked to quit.
     static void Run(Engine& engine);
 
 private:
-    void Pace(Engine& engine);
-
     Engine& engine_;
     SdlContext sdl_;
     WindowPtr window_;
     RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;  // its textures go before their SDL renderer
     SdlEventTranslator events_;
-    uint64_t frameStart_ = 0;
+    RedrawGate redraws_;
+    FramePacer pacer_;
     bool vsync_ = false;
     bool fullscreen_ = false;
     // The window's place and size before fullscreen, to go back to.
