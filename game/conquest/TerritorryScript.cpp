@@ -106,11 +106,7 @@ void TerritorryScript::AttackTerritory(const TankList& Assingned, bool player_) 
     // Gone for good, and from the start: the very records of the team, first slot first.
     if (Storage* store = Storage::instance) {
         for (int32_t j = 0; j < o.lost && static_cast<size_t>(j) < CHECK.size(); ++j) {
-            const Tank* lost = CHECK[static_cast<size_t>(j)].get();
-            if (!lost) continue;
-            auto& owned = store->PlayerOwnedTanks;
-            auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& t) { return t.get() == lost; });
-            if (it != owned.end()) owned.erase(it);
+            store->RemoveTank(CHECK[static_cast<size_t>(j)].get());
         }
     }
     resultPending_ = true;

@@ -102,7 +102,7 @@ bool Storage::CheckInternetConnection() const {
 }
 
 void Storage::EndBattle(bool _doublerewad, int32_t premiumbonus) {
-    PlayerMoney = BattleSettlement::Of(*this, earned, _doublerewad, premiumbonus).MoneyAfter(PlayerMoney);
+    PlayerMoney = BattleSettlement::Of(*this, _doublerewad, premiumbonus).MoneyAfter(PlayerMoney);
 
     // Winning contract n opens contract n + 1, the entry at index n; level 0 is no contract.
     const auto count = static_cast<int64_t>(SummerLevelStats.size());

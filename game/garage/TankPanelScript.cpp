@@ -4,7 +4,6 @@
 
 #include "core/Engine.h"
 #include "data/DecimalText.h"
-#include "data/Money.h"
 #include "data/PerkTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -146,12 +145,9 @@ void TankPanelScript::SellTank() {
 void TankPanelScript::Sell(const std::shared_ptr<Tank>& asked) {
     Storage* store = Storage::instance;
     if (!store || !tonk || tonk != asked || tonk->IsPremium) return;
-    TankList& owned = store->PlayerOwnedTanks;
-    if (owned.size() <= kFewestKept) return;
-    auto at = std::find(owned.begin(), owned.end(), tonk);
-    if (at == owned.end()) return;
-    store->PlayerMoney = Money::Add(store->PlayerMoney, SellPrice());
-    owned.erase(at);
+    if (store->PlayerOwnedTanks.size() <= kFewestKept) return;
+    if (!store->RemoveTank(tonk.get())) return;
+    store->Earn(SellPrice());
     Close();
     if (GarageScript* garage = GS.get()) garage->InitializeGarage();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Money.h"
 #include "data/StatTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -54,10 +53,9 @@ void UpgradePanel::Upgrade(TankStat stat) {
     Storage* store = Storage::instance;
     if (!store || !tank) return;
     const std::optional<int32_t> price = TankUpgrade::NextPrice(*tank, stat);
-    TankList& owned = store->PlayerOwnedTanks;
+    const TankList& owned = store->PlayerOwnedTanks;
     auto at = std::find(owned.begin(), owned.end(), tank);
-    if (!price || at == owned.end()) return;
-    store->PlayerMoney = Money::Subtract(store->PlayerMoney, *price);
+    if (!price || at == owned.end() || !store->Spend(*price)) return;
     TankUpgrade::Step(**at, stat);
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
 

@@ -54,10 +54,6 @@ void PreparingSceneScript::BackButton() {
 void PreparingSceneScript::StartGame() {
     // The play button is usable only with three tanks; a call without them starts nothing.
     if (!TeamComplete()) return;
-    if (Storage* st = Storage::instance) {
-        st->PlayerTanks = Assingned_to_battle;
-        st->EnemyTanks = enemies;
-        st->actualelevel = leveln;
-    }
+    if (Storage* st = Storage::instance) st->StartBattle(Assingned_to_battle, enemies, leveln);
     LoadBattle();
 }

@@ -54,10 +54,7 @@ void SiegePrepareScene::BackButton() {
 
 void SiegePrepareScene::StartGame() {
     if (!TeamComplete()) return;
-    // The enemies come from the siege pool; EnemyTanks is left alone.
-    if (Storage* st = Storage::instance) {
-        st->PlayerTanks = Assingned_to_battle;
-        st->actualelevel = difficulty;
-    }
+    // The enemies come from the siege pool.
+    if (Storage* st = Storage::instance) st->StartSiege(Assingned_to_battle, difficulty);
     LoadBattle();
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "conquest/ConquestManager.h"
-#include "data/Money.h"
 #include "data/Names.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -126,10 +125,11 @@ void ShopScript::Purasche() {
         MessagePopup::Show(*this, mpp, moneypopup.get(), kGarageFull);
         return;
     }
-    store->PlayerMoney = Money::Subtract(store->PlayerMoney, Price);
+    // The buy button is usable only while the money covers the price.
+    if (!store->Spend(Price)) return;
     MessagePopup::Show(*this, mpp, moneypopup.get(), "-" + std::to_string(Price) + "$");
     // A copy of its own: the same catalogue tank can be bought, upgraded and lost again and again.
-    store->PlayerOwnedTanks.push_back(std::make_shared<Tank>(*tonk));
+    store->AddTank(std::make_shared<Tank>(*tonk));
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     SetPrice(Price);
     ShowMoney();

@@ -28,8 +28,8 @@ std::string EndBattlePanelScirpt::Added(int32_t value) {
 int32_t EndBattlePanelScirpt::SettlementAdds(bool doubled) const {
     const Storage* st = Storage::instance;
     if (!st) return 0;
-    // As BTG settles: the destroy earnings alone, the bonus, the reward the settlement decides on.
-    return BattleSettlement::Of(*st, tutal, doubled, prembon).AddedTo(st->PlayerMoney);
+    // As BTG settles: the destroy earnings, the bonus, the reward the settlement decides on.
+    return BattleSettlement::Of(*st, doubled, prembon).AddedTo(st->PlayerMoney);
 }
 
 void EndBattlePanelScirpt::ShowSettlement() {
@@ -61,9 +61,8 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
     // A level replayed after its next one was opened pays no reward. Nor does the last level: the
     // settlement pays a reward only when it opens a next level, and the last has none, so the panel
     // must not promise one.
-    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0) {
-        const auto next = static_cast<size_t>(st->actualelevel);
-        if (next >= st->SummerLevelStats.size() || st->SummerLevelStats[next].unlocked) _earnings2 = -1;
+    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0 && !BattleSettlement::RewardOpen(*st)) {
+        _earnings2 = -1;
     }
 
     siege = Storage::instance && Storage::instance->actualelevel < 0;
@@ -161,11 +160,7 @@ void EndBattlePanelScirpt::BTG() {
     settled_ = true;
     if (engine::Button* b = BackButton.get()) b->interactable = false;
 
-    if (Storage* st = Storage::instance) {
-        // The director added the contract reward to earned; the settlement pays it itself.
-        st->earned = tutal;
-        st->EndBattle(_double, prembon);
-    }
+    if (Storage* st = Storage::instance) st->EndBattle(_double, prembon);
 
     LoadingSellect::Go(engine(), SceneId::Menu, 0);
 }

@@ -110,9 +110,7 @@ void TutorialScript::Close() {
             st->SecondPhaseTut = true;
             st->garagetut = true;
             // Nothing of the tutorial is settled; its kills must not be paid with the next battle.
-            st->earned = 0;
-            st->destroyed = 0;
-            st->win = false;
+            st->DropBattleCount();
         }
         clock_.Give(engine());
         LoadingSellect::Go(engine(), SceneId::Menu);
