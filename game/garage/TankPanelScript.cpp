@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "data/DecimalText.h"
+#include "data/DisplayNames.h"
 #include "data/PerkTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -74,7 +75,7 @@ void TankPanelScript::Initialize(std::shared_ptr<Tank> tank) {
     gameObject().SetActive(true);
     if (engine::Label* name = tank_name.get()) {
         if (!nameColor_) nameColor_ = name->color;
-        name->text = tank->name;
+        name->text = DisplayName(tank->name);
         name->color = tank->IsPremium ? engine::UiStyle::kPremium : *nameColor_;
     }
 
@@ -119,7 +120,7 @@ void TankPanelScript::ChangeTank(std::string_view dir) {
 }
 
 std::string TankPanelScript::SellQuestion(const Tank& tank, int32_t price) {
-    return "Sell " + tank.name + " for " + std::to_string(price) + "$?";
+    return "Sell " + DisplayName(tank.name) + " for " + std::to_string(price) + "$?";
 }
 
 void TankPanelScript::SellTank() {

@@ -123,9 +123,11 @@ bool AndroidMenuManager::ConquestBack() {
     return true;
 }
 
-// The shop goes back to the garage, the way its own back button does.
+// The shop goes back to the garage, the way its own back button does; a buy's question is
+// answered no first.
 bool AndroidMenuManager::ShopBack() {
     if (!Shown(Shop)) return false;
+    if (AnsweredNo(Shop_buy_question)) return true;
     if (ShopButtonScript* entry = shop_button.get()) entry->BackToGarage();
     return true;
 }

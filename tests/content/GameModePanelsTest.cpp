@@ -29,6 +29,7 @@
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "ui/UiStyle.h"
 
 namespace {
@@ -91,8 +92,13 @@ protected:
         }
         for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>()) {
             EXPECT_GE(b->rect().h, engine::UiStyle::kMinButtonHeight) << b->gameObject().name();
-            const engine::RectF r = b->rect();
+            // A button of a scrolled list may lie past the screen's foot; its list must not.
+            const auto* list = b->gameObject().GetComponentInParent<engine::ScrollView>();
+            const engine::RectF r = list ? list->rect() : b->rect();
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1080 && r.y + r.h <= 1920) << b->gameObject().name();
+            if (list) {
+                EXPECT_TRUE(b->rect().x >= r.x && b->rect().x + b->rect().w <= r.x + r.w) << "across its list";
+            }
         }
     }
 
@@ -175,7 +181,7 @@ TEST_F(GameModePanelsTest, AContractIsPlayedByTapsFromTheRegionMenuToTheHandOff)
         Press(p.prepare, slots[i]);
         ASSERT_TRUE(Shown(p.prepareChooser));
         if (i == 2) ExpectReadable("chooser with two tanks taken");
-        Press(p.prepareChooser, std::string("Frame/") + picks[i]);
+        Press(p.prepareChooser, std::string("Frame/Tiles/Grid/") + picks[i]);
         EXPECT_FALSE(Shown(p.prepareChooser));
     }
     EXPECT_EQ(p.prepare.buttons[0]->text->text, "SUPER HELLCAT");
@@ -201,7 +207,7 @@ TEST_F(GameModePanelsTest, ASiegeIsSetUpByTaps) {
     for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
         Press(p.siege, slot);
         if (std::string(slot) == "Slot3") ExpectReadable("full chooser");
-        Press(p.siegeChooser, std::string("Frame/Tank") + std::string(1, slot[4]));
+        Press(p.siegeChooser, std::string("Frame/Tiles/Grid/Tank") + std::string(1, slot[4]));
     }
     ExpectReadable("siege, full team");
     Press(p.siege, "Play");

@@ -139,6 +139,17 @@ private:
         csb.passive = &engine.CreateGameObject("Passive", &b.gameObject()).AddComponent<engine::Image>();
         csb.active1 = &engine.CreateGameObject("Active1", &b.gameObject()).AddComponent<engine::Image>();
         csb.active2 = &engine.CreateGameObject("Active2", &b.gameObject()).AddComponent<engine::Image>();
+        auto& details = engine.CreateGameObject("Details", &b.gameObject());
+        csb.details = &details;
+        csb.tier_text = &engine.CreateGameObject("Tier", &details).AddComponent<engine::Label>();
+        csb.health_text = &engine.CreateGameObject("Health", &details).AddComponent<engine::Label>();
+        csb.damage_text = &engine.CreateGameObject("Damage", &details).AddComponent<engine::Label>();
+        csb.armor_text = &engine.CreateGameObject("Armor", &details).AddComponent<engine::Label>();
+        csb.model_spawn_pos = &engine.CreateGameObject("Model", &details);
+        auto& mark = engine.CreateGameObject("Mark", &b.gameObject());
+        csb.mark_badge = &mark;
+        csb.mark_text = &engine.CreateGameObject("Text", &mark).AddComponent<engine::Label>();
+        csb.mark_reason = &engine.CreateGameObject("Reason", &mark).AddComponent<engine::Label>();
         b.AddListener([&csb] { csb.AssingToBattle(); });
         return csb;
     }
