@@ -70,6 +70,7 @@ void Storage::WriteProfileKeys() {
     muted_ = flags.muted;
     PrefsSink sink(engine().prefs());
     ProfileWriter::Write(*this, flags, sink, engine().log());
+    lastTeams.Save(sink, PlayerOwnedTanks);
 }
 
 std::string Storage::SerializeTank(int32_t _i) const {

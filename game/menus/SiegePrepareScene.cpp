@@ -17,6 +17,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+void SiegePrepareScene::Open() {
+    FillTeam();
+    Initialize();
+}
+
 void SiegePrepareScene::Initialize() {
     SetUsable(easybutton, difficulty != kEasy);
     SetUsable(mediumbutton, difficulty != kMedium);
@@ -59,5 +64,6 @@ void SiegePrepareScene::StartGame() {
         st->PlayerTanks = Assingned_to_battle;
         st->actualelevel = difficulty;
     }
+    RememberTeam();
     LoadBattle();
 }
