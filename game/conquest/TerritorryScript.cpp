@@ -14,6 +14,7 @@
 #include "core/Engine.h"
 #include "data/CatalogueTerritory.h"
 #include "data/Storage.h"
+#include "data/TankStrength.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -30,9 +31,7 @@ int32_t Minus(int32_t value, int32_t loss) {
 int64_t Strength(const TankList& team, size_t count) {
     int64_t s = 0;
     for (size_t k = 0; k < team.size() && k < count; ++k) {
-        if (const Tank* t = team[k].get()) {
-            s += static_cast<int64_t>(t->Health) + t->Damage + t->Armor + t->Penetration;
-        }
+        if (const Tank* t = team[k].get()) s += TankStrength::Of(*t);
     }
     return s;
 }

@@ -19,6 +19,7 @@
 #include "data/StatBounds.h"
 #include "data/StatTable.h"
 #include "data/Tank.h"
+#include "data/TeamMemory.h"
 #include "platform/WriteFault.h"
 
 class Catalogue;
@@ -51,6 +52,9 @@ public:
     bool win = false;
     // A battle has been settled this run.
     bool BFB = false;
+    // The contract Level whose preparation the menu scene opens on when it starts after a battle
+    // (the end panel's NEXT CONTRACT); 0 for none. Cleared when the menu opens it.
+    int32_t nextContract = 0;
 
     TankList PremiumTanks;
     // Battle hand-off; the battle takes records from the end. Emptied by settlement.
@@ -60,6 +64,8 @@ public:
     int32_t PlayerMoney = 2000;
     // The garage, in garage order.
     TankList PlayerOwnedTanks;
+    // The last contract team and the last siege team, saved in keys of their own.
+    TeamMemory lastTeams;
 
     std::vector<Contract> SummerLevelStats;
     std::vector<SiegeEnemy> siegeEnemies;

@@ -162,6 +162,7 @@ void Storage::LoadProfile() {
         TankReference reference(catalogue.get(), name);
         AdoptTank(ReadTank(read, j, name, reference, log), j, kSaved);
     }
+    lastTeams.Load(read, PlayerOwnedTanks, log);
     profileLoaded_ = true;
 }
 

@@ -29,7 +29,7 @@ void ContractsMenuScript::Initalize(const std::string& _contract) {
 }
 
 void ContractsMenuScript::InitializePreparingScene(int32_t reward_, const TankList& enemies_, int32_t levelnumba) {
-    if (PreparingSceneScript* panel = prepareScene.get()) panel->Initialize(reward_, enemies_, levelnumba);
+    if (PreparingSceneScript* panel = prepareScene.get()) panel->Open(reward_, enemies_, levelnumba);
     Close();
 }
 

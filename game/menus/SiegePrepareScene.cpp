@@ -17,6 +17,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+void SiegePrepareScene::Open() {
+    FillTeam();
+    Initialize();
+}
+
 void SiegePrepareScene::Initialize() {
     SetUsable(easybutton, difficulty != kEasy);
     SetUsable(mediumbutton, difficulty != kMedium);
@@ -56,5 +61,6 @@ void SiegePrepareScene::StartGame() {
     if (!TeamComplete()) return;
     // The enemies come from the siege pool.
     if (Storage* st = Storage::instance) st->StartSiege(Assingned_to_battle, difficulty);
+    RememberTeam();
     LoadBattle();
 }

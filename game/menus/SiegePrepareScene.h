@@ -25,6 +25,8 @@ public:
     // Kept while the menu scene lives; leaving the panel does not reset it.
     int32_t difficulty = kEasy;
 
+    // Opens the panel with the team it remembers (the play menu's way in).
+    void Open();
     // Opens or refreshes the panel; the selected difficulty's button is the disabled one.
     void Initialize();
     void SetEasy();
@@ -37,6 +39,7 @@ public:
 
 protected:
     void Refresh() override { Initialize(); }
+    TeamMemory::Mode Memory() const override { return TeamMemory::Mode::Siege; }
 
 private:
     void Select(int32_t value);

@@ -236,6 +236,7 @@ TEST_F(ShopSceneTest, ScreensShowDisplayNamesAndTheProfileKeepsTheStoredOnes) {
     Back();
     Tap("Canvas/Garage/Play");
     Tap("Canvas/PlayMenu/Cards/Siege");
+    Tap("Canvas/Siege/Clear");
     Tap("Canvas/Siege/Slot1");
     for (size_t i = 0; i < std::size(stored); ++i) {
         EXPECT_EQ(Text("Canvas/SiegeChooser/Frame/Tiles/Grid/Tank" + std::to_string(i + 1) + "/Text"), shown[i]);

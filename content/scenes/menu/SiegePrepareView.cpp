@@ -76,12 +76,11 @@ SiegePrepareScene& SiegePrepareView::Build(UiBuilder& ui, engine::GameObject& pa
     column.Skip(48);
 
     MenuPanelParts::TeamSlots(ui, page, column, panel);
-    panel.playbutton = MenuPanelParts::Foot(
-        ui, page, column,
+    MenuPanelParts::TeamFoot(
+        ui, page, column, panel,
         [ref] {
             if (SiegePrepareScene* s = ref.get()) s->BackButton();
         },
-        "PLAY",
         [ref] {
             if (SiegePrepareScene* s = ref.get()) s->StartGame();
         });

@@ -85,6 +85,12 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
     targetvalue = f1;
     ShowSettlement();
 
+    nextLevel_ = Storage::instance ? NextContractLevel(*Storage::instance) : 0;
+    if (engine::Button* b = NextContractButton.get()) {
+        b->gameObject().SetActive(nextLevel_ > 0);
+        b->interactable = false;
+    }
+
     // No destroy earnings: a video would double nothing.
     if (tutal == 0) {
         SetDoubleLabel(kNothingToDouble);
@@ -141,7 +147,15 @@ void EndBattlePanelScirpt::HandleUserEarnedReward() {
     skippedHandler_.Disconnect();
 }
 
+void EndBattlePanelScirpt::FollowContinue() {
+    engine::Button* next = NextContractButton.get();
+    if (!next) return;
+    const engine::Button* go = BackButton.get();
+    next->interactable = nextLevel_ > 0 && !settled_ && go && go->interactable;
+}
+
 void EndBattlePanelScirpt::Update() {
+    FollowContinue();
     if (!EnableUpdate) return;
     const int32_t next = Money::Add(actualvalue, CountUpStep(targetvalue));
     if (next >= targetvalue) {
@@ -154,13 +168,41 @@ void EndBattlePanelScirpt::Update() {
     ShowSettlement();
 }
 
+int32_t EndBattlePanelScirpt::NextContractLevel(const Storage& store) {
+    // A siege has no next level, nor does the last contract, and the tutorial leads elsewhere.
+    if (store.Tutorial || !store.win || store.actualelevel < 1) return 0;
+    const auto next = static_cast<size_t>(store.actualelevel);
+    if (next >= store.SummerLevelStats.size()) return 0;
+    return store.SummerLevelStats[next].Level;
+}
+
 void EndBattlePanelScirpt::BTG() {
-    // The settlement is made once, however the button is pressed.
+    Leave(0);
+}
+
+void EndBattlePanelScirpt::NextContract() {
+    if (nextLevel_ > 0) Leave(nextLevel_);
+}
+
+void EndBattlePanelScirpt::Leave(int32_t openContract) {
+    // The settlement is made once, however the buttons are pressed.
     if (settled_) return;
     settled_ = true;
     if (engine::Button* b = BackButton.get()) b->interactable = false;
+    if (engine::Button* b = NextContractButton.get()) b->interactable = false;
 
-    if (Storage* st = Storage::instance) st->EndBattle(_double, prembon);
+    Settle();
+    if (Storage* st = Storage::instance; st && openContract > 0) {
+        // The settlement has just opened it; the menu goes straight to its preparation.
+        const auto index = static_cast<size_t>(openContract - 1);
+        if (index < st->SummerLevelStats.size() && st->SummerLevelStats[index].unlocked) {
+            st->nextContract = openContract;
+        }
+    }
 
     LoadingSellect::Go(engine(), SceneId::Menu, 0);
+}
+
+void EndBattlePanelScirpt::Settle() {
+    if (Storage* st = Storage::instance) st->EndBattle(_double, prembon);
 }

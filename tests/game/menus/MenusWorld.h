@@ -27,8 +27,8 @@
 namespace menus_test {
 
 // The contract and siege road of the menu scene wired by hand, the way the scene wires it: the
-// region menu, the level grid with 30 buttons, both preparation panels with their choosers of
-// 24 buttons, and a conquest-style chooser button. The store, the tank templates and a battle
+// region menu, the level grid with 30 buttons, both preparation panels (slots, PLAY, CLEAR) with
+// their choosers of 24 buttons, and a conquest-style chooser button. The store, the tank templates and a battle
 // director to hand off to come from the battle tests' world. The ladder pays 1000 x Level and
 // level L has 3 + L % 3 enemies; only level 1 is unlocked.
 class MenusWorld {
@@ -182,6 +182,8 @@ private:
         ButtonOf(*panel.buttons[1]).AddListener([&panel] { panel.InitializeChoosePanel2(); });
         ButtonOf(*panel.buttons[2]).AddListener([&panel] { panel.InitializeChoosePanel3(); });
         panel.playbutton = &MakeButton(o, "Play");
+        panel.clearbutton = &MakeButton(o, "Clear");
+        panel.clearbutton->AddListener([&panel] { panel.ClearTeam(); });
     }
 
     engine::Label& AddLabel(engine::GameObject& parent, const std::string& name) {
