@@ -70,6 +70,7 @@ void Storage::WriteProfileKeys() {
     muted_ = flags.muted;
     PrefsSink sink(engine().prefs());
     ProfileWriter::Write(*this, flags, sink, engine().log());
+    records.Write(sink);
 }
 
 std::string Storage::SerializeTank(int32_t _i) const {
