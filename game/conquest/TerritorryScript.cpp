@@ -9,6 +9,7 @@
 #include "conquest/CQTank.h"
 #include "conquest/CQTerritoryPanel.h"
 #include "conquest/ConquestManager.h"
+#include "conquest/ConquestZoomManager.h"
 #include "conquest/SkirmishScenes.h"
 #include "conquest/TerritoryLook.h"
 #include "core/Engine.h"
@@ -101,17 +102,24 @@ void TerritorryScript::AttackTerritory(const TankList& Assingned, bool player_) 
     power = Minus(power, o.powerLoss);
 
     DisplayScene(o.scene, model);
+    FocusSkirmish();
 
     // Gone for good, and from the start: the very records of the team, first slot first.
+    pendingLost_.clear();
     if (Storage* store = Storage::instance) {
         for (int32_t j = 0; j < o.lost && static_cast<size_t>(j) < CHECK.size(); ++j) {
-            store->RemoveTank(CHECK[static_cast<size_t>(j)].get());
+            const Tank* lost = CHECK[static_cast<size_t>(j)].get();
+            if (!lost) continue;
+            pendingLost_.push_back(lost->name);
+            store->RemoveTank(lost);
         }
     }
     resultPending_ = true;
     pendingLoses_ = o.lost;
     pendingPlost_ = Minus(P0, power);
     pendingHplost_ = Minus(H0, health);
+    pendingPowerBefore_ = P0;
+    pendingHealthBefore_ = H0;
     resultRoutine_ = StartCoroutine(DisplayResult(pendingLoses_, pendingPlost_, pendingHplost_));
 }
 
@@ -129,11 +137,22 @@ void TerritorryScript::FinishAttack() {
 void TerritorryScript::ShowResult(int32_t _loses, int32_t _plost, int32_t _hplost) {
     resultPending_ = false;
     if (ConquestManager* map = CM.get()) map->PlayerATTACKED();
+    CQResultPanel::Attack report;
+    report.loses = _loses;
+    report.plost = _plost;
+    report.hplost = _hplost;
+    report.lost = pendingLost_;
+    report.powerBefore = pendingPowerBefore_;
+    report.healthBefore = pendingHealthBefore_;
+    // As the attack left it, before a capture resets it: the numbers add up with the losses.
+    report.powerAfter = std::max(power, 0);
+    report.healthAfter = std::max(health, 0);
+    report.captured = health <= 0;
     if (health <= 0) GetCaptured();
     if (power < 0) power = 0;
     ConquestManager* map = CM.get();
     if (engine::GameObject* block = map ? map->UIBlock.get() : nullptr) block->SetActive(false);
-    if (CQResultPanel* result = map ? map->ResultPanel.get() : nullptr) result->InitalizePanel(_loses, _plost, _hplost);
+    if (CQResultPanel* result = map ? map->ResultPanel.get() : nullptr) result->InitalizePanel(report);
     DisplayInfos();
     ShowHealth();
     if (map) {
@@ -142,6 +161,13 @@ void TerritorryScript::ShowResult(int32_t _loses, int32_t _plost, int32_t _hplos
         // never with a territory at 0 % or below under its old owner.
         map->SaveConquest();
     }
+}
+
+void TerritorryScript::FocusSkirmish() {
+    ConquestManager* map = CM.get();
+    ConquestZoomManager* zoom = map ? map->zoom.get() : nullptr;
+    if (!zoom) return;
+    zoom->Focus({d1.get(), d2.get(), d3.get(), f1.get(), f2.get(), f3.get()});
 }
 
 void TerritorryScript::AttackTerritory(int32_t _power, const engine::Template* _att) {

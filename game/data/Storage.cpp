@@ -108,6 +108,7 @@ void Storage::EndBattle(bool _doublerewad, int32_t premiumbonus) {
     const auto count = static_cast<int64_t>(SummerLevelStats.size());
     if (actualelevel >= 1 && win && actualelevel < count)
         SummerLevelStats[static_cast<size_t>(actualelevel)].unlocked = true;
+    records.Settle(actualelevel, win, destroyed, SummerLevelStats.size());
 
     actualelevel = 0;
     earned = 0;

@@ -12,6 +12,7 @@
 #include "data/ConquestLink.h"
 #include "data/Contract.h"
 #include "data/Perk.h"
+#include "data/PlayerRecords.h"
 #include "data/PrefabTank.h"
 #include "data/ShellLink.h"
 #include "data/SiegeEnemy.h"
@@ -68,6 +69,8 @@ public:
     TeamMemory lastTeams;
 
     std::vector<Contract> SummerLevelStats;
+    // Siege bests and the last contract's win, in keys of their own; settled with each battle.
+    PlayerRecords records;
     std::vector<SiegeEnemy> siegeEnemies;
     std::vector<PrefabTank> Prefabs;
     std::vector<Perk> PassivePerks;

@@ -70,6 +70,7 @@ void Storage::WriteProfileKeys() {
     PrefsSink sink(engine().prefs());
     ProfileWriter::Write(*this, flags, sink, engine().log());
     lastTeams.Save(sink, PlayerOwnedTanks);
+    records.Write(sink);
 }
 
 std::string Storage::SerializeTank(int32_t _i) const {

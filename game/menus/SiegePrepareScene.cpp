@@ -1,9 +1,14 @@
 #include "menus/SiegePrepareScene.h"
 
+#include <utility>
+
+#include "data/PlayerRecords.h"
 #include "data/Storage.h"
 #include "menus/PlayMenuScript.h"
 #include "menus/TankCHoosePanel.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/UiStyle.h"
 
 namespace {
 
@@ -29,6 +34,16 @@ void SiegePrepareScene::Initialize() {
     UpdatePlayButton();
     gameObject().SetActive(true);
     ShowSlots();
+    const Storage* st = Storage::instance;
+    const std::pair<const engine::Ref<engine::Label>*, int32_t> bests[] = {
+        {&bestEasy, kEasy}, {&bestMedium, kMedium}, {&bestHard, kHard}};
+    for (const auto& [label, level] : bests) {
+        engine::Label* l = label->get();
+        if (!l) continue;
+        const int32_t best = st ? st->records.SiegeBest(level) : 0;
+        l->text = PlayerRecords::BestText(best);
+        l->color = best > 0 ? engine::UiStyle::kMoney : engine::UiStyle::kDisabledText;
+    }
 }
 
 void SiegePrepareScene::Select(int32_t value) {

@@ -16,6 +16,7 @@
 #include "scenes/battle/EndPanelView.h"
 #include "scenes/battle/QuitPanelView.h"
 #include "scenes/battle/ShotMenuView.h"
+#include "scenes/battle/SiegeTallyView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/LoadingSellect.h"
 
@@ -54,6 +55,7 @@ ScreenUi BuildScreenUi(engine::Engine& e, GameManager& director, bool speedSwitc
     BattleBackKey& backKey = canvas.AddComponent<BattleBackKey>();
     backKey.quitPanel = quit;
     director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit, speedSwitch).gameObject();
+    SiegeTallyView::Build(ui, canvas);
     ShootMenuScript& menu = ShotMenuView::Build(e, canvas);
     director.shootpanel = menu.panel;
     return {menu, backKey};

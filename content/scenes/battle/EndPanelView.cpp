@@ -23,7 +23,7 @@ namespace {
 using engine::LayoutRect;
 using engine::UiStyle;
 
-constexpr float kFrameW = 888, kFrameH = 1272;
+constexpr float kFrameW = 888, kFrameH = 1320;
 constexpr float kBannerH = 120, kLineH = 96, kSettledH = 72, kCaptionW = 456, kButtonH = 144;
 // Continue beside NEXT CONTRACT, which takes the rest of the foot.
 constexpr float kContinueBesideW = 300;
@@ -122,7 +122,11 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     engine::Column column(modal.inner, 0);
     const ModalPanel::Banner banner = modal.AddBanner(ui, column, kBannerH, "");
     panel.maintext = banner.title;
-    column.Skip(48);
+    // A siege's count against its best, under the outcome; blank after a contract.
+    auto& best = ui.Text(frame, "SiegeBest", column.Take(kSettledH), "", UiStyle::kBodySize, true);
+    best.wrap = false;
+    panel.siegebest = best;
+    column.Skip(24);
     panel.enemiesdestroyed = Line(ui, frame, "Destroyed", "Enemies destroyed", column.Take(kLineH), UiStyle::kText);
     panel.enemiesearnings =
         Line(ui, frame, "DestroyEarnings", "Destroy earnings", column.Take(kLineH), UiStyle::kMoney);

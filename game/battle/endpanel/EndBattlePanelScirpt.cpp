@@ -6,11 +6,13 @@
 #include "core/Engine.h"
 #include "data/BattleSettlement.h"
 #include "data/Money.h"
+#include "data/PlayerRecords.h"
 #include "data/Storage.h"
 #include "shell/AdManager.h"
 #include "shell/LoadingSellect.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/UiStyle.h"
 
 std::string EndBattlePanelScirpt::Amount(int32_t value) {
     return std::to_string(value) + " $";
@@ -67,6 +69,7 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
 
     siege = Storage::instance && Storage::instance->actualelevel < 0;
     SetText(contractearningsCaption, siege ? kSiegeRow : kContractRow);
+    ShowSiegeBest(_enemiesd);
     SetText(enemiesearnings, Amount(_earnings1));
     if (_earnings2 >= 0) {
         SetText(contractearnings, Amount(_earnings2));
@@ -96,6 +99,17 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
         SetDoubleLabel(kNothingToDouble);
         if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = false;
     }
+}
+
+void EndBattlePanelScirpt::ShowSiegeBest(int destroyed) {
+    const Storage* st = Storage::instance;
+    // Settling the siege records the new best; until then the stored one is the one to beat.
+    newBest = siege && st && st->records.BeatsSiegeBest(st->actualelevel, destroyed);
+    std::string shown;
+    if (siege && st) shown = newBest ? kNewBest : PlayerRecords::BestText(st->records.SiegeBest(st->actualelevel));
+    SetText(siegebest, std::move(shown));
+    if (engine::Label* l = siegebest.get())
+        l->color = newBest ? engine::UiStyle::kGood : engine::UiStyle::kDisabledText;
 }
 
 void EndBattlePanelScirpt::DoubleMoney() {

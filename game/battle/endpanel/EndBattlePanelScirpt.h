@@ -30,6 +30,7 @@ public:
     static constexpr const char* kContractRow = "Contract reward";
     static constexpr const char* kSiegeRow = "Siege reward";
     static constexpr const char* kNextContract = "NEXT CONTRACT";
+    static constexpr const char* kNewBest = "NEW BEST!";
 
     engine::Ref<engine::Label> maintext;
     engine::Ref<engine::Label> enemiesdestroyed;
@@ -41,6 +42,8 @@ public:
     engine::Ref<engine::Label> contractearningsCaption;
     // What the settlement adds to the player's money.
     engine::Ref<engine::Label> settlementearnings;
+    // A siege's count against the difficulty's best: "NEW BEST!" when it beats it, else the best.
+    engine::Ref<engine::Label> siegebest;
     // Continue: settles the battle (BTG). Made usable by the panel's opening.
     engine::Ref<engine::Button> BackButton;
     // Shown only when NEXT CONTRACT is offered; usable together with continue.
@@ -64,6 +67,8 @@ public:
     int32_t tutal = 0;
     // The battle was a siege.
     bool siege = false;
+    // The siege beat its difficulty's best.
+    bool newBest = false;
 
     // Money as the panel shows it: "1500 $".
     static std::string Amount(int32_t value);
@@ -101,6 +106,7 @@ public:
 private:
     static void SetText(const engine::Ref<engine::Label>& label, std::string shown);
     void SetDoubleLabel(const char* shown);
+    void ShowSiegeBest(int destroyed);
     // The settlement line as the count-up stands: it rises with the total and ends on the settlement.
     void ShowSettlement();
     // NEXT CONTRACT is usable when continue is.

@@ -125,6 +125,8 @@ private:
             auto& level = b.gameObject().AddComponent<contractbuttonscript>();
             level.cms = grid;
             level.text = b.label();
+            level.mark = &AddLabel(b.gameObject(), "Mark");
+            level.rewardText = &AddLabel(b.gameObject(), "Reward");
             b.AddListener([&level] { level.InitializePreparingScene(); });
             columns[i % 3]->emplace_back(&level);
             levelButtons.push_back(&level);
@@ -222,6 +224,9 @@ private:
         siege->descriptionEasy = &engine.CreateGameObject("EasyText", &o);
         siege->descriptionMedium = &engine.CreateGameObject("MediumText", &o);
         siege->descriptionHard = &engine.CreateGameObject("HardText", &o);
+        siege->bestEasy = &AddLabel(o, "BestEasy");
+        siege->bestMedium = &AddLabel(o, "BestMedium");
+        siege->bestHard = &AddLabel(o, "BestHard");
         o.SetActive(false);
     }
 };
