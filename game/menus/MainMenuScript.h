@@ -10,7 +10,7 @@ class Label;
 }
 
 // The main menu: the first panel of the menu scene. Back from a battle, the scene opens on the
-// play menu instead and the profile is saved.
+// play menu instead and the profile is saved; back from the tutorial battle, on the garage.
 class MainMenuScript : public engine::Component {
 public:
     static constexpr const char* kVersionPrefix = "Version: ";
@@ -23,7 +23,8 @@ public:
     // The landscape behind the main menu; the screens in front of it hide it.
     engine::Ref<engine::GameObject> backenv;
 
-    // After a battle: the play menu in front and one save; in every case the version line.
+    // After a battle: the play menu in front and one save; after the tutorial battle: the garage
+    // in front; in every case the version line.
     void Start() override;
 
     // Shows the main menu over its landscape, from whichever screen hid them.
