@@ -331,7 +331,7 @@ TEST_F(TargetTapTest, TheTopBarsButtonsStandAboveTheRowWhereEnemiesDriftAndExplo
     }
 }
 
-// The lanes the buttons stand in are measured against the widest hull the catalogue holds.
+// The layout's widest hull is the widest the catalogue holds.
 TEST_F(TargetTapTest, NoKindIsWiderThanTheLanesAllowFor) {
     for (const TankKind& kind : content.catalogue->kinds) {
         const content::TankArt::Outline o = content::TankArt::OutlineOf(kind);

@@ -388,3 +388,32 @@ TEST_F(TutorialBattleTest, ATapOnWhatAPhaseAsksForClosesItAndDoesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial battle has the pause too, and the two never stand over each other: a phase already
+// stops the battle, so P waits until it is closed; the pause's hold and the phases' holds are
+// their own, and closing the pause gives back normal speed.
+TEST_F(TutorialBattleTest, ThePauseWaitsWhileAPhaseShowsAndHoldsTheBattleOfItsOwn) {
+    Enter(1, content.catalogue->shop.startingUSSR);
+    testing_support::KeyFeed& keys = testing_support::KeyFeed::Install(*engine);
+    const auto paused = [&] { return engine->Find("PauseCanvas/PausePanel") != nullptr; };
+    ASSERT_TRUE(script->gameObject().activeSelf()) << "phase 0";
+    keys.Tap(*engine, engine::Key::P);
+    EXPECT_FALSE(paused()) << "the phase is read first";
+    for (int phase = 0; phase <= 4; ++phase) ASSERT_TRUE(Click(engine->Find("Tutorial/TapArea")));
+    ASSERT_EQ(engine->time().timeScale(), 1.f);
+    EXPECT_EQ(engine->Find("PauseCanvas/PausePanel/Frame/Speed"), nullptr) << "no speed switch in the tutorial";
+
+    keys.Tap(*engine, engine::Key::P);
+    ASSERT_TRUE(paused());
+    const double fixedTime = engine->time().fixedTime();
+    for (int i = 0; i < 30; ++i) keys.Frame(*engine);
+    EXPECT_EQ(engine->time().fixedTime(), fixedTime) << "the battle stands";
+    keys.Tap(*engine, engine::Key::P);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(engine->time().timeScale(), 1.f);
+    EXPECT_FALSE(script->gameObject().activeSelf()) << "no phase came of it";
+}
+
+}  // namespace
