@@ -7,6 +7,7 @@
 #include "menus/ContractsMenuScript.h"
 #include "menus/PlayMenuScript.h"
 #include "platform/Device.h"
+#include "shell/LoadingSellect.h"
 #include "ui/Label.h"
 
 void MainMenuScript::Start() {
@@ -16,6 +17,12 @@ void MainMenuScript::Start() {
         // The conquest map goes into the cloud copy, which is written when signed in.
         Storage::instance->SaveGame(true, true);
         OpenNextContract();
+    }
+    // Back from the tutorial battle: the garage, with what the player owns.
+    if (LoadingSellect::TakeGarageNext(engine())) {
+        if (PlayMenuScript* menu = pms.get()) menu->GarageButton();
+        gameObject().SetActive(false);
+        if (engine::GameObject* landscape = backenv.get()) landscape->SetActive(false);
     }
     if (engine::Label* line = version.get()) line->text = kVersionPrefix + engine().device().version();
 }

@@ -12,7 +12,7 @@ class Label;
 
 // The main menu: the first panel of the menu scene. Back from a battle, the scene opens on the
 // play menu instead and the profile is saved; after NEXT CONTRACT it goes on to that contract's
-// preparation.
+// preparation; back from the tutorial battle, on the garage.
 class MainMenuScript : public engine::Component {
 public:
     static constexpr const char* kVersionPrefix = "Version: ";
@@ -28,7 +28,8 @@ public:
     engine::Ref<engine::GameObject> backenv;
 
     // After a battle: the play menu in front and one save, then the next contract's preparation
-    // when the end panel asked for it; in every case the version line.
+    // when the end panel asked for it; after the tutorial battle: the garage in front; in every
+    // case the version line.
     void Start() override;
 
     // Shows the main menu over its landscape, from whichever screen hid them.

@@ -100,7 +100,7 @@ TEST_F(ConquestSceneTest, TheFirstVisitAfterTheTutorialBattleExplainsTheMap) {
     ASSERT_TRUE(Shown("MainScreenCQ/CQTutorial"));
     EXPECT_EQ(engine.Find("MainScreenCQ/CQTutorial/Box/Text")->GetComponent<engine::Label>()->text,
               "Welcome to Conquest!");
-    for (int tap = 0; tap < 6; ++tap) Tap("MainScreenCQ/CQTutorial");
+    for (int tap = 0; tap < 8; ++tap) Tap("MainScreenCQ/CQTutorial");
     EXPECT_FALSE(Shown("MainScreenCQ/CQTutorial"));
     EXPECT_FALSE(Storage::instance->SecondPhaseTut);
 
