@@ -272,7 +272,8 @@ const char* AutomationScript::Help() {
   pad stick X Y SECS   lean the left stick to X, Y (-1..1 each, y down; past 0.5 presses that
                        arrow key) for SECS, then let it go back to the middle
   quit                 end the run (exit code 0 unless something failed)
-Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000.
+Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000;
+a stick position below 0 takes a minus sign ("-0.5").
 )";
 }
 

@@ -59,7 +59,7 @@ std::string SdlVirtualPad::Plug() {
     }
     joystick_ = SDL_JoystickOpen(index);
     if (!joystick_) {
-        const std::string why = std::string("SDL cannot open the virtual joystick: ") + SDL_GetError();
+        std::string why = std::string("SDL cannot open the virtual joystick: ") + SDL_GetError();
         SDL_JoystickDetachVirtual(index);
         return why;
     }
