@@ -36,10 +36,11 @@ protected:
 };
 
 TEST_F(GamepadTest, EveryButtonAndTheStickReachTheGameAsTheirKeys) {
+    const size_t before = taken();
     SdlVirtualPad pad;
     ASSERT_EQ(pad.Plug(), "");
     Frame();
-    ASSERT_EQ(taken(), 1u);
+    ASSERT_EQ(taken(), before + 1);
     for (const engine::PadBinding& b : engine::PadBindings()) {
         if (b.sdlButton < 0) continue;
         SCOPED_TRACE(b.name);
@@ -71,11 +72,11 @@ TEST_F(GamepadTest, EveryButtonAndTheStickReachTheGameAsTheirKeys) {
 }
 
 TEST_F(GamepadTest, AControllerPulledOutWhileHeldLetsGoAndPluggedInAgainPlays) {
-    EXPECT_EQ(taken(), 0u);
+    const size_t before = taken();  // a controller of the machine's own would count too
     SdlVirtualPad pad;
     ASSERT_EQ(pad.Plug(), "");
     Frame();
-    EXPECT_EQ(taken(), 1u);
+    EXPECT_EQ(taken(), before + 1);
     pad.SetButton(PadControl::A, true);
     pad.SetStick(-1, 0);
     Frame();
@@ -84,7 +85,7 @@ TEST_F(GamepadTest, AControllerPulledOutWhileHeldLetsGoAndPluggedInAgainPlays) {
 
     ASSERT_EQ(pad.Unplug(), "");
     Frame();
-    EXPECT_EQ(taken(), 0u);
+    EXPECT_EQ(taken(), before);
     EXPECT_FALSE(in().GetKey(Key::Return));
     EXPECT_FALSE(in().GetKey(Key::Left));
     for (int i = 0; i < 30; ++i) {
@@ -94,18 +95,19 @@ TEST_F(GamepadTest, AControllerPulledOutWhileHeldLetsGoAndPluggedInAgainPlays) {
 
     ASSERT_EQ(pad.Plug(), "");
     Frame();
-    EXPECT_EQ(taken(), 1u);
+    EXPECT_EQ(taken(), before + 1);
     pad.SetButton(PadControl::B, true);
     Frame();
     EXPECT_EQ(Down(), std::vector<Key>{Key::Escape});
 }
 
 TEST_F(GamepadTest, SeveralControllersPlayAtOnceAndOneGoingLeavesTheOthers) {
+    const size_t before = taken();
     SdlVirtualPad first, second;
     ASSERT_EQ(first.Plug(), "");
     ASSERT_EQ(second.Plug(), "");
     Frame();
-    EXPECT_EQ(taken(), 2u);
+    EXPECT_EQ(taken(), before + 2);
     first.SetButton(PadControl::DpadDown, true);
     second.SetButton(PadControl::X, true);
     Frame();
@@ -114,7 +116,7 @@ TEST_F(GamepadTest, SeveralControllersPlayAtOnceAndOneGoingLeavesTheOthers) {
 
     first.Unplug();
     Frame();
-    EXPECT_EQ(taken(), 1u);
+    EXPECT_EQ(taken(), before + 1);
     EXPECT_FALSE(in().GetKey(Key::Down));
     EXPECT_TRUE(in().GetKey(Key::Num3)) << "the other controller still holds its button";
     second.SetButton(PadControl::Start, true);
@@ -123,15 +125,20 @@ TEST_F(GamepadTest, SeveralControllersPlayAtOnceAndOneGoingLeavesTheOthers) {
 }
 
 TEST(GamepadStartTest, AControllerThereBeforeTheGameStartsIsTakenAtOnce) {
+    size_t before = 0;
+    {
+        engine::Engine bare(testing_support::QuietOptions("render"));
+        before = engine::SurfaceBackend(bare).gamepads().count();
+    }
     SdlVirtualPad pad;
     ASSERT_EQ(pad.Plug(), "");
     engine::Engine engine(testing_support::QuietOptions("render"));
     auto backend = std::make_unique<engine::SurfaceBackend>(engine);
-    EXPECT_EQ(backend->gamepads().count(), 1u);
+    EXPECT_EQ(backend->gamepads().count(), before + 1);
     engine::SurfaceBackend& surface = *backend;
     engine.SetBackend(std::move(backend));
     engine.RunFrame(1.f / 60);
-    EXPECT_EQ(surface.gamepads().count(), 1u) << "SDL's own word of it changes nothing";
+    EXPECT_EQ(surface.gamepads().count(), before + 1) << "SDL's own word of it changes nothing";
     pad.SetButton(PadControl::Y, true);
     engine.RunFrame(1.f / 60);
     EXPECT_TRUE(engine.input().GetKeyDown(Key::Num4));
