@@ -41,7 +41,10 @@ public:
     Renderer* renderer() override { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }
     void ToggleFullscreen();
-    bool fullscreen() const { return fullscreen_; }
+    bool fullscreen() const override { return fullscreen_; }
+    void SetFullscreen(bool on) override {
+        if (on != fullscreen_) ToggleFullscreen();
+    }
     const RedrawGate& redraws() const { return redraws_; }
 
     // Runs frames on real time until the engine is asked to quit.

@@ -22,6 +22,7 @@
 #include "platform/Input.h"
 #include "shell/ConfirmPanel.h"
 #include "shell/NotificationFullScreenClose.h"
+#include "shell/SettingsPanel.h"
 #include "shop/ShopButtonScript.h"
 
 namespace {
@@ -84,6 +85,10 @@ void AndroidMenuManager::Update() {
 
 bool AndroidMenuManager::MainMenuBack() {
     if (!Shown(Mmenu)) return false;
+    if (auto* settings = ShownScript<SettingsPanel>(Settings)) {
+        settings->Close();
+        return true;
+    }
     if (Shown(Credits)) {
         Show(Credits, false);
         Show(BackgroundEnv, true);

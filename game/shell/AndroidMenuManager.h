@@ -22,6 +22,8 @@ public:
     // answers it no.
     engine::Ref<engine::GameObject> ConfirmSave;
     engine::Ref<engine::GameObject> BackgroundEnv;
+    // The settings panel over the main menu.
+    engine::Ref<engine::GameObject> Settings;
     engine::Ref<engine::GameObject> PlayMenu;
     // The tank shop, and the entry whose BackToGarage leaves it.
     engine::Ref<engine::GameObject> Shop;

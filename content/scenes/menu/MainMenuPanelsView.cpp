@@ -5,9 +5,11 @@
 #include "scenes/menu/AccountPanelView.h"
 #include "scenes/menu/CreditsView.h"
 #include "scenes/menu/MainMenuView.h"
+#include "scenes/menu/SettingsPanelView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AccountPanel.h"
 #include "shell/AndroidMenuManager.h"
+#include "shell/SettingsPanel.h"
 #include "ui/LayoutRect.h"
 #include "ui/RectTransform.h"
 #include "ui/Row.h"
@@ -41,13 +43,25 @@ void MainMenuPanelsView::Build(UiBuilder& ui, engine::GameObject& mainMenu, engi
     backKey.AccPanel = account.panel.gameObject();
     backKey.ConfirmSave = account.question;
 
+    SettingsPanel& settings = SettingsPanelView::Build(ui, mainMenu, scenery);
+    backKey.Settings = settings.gameObject();
+
     engine::GameObject* row = Child(mainMenu, MainMenuView::kPanelButtons);
-    if (!row) return;
+    engine::GameObject* more = Child(mainMenu, MainMenuView::kMoreButtons);
+    if (!row || !more) return;
     const engine::RectF area = engine::LayoutRect::Local(row->GetComponent<engine::RectTransform>()->rect());
     engine::Row buttons(area, engine::UiStyle::kGrid * 2);
     const float w = (area.w - engine::UiStyle::kGrid * 2) / 2;
     ui.Button(*row, "Account", buttons.Take(w), "ACCOUNT", Opener(account.panel.gameObject(), scenery), false);
     ui.Button(*row, "Credits", buttons.TakeRight(w), "CREDITS", Opener(credits, scenery), false);
+    // The right half of this row is the record's.
+    engine::Row moreButtons(area, engine::UiStyle::kGrid * 2);
+    ui.Button(
+        *more, "Settings", moreButtons.Take(w), "SETTINGS",
+        [panel = engine::Ref<SettingsPanel>(settings)] {
+            if (SettingsPanel* p = panel.get()) p->Initialize();
+        },
+        false);
 }
 
 }  // namespace content
