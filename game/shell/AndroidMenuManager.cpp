@@ -17,6 +17,7 @@
 #include "menus/ContractsMenuScript.h"
 #include "menus/PlayMenuScript.h"
 #include "menus/PreparingSceneScript.h"
+#include "menus/RecordPanel.h"
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
@@ -84,6 +85,10 @@ void AndroidMenuManager::Update() {
 
 bool AndroidMenuManager::MainMenuBack() {
     if (!Shown(Mmenu)) return false;
+    if (auto* record = ShownScript<RecordPanel>(Record)) {
+        record->Close();
+        return true;
+    }
     if (Shown(Credits)) {
         Show(Credits, false);
         Show(BackgroundEnv, true);

@@ -2,9 +2,11 @@
 
 #include "core/GameObject.h"
 #include "core/Ref.h"
+#include "menus/RecordPanel.h"
 #include "scenes/menu/AccountPanelView.h"
 #include "scenes/menu/CreditsView.h"
 #include "scenes/menu/MainMenuView.h"
+#include "scenes/menu/RecordPanelView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AccountPanel.h"
 #include "shell/AndroidMenuManager.h"
@@ -31,6 +33,18 @@ std::function<void()> Opener(engine::GameObject& panel, engine::GameObject& scen
     };
 }
 
+// A row's two buttons of the same size, side by side.
+struct HalfRow {
+    engine::RectF left, right;
+    explicit HalfRow(engine::GameObject& row) {
+        const engine::RectF area = engine::LayoutRect::Local(row.GetComponent<engine::RectTransform>()->rect());
+        engine::Row buttons(area, engine::UiStyle::kGrid * 2);
+        const float w = (area.w - engine::UiStyle::kGrid * 2) / 2;
+        left = buttons.Take(w);
+        right = buttons.TakeRight(w);
+    }
+};
+
 }  // namespace
 
 void MainMenuPanelsView::Build(UiBuilder& ui, engine::GameObject& mainMenu, engine::GameObject& scenery,
@@ -41,13 +55,24 @@ void MainMenuPanelsView::Build(UiBuilder& ui, engine::GameObject& mainMenu, engi
     backKey.AccPanel = account.panel.gameObject();
     backKey.ConfirmSave = account.question;
 
-    engine::GameObject* row = Child(mainMenu, MainMenuView::kPanelButtons);
-    if (!row) return;
-    const engine::RectF area = engine::LayoutRect::Local(row->GetComponent<engine::RectTransform>()->rect());
-    engine::Row buttons(area, engine::UiStyle::kGrid * 2);
-    const float w = (area.w - engine::UiStyle::kGrid * 2) / 2;
-    ui.Button(*row, "Account", buttons.Take(w), "ACCOUNT", Opener(account.panel.gameObject(), scenery), false);
-    ui.Button(*row, "Credits", buttons.TakeRight(w), "CREDITS", Opener(credits, scenery), false);
+    RecordPanel& record = RecordPanelView::Build(ui, mainMenu, scenery);
+    backKey.Record = record.gameObject();
+
+    if (engine::GameObject* row = Child(mainMenu, MainMenuView::kPanelButtons)) {
+        const HalfRow halves(*row);
+        ui.Button(*row, "Account", halves.left, "ACCOUNT", Opener(account.panel.gameObject(), scenery), false);
+        ui.Button(*row, "Credits", halves.right, "CREDITS", Opener(credits, scenery), false);
+    }
+    // The left half is the settings button's.
+    if (engine::GameObject* row = Child(mainMenu, MainMenuView::kMoreButtons)) {
+        engine::Ref<RecordPanel> open(record);
+        ui.Button(
+            *row, "Record", HalfRow(*row).right, "RECORD",
+            [open] {
+                if (open) open->Initialize();
+            },
+            false);
+    }
 }
 
 }  // namespace content

@@ -76,8 +76,11 @@ MainMenuScript& MainMenuView::Build(engine::Engine& engine, engine::GameObject& 
     version.color = UiStyle::kDisabledText;
     menu.version = version;
     page.TakeBottom(48);
-    // The account and credits buttons go here (MainMenuPanelsView).
+    // The account and credits buttons go here, and the settings and record buttons above them
+    // (MainMenuPanelsView).
     ui.Box(panel, kPanelButtons, page.TakeBottom(kPanelButtonsH));
+    page.TakeBottom(UiStyle::kGrid);
+    ui.Box(panel, kMoreButtons, page.TakeBottom(kPanelButtonsH));
     page.TakeBottom(48);
     ui.Button(panel, "Play", LayoutRect::CentredAcross(page.TakeBottom(kPlayH), kPlayW), "PLAY",
               [self] {

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/Contract.h"
+
+class CareerRecord;
+class PlayerRecords;
+
+// The record panel's lines: what the career record holds, grouped and worded for the player.
+// The rows come in a fixed order with fixed names, so the panel's layout and its refresh walk the
+// same list.
+class CareerRecordText {
+public:
+    enum class Group { Battles, Money, Garage, Conquest, Time };
+    static constexpr std::array<const char*, 5> kGroupTitles{"BATTLES", "MONEY", "GARAGE", "CONQUEST", "TIME"};
+    static constexpr const char* kNoContract = "none yet";
+
+    struct Row {
+        Group group;
+        // The object name of the row in the panel.
+        const char* name;
+        const char* label;
+        std::string value;
+    };
+
+    // The rows for the record, the siege bests and the ladder (whose marks say which contracts
+    // were won).
+    static std::vector<Row> Rows(const CareerRecord& career, const PlayerRecords& records,
+                                 const std::vector<Contract>& ladder);
+    // "0 min", "47 min", "3 h 05 min": whole minutes, rounded down.
+    static std::string PlayTime(int32_t seconds);
+    // The Level of the highest contract the ladder marks won, 0 for none.
+    static int32_t HighestContractWon(const std::vector<Contract>& ladder, bool lastWon);
+};

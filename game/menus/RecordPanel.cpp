@@ -1,0 +1,25 @@
+#include "menus/RecordPanel.h"
+
+#include "data/Storage.h"
+#include "menus/CareerRecordText.h"
+#include "ui/Label.h"
+
+void RecordPanel::Initialize() {
+    Refresh();
+    if (engine::GameObject* back = scenery.get()) back->SetActive(false);
+    gameObject().SetActive(true);
+}
+
+void RecordPanel::Close() {
+    gameObject().SetActive(false);
+    if (engine::GameObject* back = scenery.get()) back->SetActive(true);
+}
+
+void RecordPanel::Refresh() {
+    const Storage* store = Storage::instance;
+    if (!store) return;
+    const auto rows = CareerRecordText::Rows(store->career, store->records, store->SummerLevelStats);
+    for (size_t i = 0; i < rows.size() && i < values.size(); ++i) {
+        if (engine::Label* label = values[i].get()) label->text = rows[i].value;
+    }
+}
