@@ -8,20 +8,25 @@ namespace {
 
 using Count = CareerRecord::Count;
 
-std::string PlayedWon(const CareerRecord& c, Count played, Count won) {
-    return std::to_string(c.Get(played)) + " played, " + std::to_string(c.Get(won)) + " won";
+std::string Shown(const CareerRecord& c, Count count) {
+    return std::to_string(c.Get(count));
 }
 
-std::string PlayedBest(const CareerRecord& c, Count played, int32_t best) {
-    return std::to_string(c.Get(played)) + " played, best " + std::to_string(best);
+// A row of the battle table: played, won, best.
+std::vector<std::string> PlayedWon(const CareerRecord& c, Count played, Count won) {
+    return {Shown(c, played), Shown(c, won), ""};
 }
 
-std::string Number(int32_t n) {
-    return std::to_string(n);
+std::vector<std::string> PlayedBest(const CareerRecord& c, Count played, int32_t best) {
+    return {Shown(c, played), "", std::to_string(best)};
 }
 
-std::string Dollars(int32_t n) {
-    return std::to_string(n) + "$";
+std::vector<std::string> Number(int32_t n) {
+    return {std::to_string(n)};
+}
+
+std::vector<std::string> Dollars(int32_t n) {
+    return {std::to_string(n) + "$"};
 }
 
 }  // namespace
@@ -46,13 +51,15 @@ std::vector<CareerRecordText::Row> CareerRecordText::Rows(const CareerRecord& c,
     const int32_t highest = HighestContractWon(ladder, records.lastContractWon());
     return {
         {Group::Battles, "Contracts", "Contracts", PlayedWon(c, Count::ContractsPlayed, Count::ContractsWon)},
-        {Group::Battles, "HighestContract", "Highest contract won",
-         highest > 0 ? "Level " + std::to_string(highest) : kNoContract},
         {Group::Battles, "SiegeEasy", "Siege, easy", PlayedBest(c, Count::SiegeEasyPlayed, records.SiegeBest(-1))},
         {Group::Battles, "SiegeMedium", "Siege, medium",
          PlayedBest(c, Count::SiegeMediumPlayed, records.SiegeBest(-2))},
         {Group::Battles, "SiegeHard", "Siege, hard", PlayedBest(c, Count::SiegeHardPlayed, records.SiegeBest(-3))},
         {Group::Battles, "Tutorial", "Tutorial", PlayedWon(c, Count::TutorialPlayed, Count::TutorialWon)},
+        {Group::Battles,
+         "HighestContract",
+         "Highest contract won",
+         {highest > 0 ? "Level " + std::to_string(highest) : kNoContract}},
         {Group::Battles, "Destroyed", "Enemy tanks destroyed", Number(c.Get(Count::EnemiesDestroyed))},
         {Group::Money, "Earned", "Earned", Dollars(c.Get(Count::MoneyEarned))},
         {Group::Money, "Spent", "Spent", Dollars(c.Get(Count::MoneySpent))},
@@ -60,6 +67,6 @@ std::vector<CareerRecordText::Row> CareerRecordText::Rows(const CareerRecord& c,
         {Group::Garage, "Sold", "Tanks sold", Number(c.Get(Count::TanksSold))},
         {Group::Conquest, "Taken", "Territories taken", Number(c.Get(Count::TerritoriesTaken))},
         {Group::Conquest, "Lost", "Territories lost", Number(c.Get(Count::TerritoriesLost))},
-        {Group::Time, "PlayTime", "Play time", PlayTime(c.PlaySeconds())},
+        {Group::Time, "PlayTime", "Play time", {PlayTime(c.PlaySeconds())}},
     };
 }

@@ -19,7 +19,12 @@ void RecordPanel::Refresh() {
     const Storage* store = Storage::instance;
     if (!store) return;
     const auto rows = CareerRecordText::Rows(store->career, store->records, store->SummerLevelStats);
-    for (size_t i = 0; i < rows.size() && i < values.size(); ++i) {
-        if (engine::Label* label = values[i].get()) label->text = rows[i].value;
+    size_t next = 0;
+    for (const CareerRecordText::Row& row : rows) {
+        for (const std::string& value : row.values) {
+            if (next >= values.size()) return;
+            if (engine::Label* label = values[next].get()) label->text = value;
+            ++next;
+        }
     }
 }

@@ -9,11 +9,11 @@ namespace engine {
 class Label;
 }
 
-// The career record over the main menu: one value label per row of CareerRecordText, filled from
-// the profile store each time the panel opens. The menu's scenery is hidden while it shows.
+// The career record over the main menu: the value labels of the rows of CareerRecordText, filled
+// from the profile store each time the panel opens. The menu's scenery is hidden while it shows.
 class RecordPanel : public engine::Component {
 public:
-    // In the order of CareerRecordText::Rows.
+    // Row by row in the order of CareerRecordText::Rows, each row's values in their order.
     std::vector<engine::Ref<engine::Label>> values;
     engine::Ref<engine::GameObject> scenery;
 

@@ -189,15 +189,19 @@ TEST_F(CareerRecordSceneTest, RecordOpensFromTheMainMenuWithTheCountsAndClosesBy
     const std::string panel = "Canvas/MainMenu/Record";
     const std::string frame = panel + "/Frame/";
     std::vector<std::pair<std::string, std::string>> shown{
-        {"Contracts", "1 played, 1 won"},
-        {"HighestContract", "Level 1"},
-        {"SiegeMedium", "0 played, best 11"},
-        {"Destroyed", "5"},
-        {"Earned", "4200$"},
-        {"Spent", "0$"},
-        {"Bought", "1"},
-        {"Sold", "0"},
-        {"PlayTime", "2 h 07 min"},
+        {"Contracts/Played", "1"},
+        {"Contracts/Won", "1"},
+        {"Contracts/Best", ""},
+        {"SiegeMedium/Played", "0"},
+        {"SiegeMedium/Won", ""},
+        {"SiegeMedium/Best", "11"},
+        {"HighestContract/Value", "Level 1"},
+        {"Destroyed/Value", "5"},
+        {"Earned/Value", "4200$"},
+        {"Spent/Value", "0$"},
+        {"Bought/Value", "1"},
+        {"Sold/Value", "0"},
+        {"PlayTime/Value", "2 h 07 min"},
     };
     ASSERT_FALSE(Shown(panel));
     struct Closing {
@@ -213,7 +217,7 @@ TEST_F(CareerRecordSceneTest, RecordOpensFromTheMainMenuWithTheCountsAndClosesBy
         Tap("Canvas/MainMenu/MoreButtons/Record");
         ASSERT_TRUE(Shown(panel));
         EXPECT_FALSE(Shown("Canvas/Scenery")) << "hidden behind the panel";
-        for (const auto& [row, value] : shown) EXPECT_EQ(Text(frame + row + "/Value"), value) << row;
+        for (const auto& [cell, value] : shown) EXPECT_EQ(Text(frame + cell), value) << cell;
         c.close();
         EXPECT_FALSE(Shown(panel));
         EXPECT_TRUE(Shown("Canvas/MainMenu"));
@@ -221,7 +225,7 @@ TEST_F(CareerRecordSceneTest, RecordOpensFromTheMainMenuWithTheCountsAndClosesBy
         // Opened again it shows what changed meanwhile.
         store->career.TankSold();
         store->career.TankSold();
-        shown[7].second = std::to_string(store->career.Get(Count::TanksSold));
+        shown[11].second = std::to_string(store->career.Get(Count::TanksSold));
     }
     Tap("Canvas/MainMenu/MoreButtons/Record");
     EXPECT_EQ(Text(frame + "Sold/Value"), "4");

@@ -26,17 +26,20 @@ std::vector<Contract> Ladder(int n, int open) {
 
 struct Line {
     Group group;
-    std::string name, label, value;
+    std::string name, label;
+    std::vector<std::string> values;
     bool operator==(const Line&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Line& l) {
-    return out << static_cast<int>(l.group) << " " << l.name << " \"" << l.label << "\" \"" << l.value << "\"";
+    return out << static_cast<int>(l.group) << " " << l.name << " \"" << l.label << "\"";
+    for (const std::string& v : l.values) out << " \"" << v << "\"";
+    return out;
 }
 
 std::vector<Line> Lines(const CareerRecord& c, const PlayerRecords& r, const std::vector<Contract>& ladder) {
     std::vector<Line> out;
     for (const auto& row : CareerRecordText::Rows(c, r, ladder))
-        out.push_back({row.group, row.name, row.label, row.value});
+        out.push_back({row.group, row.name, row.label, row.values});
     return out;
 }
 
@@ -59,20 +62,20 @@ TEST(CareerRecordTextTest, ABusyCareerReadsGroupByGroup) {
     r.Settle(-3, false, 6, 30);
 
     const std::vector<Line> expected{
-        {Group::Battles, "Contracts", "Contracts", "12 played, 8 won"},
-        {Group::Battles, "HighestContract", "Highest contract won", "Level 7"},
-        {Group::Battles, "SiegeEasy", "Siege, easy", "2 played, best 14"},
-        {Group::Battles, "SiegeMedium", "Siege, medium", "0 played, best 0"},
-        {Group::Battles, "SiegeHard", "Siege, hard", "1 played, best 6"},
-        {Group::Battles, "Tutorial", "Tutorial", "1 played, 1 won"},
-        {Group::Battles, "Destroyed", "Enemy tanks destroyed", "50"},
-        {Group::Money, "Earned", "Earned", "125400$"},
-        {Group::Money, "Spent", "Spent", "98000$"},
-        {Group::Garage, "Bought", "Tanks bought", "5"},
-        {Group::Garage, "Sold", "Tanks sold", "2"},
-        {Group::Conquest, "Taken", "Territories taken", "3"},
-        {Group::Conquest, "Lost", "Territories lost", "1"},
-        {Group::Time, "PlayTime", "Play time", "3 h 05 min"},
+        {Group::Battles, "Contracts", "Contracts", {"12", "8", ""}},
+        {Group::Battles, "SiegeEasy", "Siege, easy", {"2", "", "14"}},
+        {Group::Battles, "SiegeMedium", "Siege, medium", {"0", "", "0"}},
+        {Group::Battles, "SiegeHard", "Siege, hard", {"1", "", "6"}},
+        {Group::Battles, "Tutorial", "Tutorial", {"1", "1", ""}},
+        {Group::Battles, "HighestContract", "Highest contract won", {"Level 7"}},
+        {Group::Battles, "Destroyed", "Enemy tanks destroyed", {"50"}},
+        {Group::Money, "Earned", "Earned", {"125400$"}},
+        {Group::Money, "Spent", "Spent", {"98000$"}},
+        {Group::Garage, "Bought", "Tanks bought", {"5"}},
+        {Group::Garage, "Sold", "Tanks sold", {"2"}},
+        {Group::Conquest, "Taken", "Territories taken", {"3"}},
+        {Group::Conquest, "Lost", "Territories lost", {"1"}},
+        {Group::Time, "PlayTime", "Play time", {"3 h 05 min"}},
     };
     EXPECT_EQ(Lines(c, r, Ladder(30, 8)), expected);
 }
@@ -97,7 +100,7 @@ TEST(CareerRecordTextTest, TheHighestContractWonFollowsTheLadderMarks) {
         EXPECT_EQ(CareerRecordText::HighestContractWon(ladder, c.lastWon), c.highest);
         PlayerRecords r;
         if (c.lastWon) r.Settle(30, true, 0, 30);
-        EXPECT_EQ(Lines(CareerRecord{}, r, ladder)[1].value, c.shown);
+        EXPECT_EQ(Lines(CareerRecord{}, r, ladder)[5].values, std::vector<std::string>{c.shown});
     }
 }
 
