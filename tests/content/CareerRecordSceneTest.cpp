@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,11 @@
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+
+// Failures name the count by its key.
+static void PrintTo(CareerRecord::Count count, std::ostream* out) {
+    *out << CareerRecord::kFields[static_cast<size_t>(count)].key;
+}
 
 namespace {
 
@@ -61,12 +67,6 @@ protected:
             if (const int32_t n = store->career.Get(f.id); n != 0) moved[f.id] = n;
         }
         return moved;
-    }
-    static std::string Named(const Counts& counts) {
-        std::string out;
-        for (const auto& [id, n] : counts)
-            out += std::string(CareerRecord::kFields[static_cast<size_t>(id)].key) + "=" + std::to_string(n) + " ";
-        return out;
     }
     TerritorryScript& Territory(int i) {
         return *engine.FindObjectOfType<ConquestManager>()->territories[static_cast<size_t>(i)];
@@ -174,7 +174,7 @@ TEST_F(CareerRecordSceneTest, EachPurchaseSaleAndCaptureCountsOnceWhereItHappens
         s.act();
         Counts expected = s.counts;
         if (expected.contains(Count::MoneyEarned)) expected[Count::MoneyEarned] = sale;
-        EXPECT_EQ(Moved(), expected) << Named(Moved());
+        EXPECT_EQ(Moved(), expected);
     }
     EXPECT_GT(sale, 0);
 }

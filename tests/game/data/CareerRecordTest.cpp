@@ -8,12 +8,18 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ProfileFixture.h"
 #include "data/CareerRecord.h"
 #include "data/ProfileKeys.h"
+
+// Failures name the count by its key.
+static void PrintTo(CareerRecord::Count count, std::ostream* out) {
+    *out << CareerRecord::kFields[static_cast<size_t>(count)].key;
+}
 
 namespace {
 
@@ -29,12 +35,6 @@ protected:
             if (const int32_t n = store->career.Get(f.id); n != 0) moved[f.id] = n;
         }
         return moved;
-    }
-    static std::string Named(const Counts& counts) {
-        std::string out;
-        for (const auto& [id, n] : counts)
-            out += std::string(CareerRecord::kFields[static_cast<size_t>(id)].key) + "=" + std::to_string(n) + " ";
-        return out;
     }
     void Settle(int32_t level, bool win, int32_t destroyed, int32_t earned) {
         store->actualelevel = level;
@@ -115,7 +115,7 @@ TEST_F(CareerRecordTest, EachSettledBattleCountsForItsModeWithItsKillsAndMoney) 
         SCOPED_TRACE(c.name);
         Boot();
         Settle(c.level, c.win, c.destroyed, c.earned);
-        EXPECT_EQ(Moved(), c.counts) << Named(Moved());
+        EXPECT_EQ(Moved(), c.counts);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(CareerRecordTest, MoneyAndTanksCountOnlyWhatReallyChangedHands) {
         Boot();
         store->PlayerMoney = c.money;
         c.act();
-        EXPECT_EQ(Moved(), c.counts) << Named(Moved());
+        EXPECT_EQ(Moved(), c.counts);
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(CareerRecordTest, BadStoredCountsAreRepairedNamingTheKeyAndKeepTheRest) {
         Counts expected = kept;
         expected[c.repaired] = c.value;
         std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
-        EXPECT_EQ(Moved(), expected) << "the other counts are kept: " << Named(Moved());
+        EXPECT_EQ(Moved(), expected) << "the other counts are kept: ";
         EXPECT_TRUE(Warned(c.warning)) << (Warnings().empty() ? "no warning" : Warnings().front());
         EXPECT_TRUE(Errors().empty());
         // Written back sound at the next save.
