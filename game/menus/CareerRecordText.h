@@ -17,6 +17,8 @@ class CareerRecordText {
 public:
     enum class Group { Battles, Money, Garage, Conquest, Time };
     static constexpr std::array<const char*, 5> kGroupTitles{"BATTLES", "MONEY", "GARAGE", "CONQUEST", "TIME"};
+    // The object names of the groups' titles start with these.
+    static constexpr std::array<const char*, 5> kGroupNames{"Battles", "Money", "Garage", "Conquest", "Time"};
     // The battle table's columns: headings and the object names of their cells.
     static constexpr std::array<const char*, 3> kColumnTitles{"PLAYED", "WON", "BEST"};
     static constexpr std::array<const char*, 3> kColumnNames{"Played", "Won", "Best"};

@@ -46,11 +46,13 @@ std::array<engine::RectF, 3> Cells(engine::RectF strip) {
 // The group's title on the left of its strip, a line under it, and the table's column headings on
 // the right when the group starts with the table.
 void AddGroupTitle(UiBuilder& ui, engine::GameObject& frame, engine::RectF strip, Group group, bool table) {
-    const std::string title = CareerRecordText::kGroupTitles[static_cast<size_t>(group)];
-    engine::Label& text = ui.Text(frame, title + "Title", strip, title, UiStyle::kSmallSize, true);
+    const std::string name = CareerRecordText::kGroupNames[static_cast<size_t>(group)];
+    engine::Label& text =
+        ui.Text(frame, name + "Title", strip, CareerRecordText::kGroupTitles[static_cast<size_t>(group)],
+                UiStyle::kSmallSize, true);
     text.alignment = engine::Label::Align::BottomLeft;
     text.color = UiStyle::kMoney;
-    ui.Fill(frame, title + "Line", {strip.x, strip.y + strip.h - 4, strip.w, 4}, kSeparator);
+    ui.Fill(frame, name + "Line", {strip.x, strip.y + strip.h - 4, strip.w, 4}, kSeparator);
     if (!table) return;
     const auto cells = Cells(strip);
     for (size_t i = 0; i < cells.size(); ++i) {
