@@ -150,8 +150,7 @@ void TankPanelScript::Sell(const std::shared_ptr<Tank>& asked) {
     Storage* store = Storage::instance;
     if (!store || !tonk || tonk != asked || tonk->IsPremium) return;
     if (store->PlayerOwnedTanks.size() <= kFewestKept) return;
-    if (!store->RemoveTank(tonk.get())) return;
-    store->Earn(SellPrice());
+    if (!store->SellTank(tonk.get(), SellPrice())) return;
     Close();
     if (GarageScript* garage = GS.get()) garage->InitializeGarage();
 }

@@ -17,6 +17,7 @@
 #include "menus/ContractsMenuScript.h"
 #include "menus/PlayMenuScript.h"
 #include "menus/PreparingSceneScript.h"
+#include "menus/RecordPanel.h"
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
@@ -87,6 +88,10 @@ bool AndroidMenuManager::MainMenuBack() {
     if (!Shown(Mmenu)) return false;
     if (auto* settings = ShownScript<SettingsPanel>(Settings)) {
         settings->Close();
+        return true;
+    }
+    if (auto* record = ShownScript<RecordPanel>(Record)) {
+        record->Close();
         return true;
     }
     if (Shown(Credits)) {

@@ -17,6 +17,8 @@ public:
 
     engine::Ref<engine::GameObject> Mmenu;
     engine::Ref<engine::GameObject> Credits;
+    // The career record panel.
+    engine::Ref<engine::GameObject> Record;
     engine::Ref<engine::GameObject> AccPanel;
     // The question inside the account panel, asked before a cloud save or load; the back key
     // answers it no.

@@ -171,9 +171,8 @@ void ShopScript::Buy(const std::shared_ptr<Tank>& asked) {
         MessagePopup::Show(*this, mpp, moneypopup.get(), kGarageFull);
         return;
     }
-    if (!store->Spend(Price)) return;
     // A copy of its own: the same catalogue tank can be bought, upgraded and lost again and again.
-    store->AddTank(std::make_shared<Tank>(*tonk));
+    if (!store->BuyTank(std::make_shared<Tank>(*tonk), Price)) return;
     MessagePopup::Show(*this, mpp, moneypopup.get(), "-" + std::to_string(Price) + "$");
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     SetPrice(Price);
