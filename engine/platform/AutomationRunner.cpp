@@ -20,6 +20,10 @@ void AutomationRunner::Step() {
         engine_.input().ReleaseKey(static_cast<Key>(pendingRelease_));
         pendingRelease_ = 0;
     }
+    if (pendingShift_) {
+        engine_.input().ReleaseKey(Key::LeftShift);
+        pendingShift_ = false;
+    }
     // Instant commands run back to back; a waiting one ends this frame's step.
     while (!finished_) {
         if (next_ >= script_.commands.size()) {
@@ -64,6 +68,10 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
                 return true;
             }
             if (c.op == Op::Press) {
+                if (c.shift) {
+                    engine_.input().PressKey(Key::LeftShift);
+                    pendingShift_ = true;
+                }
                 engine_.input().PressKey(key);
                 pendingRelease_ = static_cast<int>(key);
                 return true;
@@ -103,6 +111,11 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
                 Fail(c, "\"" + LogValue(c.target) + "\" reads \"" + LogValue(*text) + "\", expected \"" +
                             LogValue(c.text) + "\"");
             }
+            return true;
+        }
+        case Op::ExpectFocus: {
+            std::string why = host_.CheckFocus(c.target);
+            if (!why.empty()) Fail(c, "the focus is not on \"" + LogValue(c.target) + "\": " + LogValue(why));
             return true;
         }
         case Op::Screenshot: {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "core/LogValue.h"
@@ -110,6 +111,15 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
+bool LowerStartsWith(const std::string& word, std::string_view prefix) {
+    if (word.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char ch = word[i];
+        if ((ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch) != prefix[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 AutomationScript AutomationScript::Parse(const std::string& source) {
@@ -143,6 +153,12 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             need(2, "press KEY");
             c.op = AutomationCommand::Op::Press;
             c.target = words[1];
+            // "shift+KEY" presses the key with Shift held.
+            static constexpr std::string_view kShift = "shift+";
+            if (c.target.size() > kShift.size() && LowerStartsWith(c.target, kShift)) {
+                c.shift = true;
+                c.target = c.target.substr(kShift.size());
+            }
         } else if (verb == "hold") {
             need(3, "hold KEY SECONDS");
             c.op = AutomationCommand::Op::Hold;
@@ -179,6 +195,10 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             c.target = words[1];
             for (size_t w = 2; w < words.size(); ++w) c.text += (w > 2 ? " " : "") + words[w];
             c.text = Unescape(c.text);
+        } else if (verb == "expectfocus") {
+            need(2, "expectfocus PATH");
+            c.op = AutomationCommand::Op::ExpectFocus;
+            c.target = words[1];
         } else if (verb == "screenshot") {
             need(2, "screenshot FILE.png");
             c.op = AutomationCommand::Op::Screenshot;
@@ -208,7 +228,9 @@ const char* AutomationScript::Help() {
   tap PATH             tap the object at PATH in the scene, e.g. tap "Canvas/Play Menu/Contracts"
   tapat X Y            tap the canvas point X, Y (0..1080 across, 0..1920 down from the top left),
                        whatever lies there
-  press KEY            press and release a key (escape, return, space, m, lctrl, f11, ...)
+  press KEY            press and release a key: escape (the back key), return, space, tab, up,
+                       down, left, right, a..z, 0..9, lshift, rshift, lctrl, rctrl, f11, f12,
+                       backspace; shift+KEY presses it with Shift held (shift+tab goes back)
   hold KEY SECONDS     hold a key down for SECONDS
   wait SECONDS         let SECONDS of real (unpaused) time pass
   waitframes N         let N frames pass
@@ -217,8 +239,14 @@ const char* AutomationScript::Help() {
                        TAP paths, at most one a frame: plays on through turns that come in any order
   expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1;
                        \n, \r and \\ in TEXT stand for a line feed, a carriage return and a backslash
+  expectfocus PATH     the keyboard focus must stand on the object at PATH, else the run fails
+                       with exit code 1
   screenshot FILE      save the current frame as a PNG
   quit                 end the run (exit code 0 unless something failed)
+Keys in menus: tab / shift+tab and the arrows move the focus ring over what a tap could press,
+return or space presses it, escape is the back key. In battle, once your tank is ready: the focus
+goes over the targets, return opens the shot menu, 1 / 2 fire SHOT / STRONG SHOT, 3 / 4 use the
+perks, a toggles AUTO, s the speed, p (or space) pauses.
 Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000.
 )";
 }

@@ -6,9 +6,23 @@ namespace engine {
 
 // One line of an automation script, already split into words ("quoted words" keep their spaces).
 struct AutomationCommand {
-    enum class Op { Tap, TapAt, Press, Hold, Wait, WaitFrames, WaitFor, TapUntil, Expect, Screenshot, Quit };
+    enum class Op {
+        Tap,
+        TapAt,
+        Press,
+        Hold,
+        Wait,
+        WaitFrames,
+        WaitFor,
+        TapUntil,
+        Expect,
+        ExpectFocus,
+        Screenshot,
+        Quit
+    };
     Op op = Op::Quit;
     std::string target;             // object path, key name or file
+    bool shift = false;             // press: with Shift held ("shift+tab")
     std::string text;               // expected text
     std::vector<std::string> taps;  // what tapuntil taps, first shown first
     float seconds = 0;

@@ -61,7 +61,7 @@ bool Written(const AutomationScript& script, std::string& out) {
                 out += "tapat " + Number(c.x) + " " + Number(c.y);
                 break;
             case Op::Press:
-                out += "press ", ok = Word(c.target, out);
+                out += "press ", ok = Word((c.shift ? "shift+" : "") + c.target, out);
                 break;
             case Op::Hold:
                 out += "hold ", ok = Word(c.target, out), out += " " + Number(c.seconds);
@@ -82,6 +82,9 @@ bool Written(const AutomationScript& script, std::string& out) {
             case Op::Expect:
                 out += "expect ", ok = Word(c.target, out), out += " ", ok = ok && ExpectText(c.text, out);
                 break;
+            case Op::ExpectFocus:
+                out += "expectfocus ", ok = Word(c.target, out);
+                break;
             case Op::Screenshot:
                 out += "screenshot ", ok = Word(c.target, out);
                 break;
@@ -97,7 +100,7 @@ bool Written(const AutomationScript& script, std::string& out) {
 
 bool Same(const AutomationCommand& a, const AutomationCommand& b) {
     return a.op == b.op && a.target == b.target && a.text == b.text && a.taps == b.taps && a.seconds == b.seconds &&
-           a.frames == b.frames && a.x == b.x && a.y == b.y;
+           a.frames == b.frames && a.x == b.x && a.y == b.y && a.shift == b.shift;
 }
 
 }  // namespace

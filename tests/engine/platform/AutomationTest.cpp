@@ -223,4 +223,55 @@ TEST(AutomationRunnerTest, PressIsDownForOneFrameAndHoldStaysDown) {
     EXPECT_GE(std::count(held.begin(), held.end(), true), 6);
 }
 
+// Every key the keyboard play needs has a name a script can press.
+TEST(AutomationScriptTest, TheKeyboardPlayKeysHaveNames) {
+    const std::pair<const char*, Key> names[] = {
+        {"tab", Key::Tab},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"return", Key::Return},
+        {"enter", Key::Return},
+        {"space", Key::Space},
+        {"1", Key::Num1},
+        {"2", Key::Num2},
+        {"3", Key::Num3},
+        {"4", Key::Num4},
+        {"a", Key::A},
+        {"s", Key::S},
+        {"p", Key::P},
+        {"escape", Key::Escape},
+        {"lshift", Key::LeftShift},
+        {"rshift", Key::RightShift},
+    };
+    for (const auto& [name, key] : names) EXPECT_EQ(KeyFromName(name), key) << name;
+    const auto script = AutomationScript::Parse("press shift+tab\npress SHIFT+Tab\npress tab\nexpectfocus Menu/Play\n");
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_TRUE(script.commands[0].shift);
+    EXPECT_EQ(script.commands[0].target, "tab");
+    EXPECT_TRUE(script.commands[1].shift);
+    EXPECT_FALSE(script.commands[2].shift);
+    EXPECT_EQ(script.commands[3].op, AutomationCommand::Op::ExpectFocus);
+    EXPECT_EQ(script.commands[3].target, "Menu/Play");
+}
+
+TEST(AutomationRunnerTest, ShiftTabHoldsShiftWhileTabGoesDown) {
+    ScriptedRun run;
+    run.Start("press shift+tab\nwaitframes 2\n");
+    struct Sampler : Component {
+        std::vector<bool> tab, shift;
+        void Update() override {
+            tab.push_back(engine().input().GetKeyDown(Key::Tab));
+            shift.push_back(engine().input().shiftHeld());
+        }
+    };
+    auto& sampler = run.engine.CreateGameObject("sampler").AddComponent<Sampler>();
+    run.Frames(10);
+    ASSERT_GE(sampler.tab.size(), 2u);
+    EXPECT_TRUE(sampler.tab[0]);
+    EXPECT_TRUE(sampler.shift[0]);
+    EXPECT_FALSE(sampler.shift[1]) << "let go with the key";
+}
+
 }  // namespace
