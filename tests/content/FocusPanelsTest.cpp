@@ -25,6 +25,7 @@
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/FocusTargets.h"
+#include "ui/Label.h"
 #include "ui/UiFocus.h"
 #include "ui/UiInput.h"
 
@@ -118,54 +119,65 @@ std::string Listing(const std::vector<engine::FocusTarget>& targets) {
     return out.str();
 }
 
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Names(const std::set<const engine::GameObject*>& objects) {
+    std::string out;
+    for (const engine::GameObject* o : objects) out += "\n  " + PathOf(o);
+    return out;
+}
+
 void Check(Screen& s, const PanelCase& c) {
     SCOPED_TRACE(c.name);
     c.reach(s);
     s.engine->RunFrames(2);
     const std::vector<engine::FocusTarget> targets = engine::FocusTargets::Collect(*s.engine);
     ASSERT_FALSE(targets.empty());
-    std::set<std::string> all;
+    std::set<const engine::GameObject*> all;
     for (const auto& t : targets) {
+        all.insert(t.object.get());
         const std::string path = PathOf(t.object.get());
-        all.insert(path);
         bool inFront = false;
-        for (const std::string& f : c.front) inFront = inFront || path.rfind(f, 0) == 0;
+        for (const std::string& f : c.front) inFront = inFront || path.find(f) != std::string::npos;
         EXPECT_TRUE(inFront) << path << " lies behind the panel in front" << Listing(targets);
     }
-    EXPECT_EQ(s.On(), c.start) << Listing(targets);
+    engine::GameObject* start = s.focus->FocusedObject();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(EndsWith(PathOf(start), c.start)) << PathOf(start) << Listing(targets);
 
-    ASSERT_NE(s.engine->Find(c.start), nullptr) << c.start;
     // Tab and Shift+Tab: every place once, back to the start.
     if (!s.focus->ringShown()) {
         s.Key(Key::Tab);
-        EXPECT_EQ(s.On(), c.start) << "the first key only shows the ring";
+        EXPECT_EQ(s.focus->FocusedObject(), start) << "the first key only shows the ring";
     }
     for (const bool back : {false, true}) {
-        s.focus->FocusOn(*s.engine->Find(c.start));
-        std::set<std::string> seen;
+        ASSERT_TRUE(s.focus->FocusOn(*start));
+        std::set<const engine::GameObject*> seen;
         for (size_t i = 0; i < all.size(); ++i) {
             s.Key(Key::Tab, back);
-            seen.insert(s.On());
+            seen.insert(s.focus->FocusedObject());
         }
-        EXPECT_EQ(seen, all) << (back ? "shift+tab" : "tab") << Listing(targets);
-        EXPECT_EQ(s.On(), c.start) << (back ? "shift+tab" : "tab") << " wraps";
+        EXPECT_EQ(seen, all) << (back ? "shift+tab" : "tab") << Names(seen) << Listing(targets);
+        EXPECT_EQ(s.focus->FocusedObject(), start) << (back ? "shift+tab" : "tab") << " wraps";
     }
 
     // The arrows from the start reach every place.
-    std::set<std::string> reached{c.start};
-    std::vector<std::string> todo{c.start};
+    std::set<const engine::GameObject*> reached{start};
+    std::vector<engine::Ref<engine::GameObject>> todo{*start};
     while (!todo.empty()) {
-        const std::string at = todo.back();
+        engine::GameObject* from = todo.back().get();
         todo.pop_back();
+        ASSERT_NE(from, nullptr);
         for (const engine::Key k : {Key::Up, Key::Down, Key::Left, Key::Right}) {
-            engine::GameObject* from = s.engine->Find(at);
-            ASSERT_NE(from, nullptr) << at;
-            ASSERT_TRUE(s.focus->FocusOn(*from)) << at;
+            ASSERT_TRUE(s.focus->FocusOn(*from)) << PathOf(from);
             s.Key(k);
-            if (reached.insert(s.On()).second) todo.push_back(s.On());
+            engine::GameObject* to = s.focus->FocusedObject();
+            if (to && reached.insert(to).second) todo.emplace_back(*to);
         }
     }
-    EXPECT_EQ(reached, all) << "arrows" << Listing(targets);
+    EXPECT_EQ(reached, all) << "arrows" << Names(reached) << Listing(targets);
 }
 
 const std::vector<PanelCase>& MenuPanels() {
@@ -278,12 +290,12 @@ const std::vector<PanelCase>& MenuPanels() {
     return cases;
 }
 
-class FocusMenuPanelTest : public ::testing::TestWithParam<PanelCase> {
+class FocusPanelTest : public ::testing::TestWithParam<PanelCase> {
 protected:
     content::GameContent content = content::LoadGameContent();
 };
 
-TEST_P(FocusMenuPanelTest, IsWalkedFromItsMainActionAndNothingBehindTakesTheFocus) {
+TEST_P(FocusPanelTest, IsWalkedFromItsMainActionAndNothingBehindTakesTheFocus) {
     Screen s(content);
     Check(s, GetParam());
 }
@@ -302,6 +314,69 @@ std::string CaseName(const ::testing::TestParamInfo<PanelCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, FocusMenuPanelTest, ::testing::ValuesIn(MenuPanels()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Menus, FocusPanelTest, ::testing::ValuesIn(MenuPanels()), CaseName);
+
+// The battle's top bar stands over everything but the modal panels.
+const std::vector<std::string> kTopBar{"Canvas/Back", "Canvas/Pause", "Canvas/AutoPlay", "Canvas/Speed"};
+
+std::vector<std::string> With(std::vector<std::string> front, const std::vector<std::string>& more) {
+    front.insert(front.end(), more.begin(), more.end());
+    return front;
+}
+
+const std::vector<PanelCase>& BattlePanels() {
+    static const std::vector<PanelCase> cases = {
+        {"the players turn", [](Screen& s) { s.BattleTurn(); }, With({"Target/TankSelectButton"}, kTopBar),
+         "Target/TankSelectButton"},
+        {"the shot menu",
+         [](Screen& s) {
+             s.BattleTurn();
+             s.Key(Key::Return);
+         },
+         With({"Target/TankSelectButton", "Canvas/ShootPanel/"}, kTopBar), "Canvas/ShootPanel/SS_button"},
+        {"the pause",
+         [](Screen& s) {
+             s.BattleTurn();
+             s.Click("Canvas/Pause");
+         },
+         {"PausePanel/"},
+         "PausePanel/Frame/Resume"},
+        {"the quit question",
+         [](Screen& s) {
+             s.BattleTurn();
+             s.Click("Canvas/Back");
+         },
+         {"QuitPanel/"},
+         "QuitPanel/Frame/Confirm"},
+    };
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, FocusPanelTest, ::testing::ValuesIn(BattlePanels()), CaseName);
+
+// Return on a territory's badge opens that territory, as a tap on the badge does: the map is one
+// picture, so the badge's middle must lie on its own territory.
+TEST(FocusConquestMapTest, ReturnOnEachBadgeOpensItsOwnTerritory) {
+    content::GameContent content = content::LoadGameContent();
+    Screen s(content);
+    s.FreshStart();
+    s.Click("Canvas/PlayMenu/Cards/Conquest");
+    for (int i = 1; i <= 9; ++i) {
+        const std::string badge = "CQMap/Territory" + std::to_string(i) + "/Badge";
+        SCOPED_TRACE(badge);
+        engine::GameObject* o = s.engine->Find(badge);
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(s.focus->FocusOn(*o));
+        s.Key(Key::Return);
+        s.engine->RunFor(0.5f);
+        engine::GameObject* title = s.engine->Find("MainScreenCQ/TerritoryPanel/Frame/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetComponent<engine::Label>()->text,
+                  s.engine->Find(badge + "/Name")->GetComponent<engine::Label>()->text);
+        s.Key(Key::Escape);
+        s.engine->RunFor(0.5f);
+        ASSERT_EQ(s.engine->Find("MainScreenCQ/TerritoryPanel"), nullptr);
+    }
+}
 
 }  // namespace
