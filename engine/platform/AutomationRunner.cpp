@@ -103,6 +103,25 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
             }
             return finished_;
         }
+        case Op::PressUntil: {
+            if (host_.IsShown(c.target)) return true;
+            if (elapsed >= c.seconds) {
+                Fail(c, "\"" + LogValue(c.target) + "\" was not shown within the time allowed");
+                return true;
+            }
+            const Key key = KeyFromName(c.key);
+            if (key == Key::Unknown) {
+                Fail(c, "unknown key \"" + LogValue(c.key) + "\"");
+                return true;
+            }
+            bool when = c.taps.empty();
+            for (const std::string& path : c.taps) when = when || host_.IsShown(path);
+            if (when) {
+                engine_.input().PressKey(key);
+                pendingRelease_ = static_cast<int>(key);
+            }
+            return false;
+        }
         case Op::Expect: {
             auto text = host_.LabelText(c.target);
             if (!text) {

@@ -188,6 +188,16 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             c.target = words[1];
             c.seconds = ParseSeconds(words[2], lineNo);
             c.taps.assign(words.begin() + 3, words.end());
+        } else if (verb == "pressuntil") {
+            if (words.size() < 4) {
+                throw std::runtime_error("script:" + std::to_string(lineNo) +
+                                         ": usage: pressuntil PATH SECONDS KEY [WHEN ...]");
+            }
+            c.op = AutomationCommand::Op::PressUntil;
+            c.target = words[1];
+            c.seconds = ParseSeconds(words[2], lineNo);
+            c.key = words[3];
+            c.taps.assign(words.begin() + 4, words.end());
         } else if (verb == "expect") {
             if (words.size() < 2)
                 throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: expect PATH TEXT");
@@ -237,6 +247,9 @@ const char* AutomationScript::Help() {
   waitfor PATH [SECS]  wait until the object at PATH is shown (default 30 s), fail on timeout
   tapuntil PATH SECS TAP...  until PATH is shown (fail after SECS), tap the first shown of the
                        TAP paths, at most one a frame: plays on through turns that come in any order
+  pressuntil PATH SECS KEY [WHEN...]  until PATH is shown (fail after SECS), press KEY once a
+                       frame while one of the WHEN paths is shown (always when none is given): plays
+                       a battle on with the keys alone, e.g. return while a target or SHOT is shown
   expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1;
                        \n, \r and \\ in TEXT stand for a line feed, a carriage return and a backslash
   expectfocus PATH     the keyboard focus must stand on the object at PATH, else the run fails

@@ -15,6 +15,7 @@ struct AutomationCommand {
         WaitFrames,
         WaitFor,
         TapUntil,
+        PressUntil,
         Expect,
         ExpectFocus,
         Screenshot,
@@ -24,7 +25,8 @@ struct AutomationCommand {
     std::string target;             // object path, key name or file
     bool shift = false;             // press: with Shift held ("shift+tab")
     std::string text;               // expected text
-    std::vector<std::string> taps;  // what tapuntil taps, first shown first
+    std::vector<std::string> taps;  // what tapuntil taps, first shown first; what pressuntil waits on
+    std::string key;                // the key pressuntil presses
     float seconds = 0;
     int frames = 0;
     float x = 0, y = 0;  // canvas point of tapat

@@ -79,6 +79,11 @@ bool Written(const AutomationScript& script, std::string& out) {
                 out += "tapuntil ", ok = Word(c.target, out), out += " " + Number(c.seconds);
                 for (const std::string& t : c.taps) out += " ", ok = ok && Word(t, out);
                 break;
+            case Op::PressUntil:
+                out += "pressuntil ", ok = Word(c.target, out), out += " " + Number(c.seconds) + " ",
+                                      ok = ok && Word(c.key, out);
+                for (const std::string& t : c.taps) out += " ", ok = ok && Word(t, out);
+                break;
             case Op::Expect:
                 out += "expect ", ok = Word(c.target, out), out += " ", ok = ok && ExpectText(c.text, out);
                 break;
@@ -100,7 +105,7 @@ bool Written(const AutomationScript& script, std::string& out) {
 
 bool Same(const AutomationCommand& a, const AutomationCommand& b) {
     return a.op == b.op && a.target == b.target && a.text == b.text && a.taps == b.taps && a.seconds == b.seconds &&
-           a.frames == b.frames && a.x == b.x && a.y == b.y && a.shift == b.shift;
+           a.frames == b.frames && a.x == b.x && a.y == b.y && a.shift == b.shift && a.key == b.key;
 }
 
 }  // namespace

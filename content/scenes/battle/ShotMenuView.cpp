@@ -213,8 +213,9 @@ ShootMenuScript& ShotMenuView::Build(engine::Engine& e, engine::GameObject& canv
     engine::Button& perk2 =
         Choice(ui, panel, "PerkBtn2", choices.perk2, "NO PERK", false, request(&ShootMenuScript::Perk2Request));
     menu.SS_button = safe.gameObject();
-    // The safe shot is where the keys start when the menu opens (Return fires it).
-    engine::MainAction::Mark(safe.gameObject());
+    // The safe shot is where the keys start when the menu opens (Return fires it), before the
+    // targets when both come to the front at once (a tutorial phase over them closed).
+    engine::MainAction::Mark(safe.gameObject(), 1);
     menu.PS_button = strong.gameObject();
     menu.perk1_button = perk1.gameObject();
     menu.perk2_button = perk2.gameObject();

@@ -274,4 +274,36 @@ TEST(AutomationRunnerTest, ShiftTabHoldsShiftWhileTabGoesDown) {
     EXPECT_FALSE(sampler.shift[1]) << "let go with the key";
 }
 
+// pressuntil presses its key once a frame while a WHEN path is shown, waits while none is, and
+// stops once the goal shows (failing when it never does).
+TEST(AutomationRunnerTest, PressUntilPressesWhileItsPathsShowUntilTheGoalShows) {
+    ScriptedRun run;
+    run.Start("pressuntil Goal 5 return Target\n");
+    struct Stage : Component {
+        FakeHost* host = nullptr;
+        int frame = 0, presses = 0, pressedWithoutTarget = 0;
+        void Update() override {
+            const bool down = engine().input().GetKeyDown(Key::Return);
+            presses += down ? 1 : 0;
+            if (down && !host->shown.count("Target")) ++pressedWithoutTarget;
+            ++frame;
+            // The target shows for frames 3 to 7, hides, and the goal shows at frame 12.
+            if (frame == 3) host->shown.insert("Target");
+            if (frame == 8) host->shown.erase("Target");
+            if (frame == 12) host->shown.insert("Goal");
+        }
+    };
+    auto& stage = run.engine.CreateGameObject("stage").AddComponent<Stage>();
+    stage.host = &run.host;
+    run.Frames(100);
+    EXPECT_FALSE(run.runner->failed()) << run.runner->failure();
+    EXPECT_EQ(stage.presses, 5);
+    EXPECT_EQ(stage.pressedWithoutTarget, 0);
+
+    ScriptedRun late;
+    late.Start("pressuntil Goal 0.2 return\n");
+    late.Frames(100);
+    EXPECT_EQ(late.runner->failure(), "script line 1: \"Goal\" was not shown within the time allowed");
+}
+
 }  // namespace
