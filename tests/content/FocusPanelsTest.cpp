@@ -214,6 +214,46 @@ const std::vector<PanelCase>& MenuPanels() {
          },
          {"Canvas/Contracts/"},
          "Canvas/Contracts/Level1"},
+        {"credits",
+         [](Screen& s) {
+             s.Menu();
+             s.Click("Canvas/MainMenu/PanelButtons/Credits");
+         },
+         {"Canvas/MainMenu/Credits/"},
+         "Canvas/MainMenu/Credits/Frame/MadeWith"},
+        {"contract regions",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Contracts");
+         },
+         {"Canvas/ContractsMain/"},
+         "Canvas/ContractsMain/Summer/Open"},
+        {"battle preparation",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Contracts");
+             s.Click("Canvas/ContractsMain/Summer/Open");
+             s.Click("Canvas/Contracts/Level1");
+         },
+         {"Canvas/Prepare/"},
+         "Canvas/Prepare/Play"},
+        {"tank chooser",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Contracts");
+             s.Click("Canvas/ContractsMain/Summer/Open");
+             s.Click("Canvas/Contracts/Level1");
+             s.Click("Canvas/Prepare/Slot1");
+         },
+         {"Canvas/PrepareChooser/"},
+         "Canvas/PrepareChooser/Frame/Tiles/Grid/Tank1"},
+        {"siege preparation",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Siege");
+         },
+         {"Canvas/Siege/"},
+         "Canvas/Siege/Play"},
         {"garage",
          [](Screen& s) {
              s.FreshStart();
@@ -247,6 +287,24 @@ const std::vector<PanelCase>& MenuPanels() {
          },
          {"Canvas/UpgradePanel/"},
          "Canvas/UpgradePanel/Frame/HEALTH/Upgrade"},
+        {"active perks",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Garage");
+             s.Click("Canvas/Garage/Slot1");
+             s.Click("Canvas/TankPanel/Active1");
+         },
+         {"Canvas/ActivePerkPanel/"},
+         "Canvas/ActivePerkPanel/Frame/field_repair"},
+        {"passive perks",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Garage");
+             s.Click("Canvas/Garage/Slot1");
+             s.Click("Canvas/TankPanel/Passive");
+         },
+         {"Canvas/PassivePerkPanel/"},
+         "Canvas/PassivePerkPanel/Frame/faster_reload"},
         {"shop",
          [](Screen& s) {
              s.FreshStart();
@@ -286,6 +344,16 @@ const std::vector<PanelCase>& MenuPanels() {
          },
          {"MainScreenCQ/AttackChooser/"},
          "MainScreenCQ/AttackChooser/Frame/Tiles/Grid/Tank1"},
+        {"attack team",
+         [](Screen& s) {
+             s.FreshStart();
+             s.Click("Canvas/PlayMenu/Cards/Conquest");
+             s.Key(Key::Return);
+             s.Click("MainScreenCQ/TerritoryPanel/Frame/Attack");
+             s.Click("MainScreenCQ/AttackChooser/Frame/Tiles/Grid/Tank1");
+         },
+         {"MainScreenCQ/AttackPanel/"},
+         "MainScreenCQ/AttackPanel/Frame/Slot1"},
     };
     return cases;
 }
@@ -348,6 +416,15 @@ const std::vector<PanelCase>& BattlePanels() {
          },
          {"QuitPanel/"},
          "QuitPanel/Frame/Confirm"},
+        {"the end of the battle",
+         [](Screen& s) {
+             s.BattleTurn();
+             GameManager::instance->AutoPlay(true);
+             s.WaitFor("EndCanvas/EndPanel", 200000);
+             s.engine->RunFor(1);
+         },
+         {"EndCanvas/EndPanel/"},
+         "EndCanvas/EndPanel/Frame/NextContract"},
     };
     return cases;
 }
