@@ -117,12 +117,14 @@ std::vector<FocusTarget> FocusTargets::Collect(Engine& engine) {
         unit->members.push_back(i);
     }
     std::vector<RectF> unitRects;
+    unitRects.reserve(units.size());
     for (const Unit& u : units) unitRects.push_back(u.rect);
     std::vector<FocusTarget> ordered;
     ordered.reserve(found.size());
     for (size_t u : FocusOrder::Reading(unitRects)) {
         const Unit& unit = units[u];
         std::vector<RectF> rows;
+        rows.reserve(unit.members.size());
         for (size_t i : unit.members) {
             RectF r = found[i].rect;
             if (unit.view) r.y += unit.view->scrollPosition();

@@ -47,7 +47,10 @@ TEST(FocusOrderTest, ArrowsGoToTheNearestInLineFirst) {
     // A 3 x 3 grid, 0 1 2 / 3 4 5 / 6 7 8, and a wide bar under it (9) and a small button far up
     // on the right, off every column (10).
     std::vector<RectF> rects;
-    for (int i = 0; i < 9; ++i) rects.push_back({100.f + 300 * (i % 3), 400.f + 300 * (i / 3), 200, 200});
+    rects.reserve(11);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) rects.push_back({100.f + 300.f * col, 400.f + 300.f * row, 200, 200});
+    }
     rects.push_back({100, 1300, 800, 150});
     rects.push_back({1000, 0, 60, 60});
     struct Case {
