@@ -9,6 +9,7 @@
 #include "render/TextureCache.h"
 #include "render/WindowBackend.h"
 #include "scenes/GameContent.h"
+#include "ui/UiFocus.h"
 #include "ui/UiInput.h"
 
 void SetUpGame(engine::Engine& engine, bool headless, const content::GameContent& content) {
@@ -24,4 +25,5 @@ void SetUpGame(engine::Engine& engine, bool headless, const content::GameContent
         renderer->textures().SetRoot(content::ContentFolder());
     }
     engine::UiInput::Ensure(engine);
+    engine::UiFocus::Ensure(engine);
 }

@@ -86,6 +86,10 @@ void AutomationRunner::Step() {
         engine_.input().ReleaseKey(static_cast<Key>(pendingRelease_));
         pendingRelease_ = 0;
     }
+    if (pendingShift_) {
+        engine_.input().ReleaseKey(Key::LeftShift);
+        pendingShift_ = false;
+    }
     // The game sees the controller as it stands at each frame's events: a button let go now and
     // pressed again before them would not be seen to move, so the next pad command waits a frame.
     const bool padMoved = ReleasePad();
@@ -134,6 +138,10 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
                 return true;
             }
             if (c.op == Op::Press) {
+                if (c.shift) {
+                    engine_.input().PressKey(Key::LeftShift);
+                    pendingShift_ = true;
+                }
                 engine_.input().PressKey(key);
                 pendingRelease_ = static_cast<int>(key);
                 return true;
@@ -165,6 +173,25 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
             }
             return finished_;
         }
+        case Op::PressUntil: {
+            if (host_.IsShown(c.target)) return true;
+            if (elapsed >= c.seconds) {
+                Fail(c, "\"" + LogValue(c.target) + "\" was not shown within the time allowed");
+                return true;
+            }
+            const Key key = KeyFromName(c.key);
+            if (key == Key::Unknown) {
+                Fail(c, "unknown key \"" + LogValue(c.key) + "\"");
+                return true;
+            }
+            bool when = c.taps.empty();
+            for (const std::string& path : c.taps) when = when || host_.IsShown(path);
+            if (when) {
+                engine_.input().PressKey(key);
+                pendingRelease_ = static_cast<int>(key);
+            }
+            return false;
+        }
         case Op::Expect: {
             auto text = host_.LabelText(c.target);
             if (!text) {
@@ -173,6 +200,11 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
                 Fail(c, "\"" + LogValue(c.target) + "\" reads \"" + LogValue(*text) + "\", expected \"" +
                             LogValue(c.text) + "\"");
             }
+            return true;
+        }
+        case Op::ExpectFocus: {
+            std::string why = host_.CheckFocus(c.target);
+            if (!why.empty()) Fail(c, "the focus is not on \"" + LogValue(c.target) + "\": " + LogValue(why));
             return true;
         }
         case Op::Screenshot: {

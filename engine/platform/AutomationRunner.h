@@ -31,6 +31,11 @@ public:
     // The canvas points of the shown widgets that would take a tap there now (for the monkey).
     virtual std::vector<Vec2> TapTargets() { return {}; }
     virtual std::string Screenshot(const std::string& file) = 0;
+    // Empty when the keyboard focus stands on the object at path, else what it stands on.
+    virtual std::string CheckFocus(const std::string& path) {
+        (void)path;
+        return "there is no keyboard focus here";
+    }
 };
 
 // Plays a script one step per frame, feeding the engine's input like a person would. Its pad
@@ -59,7 +64,8 @@ private:
     bool started_ = false;  // the current command has begun
     double startedAt_ = 0;
     int startedFrame_ = 0;
-    int pendingRelease_ = 0;  // key to release on the next step
+    int pendingRelease_ = 0;     // key to release on the next step
+    bool pendingShift_ = false;  // and Shift with it
     VirtualPad* pad_;
     std::optional<PadControl> padRelease_;  // controller button to let go on the next step
     bool stickRelease_ = false;             // the stick to let go on the next step

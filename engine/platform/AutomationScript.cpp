@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "core/LogValue.h"
@@ -153,6 +154,15 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
+bool LowerStartsWith(const std::string& word, std::string_view prefix) {
+    if (word.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char ch = word[i];
+        if ((ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch) != prefix[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 AutomationScript AutomationScript::Parse(const std::string& source) {
@@ -186,6 +196,12 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             need(2, "press KEY");
             c.op = AutomationCommand::Op::Press;
             c.target = words[1];
+            // "shift+KEY" presses the key with Shift held.
+            static constexpr std::string_view kShift = "shift+";
+            if (c.target.size() > kShift.size() && LowerStartsWith(c.target, kShift)) {
+                c.shift = true;
+                c.target = c.target.substr(kShift.size());
+            }
         } else if (verb == "hold") {
             need(3, "hold KEY SECONDS");
             c.op = AutomationCommand::Op::Hold;
@@ -215,6 +231,16 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             c.target = words[1];
             c.seconds = ParseSeconds(words[2], lineNo);
             c.taps.assign(words.begin() + 3, words.end());
+        } else if (verb == "pressuntil") {
+            if (words.size() < 4) {
+                throw std::runtime_error("script:" + std::to_string(lineNo) +
+                                         ": usage: pressuntil PATH SECONDS KEY [WHEN ...]");
+            }
+            c.op = AutomationCommand::Op::PressUntil;
+            c.target = words[1];
+            c.seconds = ParseSeconds(words[2], lineNo);
+            c.key = words[3];
+            c.taps.assign(words.begin() + 4, words.end());
         } else if (verb == "expect") {
             if (words.size() < 2)
                 throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: expect PATH TEXT");
@@ -222,6 +248,10 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             c.target = words[1];
             for (size_t w = 2; w < words.size(); ++w) c.text += (w > 2 ? " " : "") + words[w];
             c.text = Unescape(c.text);
+        } else if (verb == "expectfocus") {
+            need(2, "expectfocus PATH");
+            c.op = AutomationCommand::Op::ExpectFocus;
+            c.target = words[1];
         } else if (verb == "screenshot") {
             need(2, "screenshot FILE.png");
             c.op = AutomationCommand::Op::Screenshot;
@@ -253,15 +283,22 @@ const char* AutomationScript::Help() {
   tap PATH             tap the object at PATH in the scene, e.g. tap "Canvas/Play Menu/Contracts"
   tapat X Y            tap the canvas point X, Y (0..1080 across, 0..1920 down from the top left),
                        whatever lies there
-  press KEY            press and release a key (escape, return, space, m, lctrl, f11, ...)
+  press KEY            press and release a key: escape (the back key), return, space, tab, up,
+                       down, left, right, a..z, 0..9, lshift, rshift, lctrl, rctrl, f11, f12,
+                       backspace; shift+KEY presses it with Shift held (shift+tab goes back)
   hold KEY SECONDS     hold a key down for SECONDS
   wait SECONDS         let SECONDS of real (unpaused) time pass
   waitframes N         let N frames pass
   waitfor PATH [SECS]  wait until the object at PATH is shown (default 30 s), fail on timeout
   tapuntil PATH SECS TAP...  until PATH is shown (fail after SECS), tap the first shown of the
                        TAP paths, at most one a frame: plays on through turns that come in any order
+  pressuntil PATH SECS KEY [WHEN...]  until PATH is shown (fail after SECS), press KEY once a
+                       frame while one of the WHEN paths is shown (always when none is given): plays
+                       a battle on with the keys alone, e.g. return while a target or SHOT is shown
   expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1;
                        \n, \r and \\ in TEXT stand for a line feed, a carriage return and a backslash
+  expectfocus PATH     the keyboard focus must stand on the object at PATH, else the run fails
+                       with exit code 1
   screenshot FILE      save the current frame as a PNG
   pad plug             plug in the virtual game controller (one a run; it stays until unplugged)
   pad unplug           pull it out: whatever it held comes up
@@ -272,6 +309,11 @@ const char* AutomationScript::Help() {
   pad stick X Y SECS   lean the left stick to X, Y (-1..1 each, y down; past 0.5 presses that
                        arrow key) for SECS, then let it go back to the middle
   quit                 end the run (exit code 0 unless something failed)
+Keys in menus: tab / shift+tab and the arrows move the focus ring over what a tap could press,
+return or space presses it, escape is the back key. In battle, once your tank is ready: the focus
+goes over the targets, return opens the shot menu, 1 / 2 fire SHOT / STRONG SHOT, 3 / 4 use the
+perks, a toggles AUTO, s the speed, p (or space) pauses. The controller's buttons stand for the
+keys named beside them.
 Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000;
 a stick position below 0 takes a minus sign ("-0.5").
 )";

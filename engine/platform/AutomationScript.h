@@ -17,7 +17,9 @@ struct AutomationCommand {
         WaitFrames,
         WaitFor,
         TapUntil,
+        PressUntil,
         Expect,
+        ExpectFocus,
         Screenshot,
         Quit,
         PadPlug,
@@ -28,8 +30,10 @@ struct AutomationCommand {
     };
     Op op = Op::Quit;
     std::string target;             // object path, key name or file
+    bool shift = false;             // press: with Shift held ("shift+tab")
     std::string text;               // expected text
-    std::vector<std::string> taps;  // what tapuntil taps, first shown first
+    std::vector<std::string> taps;  // what tapuntil taps, first shown first; what pressuntil waits on
+    std::string key;                // the key pressuntil presses
     float seconds = 0;
     int frames = 0;
     float x = 0, y = 0;                 // canvas point of tapat, the stick's lean of pad stick

@@ -22,6 +22,7 @@ Key KeyFromName(const std::string& raw) {
         {"leftcontrol", Key::LeftControl},
         {"rctrl", Key::RightControl},
         {"lshift", Key::LeftShift},
+        {"rshift", Key::RightShift},
         {"f11", Key::F11},
         {"f12", Key::F12},
         {"left", Key::Left},

@@ -18,6 +18,7 @@ enum class Key : int32_t {
     LeftControl,
     RightControl,
     LeftShift,
+    RightShift,
     F11,
     F12,
     Left,
@@ -78,6 +79,11 @@ public:
     bool GetKeyDown(Key key) const { return down_.count(key) > 0; }
     bool GetKey(Key key) const { return held_.count(key) > 0; }
     bool GetKeyUp(Key key) const { return up_.count(key) > 0; }
+    // GetKeyDown that answers the press once: whoever takes it, the ones asking later this frame
+    // see nothing. For a key that means one thing now and another elsewhere (Space pauses a
+    // battle, presses a button in a menu).
+    bool TakeKeyDown(Key key) { return down_.erase(key) > 0; }
+    bool shiftHeld() const { return GetKey(Key::LeftShift) || GetKey(Key::RightShift); }
 
     // One pointer for mouse and touch, in canvas units (1080 x 1920, origin top-left).
     void PointerDown(Vec2 canvasPoint);

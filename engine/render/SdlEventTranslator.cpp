@@ -29,6 +29,16 @@ Key SdlEventTranslator::KeyFromSdl(int32_t k) {
             return Key::RightControl;
         case SDLK_LSHIFT:
             return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_KP_1:
+            return Key::Num1;
+        case SDLK_KP_2:
+            return Key::Num2;
+        case SDLK_KP_3:
+            return Key::Num3;
+        case SDLK_KP_4:
+            return Key::Num4;
         case SDLK_F11:
             return Key::F11;
         case SDLK_F12:

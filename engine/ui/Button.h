@@ -28,6 +28,9 @@ public:
     // Whether the state colours are written to the image and the label.
     bool tintImage = true;
     bool tintLabel = true;
+    // Off for a button the keys leave alone (a full-screen "tap to go on" area that a key of
+    // its own answers).
+    bool takesFocus = true;
 
     void AddListener(std::function<void()> handler);
     void RemoveAllListeners();
@@ -47,6 +50,7 @@ public:
     void OnPointerUp(Vec2 p) override;
     void OnPointerClick(Vec2 p) override;
     bool acceptsPointer() const override { return interactable; }
+    bool focusable() const override { return interactable && takesFocus; }
 
     void Start() override { ApplyColors(); }
     void LateUpdate() override { ApplyColors(); }

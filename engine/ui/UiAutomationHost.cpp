@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
+#include "ui/UiFocus.h"
 #include "ui/UiInput.h"
 #include "ui/Widget.h"
 
@@ -60,6 +61,19 @@ std::vector<Vec2> UiAutomationHost::TapTargets() {
         if (hit && PointerHandlerFor(&hit->gameObject()) == handler) targets.push_back(centre);
     });
     return targets;
+}
+
+std::string UiAutomationHost::CheckFocus(const std::string& path) {
+    UiFocus* focus = UiFocus::Of(engine_);
+    if (!focus) return "there is no keyboard focus here";
+    GameObject* wanted = engine_.Find(path);
+    if (!wanted) return "no shown object at this path";
+    GameObject* on = focus->FocusedObject();
+    if (on == wanted) return "";
+    if (!on) return "nothing can take the focus";
+    std::string where = on->name();
+    for (Transform* t = on->transform().parent(); t; t = t->parent()) where = t->gameObject().name() + "/" + where;
+    return "it stands on \"" + where + "\"";
 }
 
 std::string UiAutomationHost::Screenshot(const std::string& file) {

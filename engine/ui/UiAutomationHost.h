@@ -29,6 +29,8 @@ public:
     // The middle of each shown object that takes taps and is not covered there.
     std::vector<Vec2> TapTargets() override;
     std::string Screenshot(const std::string& file) override;
+    // The keyboard focus (UiFocus) stands on the shown object at path.
+    std::string CheckFocus(const std::string& path) override;
 
 private:
     Engine& engine_;

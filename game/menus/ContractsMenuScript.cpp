@@ -4,6 +4,7 @@
 #include "menus/ContractsMainMenu.h"
 #include "menus/PreparingSceneScript.h"
 #include "menus/contractbuttonscript.h"
+#include "ui/MainAction.h"
 
 void ContractsMenuScript::Initalize(const std::string& _contract) {
     gameObject().SetActive(true);
@@ -45,6 +46,12 @@ void ContractsMenuScript::MarkLadder() {
         if (!button) continue;
         const ContractLadder::Mark m = i < marks.size() ? marks[i] : ContractLadder::Mark::Locked;
         button->Mark(m, ContractLadder::RewardText(levelstatusl, i, m));
+        // The keys start on the next level to play.
+        if (m == ContractLadder::Mark::Next) {
+            engine::MainAction::Mark(button->gameObject());
+        } else if (auto* main = button->GetComponent<engine::MainAction>()) {
+            main->SetEnabled(false);
+        }
     }
 }
 

@@ -61,7 +61,7 @@ bool Written(const AutomationScript& script, std::string& out) {
                 out += "tapat " + Number(c.x) + " " + Number(c.y);
                 break;
             case Op::Press:
-                out += "press ", ok = Word(c.target, out);
+                out += "press ", ok = Word((c.shift ? "shift+" : "") + c.target, out);
                 break;
             case Op::Hold:
                 out += "hold ", ok = Word(c.target, out), out += " " + Number(c.seconds);
@@ -79,8 +79,16 @@ bool Written(const AutomationScript& script, std::string& out) {
                 out += "tapuntil ", ok = Word(c.target, out), out += " " + Number(c.seconds);
                 for (const std::string& t : c.taps) out += " ", ok = ok && Word(t, out);
                 break;
+            case Op::PressUntil:
+                out += "pressuntil ", ok = Word(c.target, out), out += " " + Number(c.seconds) + " ",
+                                      ok = ok && Word(c.key, out);
+                for (const std::string& t : c.taps) out += " ", ok = ok && Word(t, out);
+                break;
             case Op::Expect:
                 out += "expect ", ok = Word(c.target, out), out += " ", ok = ok && ExpectText(c.text, out);
+                break;
+            case Op::ExpectFocus:
+                out += "expectfocus ", ok = Word(c.target, out);
                 break;
             case Op::Screenshot:
                 out += "screenshot ", ok = Word(c.target, out);
@@ -112,7 +120,8 @@ bool Written(const AutomationScript& script, std::string& out) {
 
 bool Same(const AutomationCommand& a, const AutomationCommand& b) {
     return a.op == b.op && a.target == b.target && a.text == b.text && a.taps == b.taps && a.seconds == b.seconds &&
-           a.frames == b.frames && a.x == b.x && a.y == b.y && a.button == b.button;
+           a.frames == b.frames && a.x == b.x && a.y == b.y && a.button == b.button && a.shift == b.shift &&
+           a.key == b.key;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/director/GameManager.h"
 #include "battle/endpanel/EndBattlePanelScirpt.h"
 #include "battle/quit/BattleBackKey.h"
+#include "battle/quit/BattleKeys.h"
 #include "battle/quit/BattlePauseKey.h"
 #include "battle/quit/PausePanel.h"
 #include "battle/quit/QuitPanel.h"
@@ -22,6 +23,7 @@
 #include "scenes/battle/SiegeTallyView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/LoadingSellect.h"
+#include "ui/Button.h"
 
 namespace content {
 
@@ -68,6 +70,17 @@ ScreenUi BuildScreenUi(engine::Engine& e, GameManager& director, bool speedSwitc
     SiegeTallyView::Build(ui, canvas);
     ShootMenuScript& menu = ShotMenuView::Build(e, canvas);
     director.shootpanel = menu.panel;
+    BattleKeys& keys = canvas.AddComponent<BattleKeys>();
+    auto buttonOf = [](const engine::Ref<engine::GameObject>& o) {
+        return engine::Ref<engine::Button>(o ? o->GetComponent<engine::Button>() : nullptr);
+    };
+    keys.safeShot = buttonOf(menu.SS_button);
+    keys.strongShot = buttonOf(menu.PS_button);
+    keys.perk1 = buttonOf(menu.perk1_button);
+    keys.perk2 = buttonOf(menu.perk2_button);
+    keys.autoPlay = buttonOf(director.autoplaybutt);
+    if (engine::Transform* speed = canvas.transform().Find("Speed"))
+        keys.speed = speed->gameObject().GetComponent<engine::Button>();
     return {menu, backKey, pauseKey};
 }
 

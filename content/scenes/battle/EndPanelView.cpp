@@ -12,6 +12,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/RectTransform.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
@@ -165,11 +166,14 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
         if (EndBattlePanelScirpt* s = ref.get()) s->BTG();
     });
     panel.BackButton = go;
+    engine::MainAction::Mark(go.gameObject());
     engine::Button& next = ui.Button(frame, "NextContract", split.Rest(), EndBattlePanelScirpt::kNextContract, [ref] {
         if (EndBattlePanelScirpt* s = ref.get()) s->NextContract();
     });
     next.gameObject().SetActive(false);
     panel.NextContractButton = next;
+    // After a win the next contract is the thing to do.
+    engine::MainAction::Mark(next.gameObject(), 1);
 
     modal.SlideIn().continueButton = go;
 

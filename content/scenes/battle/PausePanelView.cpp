@@ -8,6 +8,7 @@
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
 #include "ui/Column.h"
+#include "ui/MainAction.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -34,9 +35,10 @@ PausePanelView::Built PausePanelView::Build(engine::Engine& engine, QuitPanel& q
 
     engine::Column column(modal.inner, kGap);
     modal.AddBanner(ui, column, kBannerH, kTitle);
-    ui.Button(modal.frame, "Resume", column.Take(kButtonH), "RESUME", [ref] {
+    engine::Button& resume = ui.Button(modal.frame, "Resume", column.Take(kButtonH), "RESUME", [ref] {
         if (PausePanel* p = ref.get()) p->Resume();
     });
+    engine::MainAction::Mark(resume.gameObject());
     SpeedButtonLook* look = nullptr;
     if (speedSwitch) {
         engine::Button& speed = ui.Button(

@@ -8,6 +8,7 @@
 #include "ui/Column.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
+#include "ui/MainAction.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -41,9 +42,10 @@ QuitPanel& QuitPanelView::Build(engine::Engine& engine) {
             if (QuitPanel* q = ref.get()) q->Close();
         },
         false);
-    ui.Button(modal.frame, "Confirm", answers.Cell(1, 0), "YES", [ref] {
+    engine::Button& yes = ui.Button(modal.frame, "Confirm", answers.Cell(1, 0), "YES", [ref] {
         if (QuitPanel* q = ref.get()) q->BTG();
     });
+    engine::MainAction::Mark(yes.gameObject());
 
     // Slides in like the end-of-battle panel; both answers take taps at once.
     modal.SlideIn();

@@ -16,6 +16,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/RectTransform.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
@@ -212,6 +213,9 @@ ShootMenuScript& ShotMenuView::Build(engine::Engine& e, engine::GameObject& canv
     engine::Button& perk2 =
         Choice(ui, panel, "PerkBtn2", choices.perk2, "NO PERK", false, request(&ShootMenuScript::Perk2Request));
     menu.SS_button = safe.gameObject();
+    // The safe shot is where the keys start when the menu opens (Return fires it), before the
+    // targets when both come to the front at once (a tutorial phase over them closed).
+    engine::MainAction::Mark(safe.gameObject(), 1);
     menu.PS_button = strong.gameObject();
     menu.perk1_button = perk1.gameObject();
     menu.perk2_button = perk2.gameObject();

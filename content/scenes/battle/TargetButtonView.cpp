@@ -11,6 +11,7 @@
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/RectTransform.h"
 #include "ui/UiStyle.h"
 #include "ui/Widget.h"
@@ -83,6 +84,8 @@ TankSelectionScript& TargetButtonView::Build(engine::Engine& e, engine::GameObje
     b.AddListener([s = engine::Ref<TankSelectionScript>(selection)] {
         if (TankSelectionScript* t = s.get()) t->SwitchButtonStatus();
     });
+    // The targets are what the player's turn asks for: the keys start on one of them.
+    engine::MainAction::Mark(button);
     button.SetActive(false);
     return selection;
 }

@@ -121,6 +121,9 @@ TutorialScript& TutorialOverlayView::Build(engine::Engine& engine, const GameCon
     auto& tap = tapArea.AddComponent<engine::Button>();
     tap.tintImage = false;
     tap.tintLabel = false;
+    // Return and Space close the phase through the back key's way (BattleBackKey): a key has no
+    // point to press beneath.
+    tap.takesFocus = false;
     tap.AddListener([ref = engine::Ref<TutorialScript>(script), e = &engine] {
         TutorialScript* s = ref.get();
         // What the tap pressed beneath makes its own sound.

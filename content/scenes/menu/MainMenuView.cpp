@@ -11,6 +11,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -77,12 +78,12 @@ MainMenuScript& MainMenuView::Build(engine::Engine& engine, engine::GameObject& 
     page.TakeBottom(UiStyle::kGrid);
     ui.Box(panel, kPanelButtons, page.TakeBottom(kPanelButtonsH));
     page.TakeBottom(48);
-    ui.Button(panel, "Play", LayoutRect::CentredAcross(page.TakeBottom(kPlayH), kPlayW), "PLAY",
-              [self] {
-                  if (self) self->PlayButton();
-              })
-        .label()
-        ->fontSize = UiStyle::kPanelTitleSize;
+    engine::Button& play =
+        ui.Button(panel, "Play", LayoutRect::CentredAcross(page.TakeBottom(kPlayH), kPlayW), "PLAY", [self] {
+            if (self) self->PlayButton();
+        });
+    play.label()->fontSize = UiStyle::kPanelTitleSize;
+    engine::MainAction::Mark(play.gameObject());
     return menu;
 }
 

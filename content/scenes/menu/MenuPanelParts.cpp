@@ -11,6 +11,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -105,6 +106,7 @@ void MenuPanelParts::TeamFoot(UiBuilder& ui, engine::GameObject& page, engine::C
         },
         false);
     team.playbutton = ui.Button(page, "Play", foot.Rest(), "PLAY", std::move(play));
+    engine::MainAction::Mark(team.playbutton->gameObject());
 }
 
 }  // namespace content

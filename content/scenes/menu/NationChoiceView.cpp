@@ -18,6 +18,7 @@
 #include "ui/InputBlocker.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -152,7 +153,9 @@ TutorialPlayMenu& NationChoiceView::Build(engine::Engine& engine, engine::GameOb
     engine::Button& choose = ui.Button(panel, "Choose", confirmRect, "CHOOSE", [self] {
         if (self) self->ChooseCountry();
     });
-    // Greyed from the first frame: there is nothing to confirm before a nation is picked.
+    // Greyed from the first frame: there is nothing to confirm before a nation is picked. Once a
+    // nation is picked the keys go on to it.
+    engine::MainAction::Mark(choose.gameObject());
     choose.interactable = false;
     choose.ApplyColors();
     menu.ChooseButon = choose;

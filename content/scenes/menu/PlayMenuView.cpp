@@ -11,6 +11,7 @@
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/RectTransform.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
@@ -55,13 +56,14 @@ PlayMenuScript& PlayMenuView::Build(engine::Engine& engine, engine::GameObject& 
     const engine::RectF cardsRect = page.Rest();
     engine::GameObject& cards = ui.Box(panel, "Cards", cardsRect);
     engine::Column column(LayoutRect::Local(cardsRect));
-    MenuWidgets::Card(
+    engine::Button& contracts = MenuWidgets::Card(
         ui, cards, "Contracts", column.Take(kModeH), Piece::Contracts, "CONTRACTS",
         "Thirty battles against set enemy teams, with a reward for each first win",
         [self] {
             if (self) self->PlayButton();
         },
         true);
+    engine::MainAction::Mark(contracts.gameObject());
     MenuWidgets::Card(
         ui, cards, "Siege", column.Take(kModeH), Piece::Siege, "SIEGE",
         "Wave after wave of enemies: hold out as long as your team lasts",

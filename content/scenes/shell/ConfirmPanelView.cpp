@@ -11,6 +11,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -53,6 +54,7 @@ ConfirmPanel& ConfirmPanelView::Build(UiBuilder& ui, engine::GameObject& parent,
         if (ConfirmPanel* c = ref.get()) c->Yes();
     });
     confirm.yesButton = yes;
+    engine::MainAction::Mark(yes.gameObject());
 
     confirm.yesDelay = modal.SlideIn().seconds;
     modal.root.SetActive(false);

@@ -10,7 +10,23 @@
 #include "shell/NotificationFullScreenClose.h"
 
 void BattleBackKey::Update() {
-    if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
+    engine::Input& input = engine().input();
+    // Return and Space close a tutorial phase as a tap does (its tap area leaves the keys to this).
+    if (TutorialScript* phase = tutorial.get(); phase && phase->gameObject().activeInHierarchy()) {
+        const QuitPanel* quit = quitPanel.get();
+        const PausePanel* pause = pausePanel.get();
+        const bool covered = NotificationFullScreenClose::HoldsBackKey(engine()) ||
+                             (quit && quit->gameObject().activeSelf()) || (pause && pause->Shown());
+        if (!covered) {
+            const bool enter = input.TakeKeyDown(engine::Key::Return);
+            const bool space = input.TakeKeyDown(engine::Key::Space);
+            if (enter || space) {
+                phase->Close();
+                return;
+            }
+        }
+    }
+    if (!input.GetKeyDown(engine::Key::Escape)) return;
     // A message opened over the battle takes the press first.
     if (NotificationFullScreenClose::HoldsBackKey(engine())) return;
     QuitPanel* panel = quitPanel.get();

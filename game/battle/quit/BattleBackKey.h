@@ -10,7 +10,8 @@ class TutorialScript;
 // view takes the press), the quit question (back to the pause if it was asked from there), the
 // pause (the battle goes on), a tutorial phase (closed as a tap closes it; nothing under it hears
 // the key), the shot menu; with nothing open it does what the BACK button does and asks before
-// leaving. Once the battle has ended the end-of-battle panel decides.
+// leaving. Once the battle has ended the end-of-battle panel decides. Return and Space close a
+// tutorial phase too, as a tap does.
 class BattleBackKey : public engine::Component {
 public:
     engine::Ref<QuitPanel> quitPanel;

@@ -8,15 +8,20 @@
 #include "shell/NotificationFullScreenClose.h"
 
 void BattlePauseKey::Update() {
-    const engine::Input& input = engine().input();
+    engine::Input& input = engine().input();
     if (!input.GetKeyDown(engine::Key::P) && !input.GetKeyDown(engine::Key::Space)) return;
     PausePanel* pause = pausePanel.get();
     if (!pause || NotificationFullScreenClose::HoldsBackKey(engine())) return;
+    // A tutorial phase answers Space itself (it closes, as a tap does).
+    TutorialScript* phase = tutorial.get();
+    const bool phaseShown = phase && phase->gameObject().activeInHierarchy() && !pause->Shown();
+    if (phaseShown) return;
+    // Space is the battle's pause key: it never also presses the focused button.
+    input.TakeKeyDown(engine::Key::Space);
     if (QuitPanel* quit = quitPanel.get(); quit && quit->gameObject().activeSelf()) return;
     if (pause->Shown()) {
         pause->Resume();
         return;
     }
-    if (TutorialScript* phase = tutorial.get(); phase && phase->gameObject().activeInHierarchy()) return;
     pause->Open();
 }

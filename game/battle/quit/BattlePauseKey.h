@@ -8,7 +8,8 @@ class TutorialScript;
 
 // P or Space in battle pauses it, and on the pause panel resumes it. The keys wait while
 // something else holds the screen and is answered its own way: a full-screen message, the quit
-// question, a tutorial phase (which already stops the battle).
+// question, a tutorial phase (which already stops the battle, and closes on Space). In battle
+// Space is taken here, so it never also presses the focused button.
 class BattlePauseKey : public engine::Component {
 public:
     engine::Ref<PausePanel> pausePanel;

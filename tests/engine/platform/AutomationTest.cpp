@@ -381,4 +381,87 @@ TEST(AutomationRunnerTest, PadCommandsFailClearlyWithoutAControllerToPlay) {
     }
 }
 
+// Every key the keyboard play needs has a name a script can press.
+TEST(AutomationScriptTest, TheKeyboardPlayKeysHaveNames) {
+    const std::pair<const char*, Key> names[] = {
+        {"tab", Key::Tab},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"return", Key::Return},
+        {"enter", Key::Return},
+        {"space", Key::Space},
+        {"1", Key::Num1},
+        {"2", Key::Num2},
+        {"3", Key::Num3},
+        {"4", Key::Num4},
+        {"a", Key::A},
+        {"s", Key::S},
+        {"p", Key::P},
+        {"escape", Key::Escape},
+        {"lshift", Key::LeftShift},
+        {"rshift", Key::RightShift},
+    };
+    for (const auto& [name, key] : names) EXPECT_EQ(KeyFromName(name), key) << name;
+    const auto script = AutomationScript::Parse("press shift+tab\npress SHIFT+Tab\npress tab\nexpectfocus Menu/Play\n");
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_TRUE(script.commands[0].shift);
+    EXPECT_EQ(script.commands[0].target, "tab");
+    EXPECT_TRUE(script.commands[1].shift);
+    EXPECT_FALSE(script.commands[2].shift);
+    EXPECT_EQ(script.commands[3].op, AutomationCommand::Op::ExpectFocus);
+    EXPECT_EQ(script.commands[3].target, "Menu/Play");
+}
+
+TEST(AutomationRunnerTest, ShiftTabHoldsShiftWhileTabGoesDown) {
+    ScriptedRun run;
+    run.Start("press shift+tab\nwaitframes 2\n");
+    struct Sampler : Component {
+        std::vector<bool> tab, shift;
+        void Update() override {
+            tab.push_back(engine().input().GetKeyDown(Key::Tab));
+            shift.push_back(engine().input().shiftHeld());
+        }
+    };
+    auto& sampler = run.engine.CreateGameObject("sampler").AddComponent<Sampler>();
+    run.Frames(10);
+    ASSERT_GE(sampler.tab.size(), 2u);
+    EXPECT_TRUE(sampler.tab[0]);
+    EXPECT_TRUE(sampler.shift[0]);
+    EXPECT_FALSE(sampler.shift[1]) << "let go with the key";
+}
+
+// pressuntil presses its key once a frame while a WHEN path is shown, waits while none is, and
+// stops once the goal shows (failing when it never does).
+TEST(AutomationRunnerTest, PressUntilPressesWhileItsPathsShowUntilTheGoalShows) {
+    ScriptedRun run;
+    run.Start("pressuntil Goal 5 return Target\n");
+    struct Stage : Component {
+        FakeHost* host = nullptr;
+        int frame = 0, presses = 0, pressedWithoutTarget = 0;
+        void Update() override {
+            const bool down = engine().input().GetKeyDown(Key::Return);
+            presses += down ? 1 : 0;
+            if (down && !host->shown.count("Target")) ++pressedWithoutTarget;
+            ++frame;
+            // The target shows for frames 3 to 7, hides, and the goal shows at frame 12.
+            if (frame == 3) host->shown.insert("Target");
+            if (frame == 8) host->shown.erase("Target");
+            if (frame == 12) host->shown.insert("Goal");
+        }
+    };
+    auto& stage = run.engine.CreateGameObject("stage").AddComponent<Stage>();
+    stage.host = &run.host;
+    run.Frames(100);
+    EXPECT_FALSE(run.runner->failed()) << run.runner->failure();
+    EXPECT_EQ(stage.presses, 5);
+    EXPECT_EQ(stage.pressedWithoutTarget, 0);
+
+    ScriptedRun late;
+    late.Start("pressuntil Goal 0.2 return\n");
+    late.Frames(100);
+    EXPECT_EQ(late.runner->failure(), "script line 1: \"Goal\" was not shown within the time allowed");
+}
+
 }  // namespace

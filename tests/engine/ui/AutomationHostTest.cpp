@@ -7,6 +7,7 @@
 #include "ui/InputBlocker.h"
 #include "ui/Label.h"
 #include "ui/UiAutomationHost.h"
+#include "ui/UiFocus.h"
 #include "ui/UiInput.h"
 
 using namespace engine;
@@ -101,6 +102,44 @@ TEST(UiAutomationHostTest, TapAtTapsWhateverLiesAtThePoint) {
     for (int i = 0; i < 20 && !runner.finished(); ++i) m.engine.RunFrame(1.f / 60);
     EXPECT_FALSE(runner.failed()) << runner.failure();
     EXPECT_EQ(m.plays, 2) << "its middle and just inside its corner; the far corner of the screen and the edge are not";
+}
+
+}  // namespace
+
+namespace {
+
+// Keys alone play the menu: shift+tab goes back, return presses, expectfocus checks the ring and
+// says where it stands when it is not where the script expects.
+TEST(UiAutomationHostTest, ScriptsMoveTheFocusWithKeysAndCheckIt) {
+    struct Case {
+        const char* script;
+        int plays;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"press tab\nexpectfocus MainMenu/Play\npress return\nwaitframes 1\n", 1, ""},
+        {"press tab\npress tab\nexpectfocus MainMenu/Settings\npress shift+tab\nexpectfocus MainMenu/Play\n"
+         "press space\nwaitframes 1\n",
+         1, ""},
+        {"expectfocus MainMenu/Settings\n", 0,
+         "script line 1: the focus is not on \"MainMenu/Settings\": it stands on \"Canvas/MainMenu/Play\""},
+        {"expectfocus MainMenu/Nope\n", 0,
+         "script line 1: the focus is not on \"MainMenu/Nope\": no shown object at this path"},
+    };
+    for (const Case& c : cases) {
+        Menu m;
+        GameObject& settings = m.Add("Settings", m.engine.Find("MainMenu"), 340, 1000, 400, 160);
+        settings.AddComponent<Image>();
+        settings.AddComponent<Button>();
+        UiFocus::Ensure(m.engine);
+        UiAutomationHost host(m.engine);
+        AutomationRunner runner(m.engine, host, AutomationScript::Parse(c.script));
+        m.engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), runner));
+        for (int i = 0; i < 40 && !runner.finished(); ++i) m.engine.RunFrame(1.f / 60);
+        EXPECT_TRUE(runner.finished()) << c.script;
+        EXPECT_EQ(runner.failure(), c.failure) << c.script;
+        EXPECT_EQ(m.plays, c.plays) << c.script;
+    }
 }
 
 }  // namespace

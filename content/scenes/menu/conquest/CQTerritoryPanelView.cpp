@@ -8,6 +8,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -53,6 +54,9 @@ CQTerritoryPanelView::Parts CQTerritoryPanelView::Build(UiBuilder& ui, engine::G
     const float half = (actions.Rest().w - UiStyle::kGrid) / 2;
     parts.ATTACK = &ui.Button(f.modal.frame, "Attack", actions.Take(half), "ATTACK", nullptr);
     parts.DEFEND = &ui.Button(f.modal.frame, "Defend", actions.Rest(), "DEFEND", nullptr);
+    // Whichever of the two the territory offers.
+    engine::MainAction::Mark(parts.ATTACK->gameObject());
+    engine::MainAction::Mark(parts.DEFEND->gameObject());
     f.modal.SlideIn();
     return parts;
 }

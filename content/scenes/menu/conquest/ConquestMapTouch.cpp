@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "render/Camera.h"
 #include "render/Renderer.h"
+#include "ui/RectTransform.h"
 
 namespace content {
 
@@ -44,6 +45,16 @@ void ConquestMapTouch::OnPointerClick(engine::Vec2 canvasPoint) {
     if (dragging_) return;
     const int territory = TerritoryAt(canvasPoint);
     if (territory >= 0 && onTap) onTap(territory);
+}
+
+std::vector<engine::FocusStop> ConquestMapTouch::focusStops() const {
+    std::vector<engine::FocusStop> stops;
+    for (const auto& badge : badges) {
+        engine::GameObject* b = badge.get();
+        auto* rect = b && b->activeInHierarchy() ? b->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect) stops.push_back({rect->rect(), badge});
+    }
+    return stops;
 }
 
 void ConquestMapTouch::Update() {

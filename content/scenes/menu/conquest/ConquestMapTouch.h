@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Component.h"
 #include "core/Ref.h"
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> map;
     std::shared_ptr<const ConquestMapGeometry> geometry;
     std::function<void(int territory)> onTap;
+    // Each territory's badge, in territory order: where the keyboard focus stands on the map.
+    std::vector<engine::Ref<engine::GameObject>> badges;
 
     // The territory under a canvas point, or -1 off the map.
     int TerritoryAt(engine::Vec2 canvasPoint) const;
@@ -34,6 +37,8 @@ public:
     void OnPointerDown(engine::Vec2 canvasPoint) override;
     void OnPointerUp(engine::Vec2 canvasPoint) override;
     void OnPointerClick(engine::Vec2 canvasPoint) override;
+    // One stop per territory, round its badge; a key taps the badge's middle, on its territory.
+    std::vector<engine::FocusStop> focusStops() const override;
     // The drag.
     void Update() override;
     // Keeps the view on the map after the zoom changed its size.

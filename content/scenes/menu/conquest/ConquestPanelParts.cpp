@@ -7,6 +7,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -52,6 +53,7 @@ ConquestPanelParts::Foot ConquestPanelParts::BuildFoot(UiBuilder& ui, Frame& fra
     }
     f.back = &ui.Button(frame.modal.frame, "Back", foot.Take(kBackW), back, std::move(onBack), false);
     f.action = &ui.Button(frame.modal.frame, "Action", foot.Rest(), action, std::move(onAction));
+    engine::MainAction::Mark(f.action->gameObject());
     return f;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/MainAction.h"
 #include "ui/UiStyle.h"
 
 namespace content {
@@ -120,6 +121,12 @@ void LinkMap(ConquestScreens& s, engine::Engine& engine, const Catalogue& catalo
     s.screen.touch->camera = s.map.camera->GetComponent<engine::Camera>();
     s.screen.touch->map = s.map.map;
     s.screen.touch->geometry = s.map.geometry;
+    for (const ConquestMapView::Territory& t : s.map.territories) {
+        engine::Transform* badge = t.object->transform().Find("Badge");
+        s.screen.touch->badges.emplace_back(badge ? &badge->gameObject() : nullptr);
+        // The territories are what the map is for: the keys start on them.
+        if (badge) engine::MainAction::Mark(badge->gameObject());
+    }
     s.screen.touch->onTap = [territories](int i) {
         if (TerritorryScript* t = territories[static_cast<size_t>(i)].get()) t->InitalizePanel();
     };

@@ -17,6 +17,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -159,6 +160,7 @@ void PerkPanelParts::Fill(UiBuilder& ui, const ModalPanel& modal, PerkPanel& pan
     panel.BuyButton = ui.Button(frame, "Buy", foot.Cell(0, 0), "BUY", [ref] {
         if (PerkPanel* p = ref.get()) p->Buy();
     });
+    engine::MainAction::Mark(panel.BuyButton->gameObject());
     panel.SellButton = ui.Button(
         frame, "Sell", foot.Cell(1, 0), "SELL",
         [ref] {

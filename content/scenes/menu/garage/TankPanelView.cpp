@@ -16,6 +16,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -146,6 +147,7 @@ TankPanelView TankPanelView::Build(UiBuilder& ui, engine::GameObject& parent) {
     // price: down there no button of the panels that open over this one lies over it, so a tap
     // that closes one of them, or a second tap after it, never lands on SELL.
     engine::Button& upgrade = ui.Button(page, "Upgrade", column.Take(kButtonH), "UPGRADES", nullptr);
+    engine::MainAction::Mark(upgrade.gameObject());
     column.Skip(UiStyle::kGrid);
     engine::Row foot(column.TakeBottom(kButtonH));
     column.TakeBottom(UiStyle::kGrid);

@@ -26,6 +26,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/MainAction.h"
 #include "ui/RectTransform.h"
 #include "ui/Row.h"
 #include "ui/ScrollView.h"
@@ -237,6 +238,7 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
         if (ShopScript* s = ref.get()) s->Purasche();
     });
     shop.uiAudio = shop.Buy_button->gameObject().AddComponent<UIAudio>();
+    engine::MainAction::Mark(shop.Buy_button->gameObject());
 
     const engine::RectF statsRect = column.TakeBottom(kStatsH);
     column.TakeBottom(UiStyle::kGrid);
