@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/UiFocus.h"
 #include "ui/UiStyle.h"
 
 namespace engine {
@@ -49,7 +50,20 @@ void Slider::OnPointerUp(Vec2 p) {
     dragging_ = false;
 }
 
+void Slider::TakeKeys() {
+    UiFocus* focus = UiFocus::Of(engine());
+    if (!focus || !focus->ringShown() || focus->FocusedObject() != &gameObject()) return;
+    Input& input = engine().input();
+    // Return or Space would tap the middle of the track and throw the value away.
+    input.TakeKeyDown(Key::Return);
+    input.TakeKeyDown(Key::Space);
+    if (!interactable) return;
+    if (input.TakeKeyDown(Key::Left)) SetValue(value_ - keyStep);
+    if (input.TakeKeyDown(Key::Right)) SetValue(value_ + keyStep);
+}
+
 void Slider::Update() {
+    TakeKeys();
     if (!dragging_) return;
     const Input& input = engine().input();
     if (!input.pointerHeld()) {

@@ -13,12 +13,14 @@ class RectTransform;
 
 // A horizontal slider over a whole range: a press on the track sets the value under the finger,
 // and the value follows the finger while it is held, wherever it moves. The fill image (filled
-// from the left) and the knob show the value.
+// from the left) and the knob show the value. With the keyboard focus on it, Left and Right move
+// the value by keyStep (Up and Down still move the focus) and Return does nothing.
 class Slider : public Widget, public PointerHandler {
 public:
     int32_t minValue = 0;
     int32_t maxValue = 100;
     bool interactable = true;
+    int32_t keyStep = 5;
     Ref<Image> fill;
     // Placed with its centre on the value across the slider's rect.
     Ref<RectTransform> knob;
@@ -49,6 +51,7 @@ public:
 
 private:
     int32_t Clamp(int32_t value) const;
+    void TakeKeys();
     void Show();
 
     int32_t value_ = 0;

@@ -221,6 +221,28 @@ const std::vector<PanelCase>& MenuPanels() {
          },
          {"Canvas/MainMenu/Credits/"},
          "Canvas/MainMenu/Credits/Frame/MadeWith"},
+        {"settings",
+         [](Screen& s) {
+             s.Menu();
+             s.Click("Canvas/MainMenu/MoreButtons/Settings");
+         },
+         {"Canvas/MainMenu/Settings/"},
+         "Canvas/MainMenu/Settings/Frame/GeneralTab"},
+        {"settings, keys page",
+         [](Screen& s) {
+             s.Menu();
+             s.Click("Canvas/MainMenu/MoreButtons/Settings");
+             s.Click("Canvas/MainMenu/Settings/Frame/KeysTab");
+         },
+         {"Canvas/MainMenu/Settings/"},
+         "Canvas/MainMenu/Settings/Frame/GeneralTab"},
+        {"record",
+         [](Screen& s) {
+             s.Menu();
+             s.Click("Canvas/MainMenu/MoreButtons/Record");
+         },
+         {"Canvas/MainMenu/Record/"},
+         "Canvas/MainMenu/Record/Frame/Close"},
         {"contract regions",
          [](Screen& s) {
              s.FreshStart();

@@ -13,6 +13,7 @@
 #include "ui/InputBlocker.h"
 #include "ui/MainAction.h"
 #include "ui/ScrollView.h"
+#include "ui/Slider.h"
 #include "ui/UiFocus.h"
 #include "ui/UiInput.h"
 
@@ -307,6 +308,37 @@ TEST(FocusTest, AHandlerWithSeveralStopsIsPressedAtTheFocusedOne) {
     ASSERT_EQ(regions.clicked.size(), 1u);
     EXPECT_EQ(regions.clicked[0].x, 800.f);
     EXPECT_EQ(regions.clicked[0].y, 1000.f);
+}
+
+// A focused slider takes Left and Right as steps of its value and ignores Return, which would tap
+// the middle of its track; Up and Down still move the focus off it, and a slider without the ring
+// leaves the arrows to the focus.
+TEST(FocusTest, AFocusedSliderStepsWithLeftAndRightAndKeepsItsValueOnReturn) {
+    FocusScene s;
+    GameObject& o = s.Add("Volume", nullptr, 100, 500, 800, 40);
+    auto& slider = o.AddComponent<Slider>();
+    slider.SetValueWithoutNotify(40);
+    s.AddButton("Close", nullptr, {100, 700, 800, 140});
+    MainAction::Mark(o);
+    s.Frame();
+    s.Key(Key::Down);  // shows the ring on the slider
+    ASSERT_EQ(s.On(), "Volume");
+    const struct {
+        Key key;
+        int32_t value;
+    } steps[] = {{Key::Right, 45}, {Key::Right, 50}, {Key::Left, 45}, {Key::Return, 45}, {Key::Space, 45}};
+    for (const auto& step : steps) {
+        s.Key(step.key);
+        EXPECT_EQ(slider.value(), step.value);
+        EXPECT_EQ(s.On(), "Volume");
+    }
+    slider.SetValueWithoutNotify(98);
+    s.Key(Key::Right);
+    EXPECT_EQ(slider.value(), 100) << "clamped at the end";
+    s.Key(Key::Down);
+    EXPECT_EQ(s.On(), "Close");
+    s.Key(Key::Right);
+    EXPECT_EQ(slider.value(), 100);
 }
 
 }  // namespace
