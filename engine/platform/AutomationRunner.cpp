@@ -11,7 +11,8 @@ namespace {
 
 bool IsPad(AutomationCommand::Op op) {
     using Op = AutomationCommand::Op;
-    return op == Op::PadPlug || op == Op::PadUnplug || op == Op::PadPress || op == Op::PadHold || op == Op::PadStick;
+    return op == Op::PadPlug || op == Op::PadUnplug || op == Op::PadPress || op == Op::PadHold || op == Op::PadStick ||
+           op == Op::PadUntil;
 }
 
 }  // namespace
@@ -70,6 +71,21 @@ bool AutomationRunner::RunPad(const AutomationCommand& c, double elapsed) {
             if (elapsed + 1e-6 < c.seconds) return false;
             stickRelease_ = true;
             return true;
+        case Op::PadUntil: {
+            if (host_.IsShown(c.target)) return true;
+            if (elapsed >= c.seconds) {
+                Fail(c, "\"" + LogValue(c.target) + "\" was not shown within the time allowed");
+                return true;
+            }
+            bool when = c.taps.empty();
+            for (const std::string& path : c.taps) when = when || host_.IsShown(path);
+            // Every other frame: the frame between lets the game see the button up again.
+            if (when && (engine_.time().frameCount() - startedFrame_) % 2 == 0) {
+                pad_->SetButton(c.button, true);
+                padRelease_ = c.button;
+            }
+            return false;
+        }
         default:
             return true;
     }
@@ -220,6 +236,7 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
         case Op::PadPress:
         case Op::PadHold:
         case Op::PadStick:
+        case Op::PadUntil:
             return RunPad(c, elapsed);
     }
     return true;

@@ -107,13 +107,16 @@ PadControl ParsePadButton(const std::string& word, int lineNo) {
     NotA(word, lineNo, "a controller button (" + PadButtonNames() + ")");
 }
 
-// pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | pad stick X Y SECONDS
+// pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | pad stick X Y SECONDS |
+// pad until PATH SECONDS BUTTON [WHEN ...]
 void ParsePad(const std::vector<std::string>& words, int lineNo, AutomationCommand& c) {
     using Op = AutomationCommand::Op;
     auto usage = [&](const char* text) {
         throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: " + text);
     };
-    constexpr const char* kAll = "pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | pad stick X Y SECONDS";
+    constexpr const char* kAll =
+        "pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | pad stick X Y SECONDS | "
+        "pad until PATH SECONDS BUTTON [WHEN ...]";
     if (words.size() < 2) usage(kAll);
     const std::string& what = words[1];
     if (what == "plug" || what == "unplug") {
@@ -124,6 +127,13 @@ void ParsePad(const std::vector<std::string>& words, int lineNo, AutomationComma
         c.op = Op::PadHold;
         c.button = ParsePadButton(words[2], lineNo);
         c.seconds = ParseSeconds(words[3], lineNo);
+    } else if (what == "until") {
+        if (words.size() < 5) usage("pad until PATH SECONDS BUTTON [WHEN ...]");
+        c.op = Op::PadUntil;
+        c.target = words[2];
+        c.seconds = ParseSeconds(words[3], lineNo);
+        c.button = ParsePadButton(words[4], lineNo);
+        c.taps.assign(words.begin() + 5, words.end());
     } else if (what == "stick") {
         if (words.size() != 5) usage("pad stick X Y SECONDS");
         c.op = Op::PadStick;
@@ -308,6 +318,8 @@ const char* AutomationScript::Help() {
   pad hold BUTTON SECS hold a button down for SECS; a held direction repeats like a held key
   pad stick X Y SECS   lean the left stick to X, Y (-1..1 each, y down; past 0.5 presses that
                        arrow key) for SECS, then let it go back to the middle
+  pad until PATH SECS BUTTON [WHEN...]  until PATH is shown (fail after SECS), press BUTTON every
+                       other frame while one of the WHEN paths is shown (always when none is given)
   quit                 end the run (exit code 0 unless something failed)
 Keys in menus: tab / shift+tab and the arrows move the focus ring over what a tap could press,
 return or space presses it, escape is the back key. In battle, once your tank is ready: the focus

@@ -27,12 +27,14 @@ struct AutomationCommand {
         PadPress,
         PadHold,
         PadStick,
+        PadUntil,
     };
     Op op = Op::Quit;
     std::string target;             // object path, key name or file
     bool shift = false;             // press: with Shift held ("shift+tab")
     std::string text;               // expected text
-    std::vector<std::string> taps;  // what tapuntil taps, first shown first; what pressuntil waits on
+    std::vector<std::string> taps;  // what tapuntil taps, first shown first; what pressuntil and
+                                    // pad until wait on
     std::string key;                // the key pressuntil presses
     float seconds = 0;
     int frames = 0;

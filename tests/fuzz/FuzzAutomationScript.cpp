@@ -111,6 +111,11 @@ bool Written(const AutomationScript& script, std::string& out) {
             case Op::PadStick:
                 out += "pad stick " + Number(c.x) + " " + Number(c.y) + " " + Number(c.seconds);
                 break;
+            case Op::PadUntil:
+                out += "pad until ", ok = Word(c.target, out);
+                out += " " + Number(c.seconds) + " " + engine::PadBindingOf(c.button).name;
+                for (const std::string& t : c.taps) out += " ", ok = ok && Word(t, out);
+                break;
         }
         if (!ok) return false;
         out += "\n";

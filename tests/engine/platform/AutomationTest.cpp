@@ -255,7 +255,7 @@ TEST(AutomationScriptTest, PadCommandsReadTheirButtonLeanAndTime) {
 TEST(AutomationScriptTest, BadPadCommandsSayWhatIsWrong) {
     const std::string all =
         "script:1: usage: pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | "
-        "pad stick X Y SECONDS";
+        "pad stick X Y SECONDS | pad until PATH SECONDS BUTTON [WHEN ...]";
     const std::string buttons = "a controller button (a b x y back start dpup dpdown dpleft dpright)";
     const struct {
         const char* source;
@@ -277,6 +277,9 @@ TEST(AutomationScriptTest, BadPadCommandsSayWhatIsWrong) {
         {"pad stick -- 0 1", "script:1: \"--\" is not a stick position from -1 to 1"},
         {"pad stick +1 0 1", "script:1: \"+1\" is not a stick position from -1 to 1"},
         {"pad stick 0 0 soon", "script:1: \"soon\" is not a number of seconds"},
+        {"pad until Goal 5", "script:1: usage: pad until PATH SECONDS BUTTON [WHEN ...]"},
+        {"pad until Goal 5 up", "script:1: \"up\" is not " + buttons},
+        {"pad until Goal soon a", "script:1: \"soon\" is not a number of seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -462,6 +465,43 @@ TEST(AutomationRunnerTest, PressUntilPressesWhileItsPathsShowUntilTheGoalShows) 
     late.Start("pressuntil Goal 0.2 return\n");
     late.Frames(100);
     EXPECT_EQ(late.runner->failure(), "script line 1: \"Goal\" was not shown within the time allowed");
+}
+
+// pad until presses every other frame while one of its paths shows, so the game sees each press
+// (a frame with the button up between), and ends when the goal shows or fails at its time.
+TEST(AutomationRunnerTest, PadUntilPressesWhileItsPathsShowUntilTheGoalShows) {
+    ScriptedRun run;
+    FakePad pad(run.engine);
+    run.Start("pad plug\npad until Goal 5 a Target\n", &pad);
+    struct Stage : Component {
+        FakeHost* host = nullptr;
+        int frame = 0;
+        void Update() override {
+            ++frame;
+            // The target shows for frames 4 to 11, hides, and the goal shows at frame 16.
+            if (frame == 4) host->shown.insert("Target");
+            if (frame == 12) host->shown.erase("Target");
+            if (frame == 16) host->shown.insert("Goal");
+        }
+    };
+    auto& stage = run.engine.CreateGameObject("stage").AddComponent<Stage>();
+    stage.host = &run.host;
+    run.Frames(100);
+    EXPECT_FALSE(run.runner->failed()) << run.runner->failure();
+    int downs = 0;
+    for (size_t i = 0; i < pad.changes.size(); ++i) {
+        if (pad.changes[i].find(" a down") == std::string::npos) continue;
+        ++downs;
+        ASSERT_LT(i + 1, pad.changes.size());
+        EXPECT_NE(pad.changes[i + 1].find(" a up"), std::string::npos) << "each press is let go before the next";
+    }
+    EXPECT_EQ(downs, 4) << "every other frame of the eight the target shows";
+
+    ScriptedRun late;
+    FakePad latePad(late.engine);
+    late.Start("pad plug\npad until Goal 0.2 a\n", &latePad);
+    late.Frames(100);
+    EXPECT_EQ(late.runner->failure(), "script line 2: \"Goal\" was not shown within the time allowed");
 }
 
 }  // namespace
