@@ -79,8 +79,11 @@ void WindowBackend::Render(Engine& engine) {
         vsync_ = engine.time().vSync();
         SDL_RenderSetVSync(sdlRenderer_.get(), vsync_ ? 1 : 0);
     }
-    if (redraws_.DrawIfChanged(engine, *renderer_)) renderer_->EndFrame();
+    const bool drew = redraws_.DrawIfChanged(engine, *renderer_);
+    if (drew) renderer_->EndFrame();
+    if (trace_.on()) trace_.WorkDone(drew, engine.scenes().GetActiveScene().name());
     pacer_.EndFrame(engine.time().targetFrameRate());
+    trace_.Woke();
 }
 
 std::string WindowBackend::Screenshot(const std::filesystem::path& png) {

@@ -7,6 +7,7 @@
 #include "core/Backend.h"
 #include "core/SdlPtr.h"
 #include "platform/FramePacer.h"
+#include "render/FrameTrace.h"
 #include "render/RedrawGate.h"
 #include "render/SdlContext.h"
 #include "render/SdlEventTranslator.h"
@@ -54,6 +55,7 @@ private:
     SdlEventTranslator events_;
     RedrawGate redraws_;
     FramePacer pacer_;
+    FrameTrace trace_;
     bool vsync_ = false;
     bool fullscreen_ = false;
     // The window's place and size before fullscreen, to go back to.
