@@ -19,8 +19,7 @@ void FrameTrace::WorkDone(bool drew, std::string_view scene) {
     const auto us = [&](Clock::time_point t) { return duration_cast<microseconds>(t - origin_).count(); };
     // frame, began (us), work done (us), drawn, scene; flushed so a reader sees each frame as it ends.
     std::fprintf(file_.get(), "%lld %lld %lld %d %.*s\n", frame_++, static_cast<long long>(us(start_)),
-                 static_cast<long long>(us(Clock::now())), drew ? 1 : 0, static_cast<int>(scene.size()),
-                 scene.data());
+                 static_cast<long long>(us(Clock::now())), drew ? 1 : 0, static_cast<int>(scene.size()), scene.data());
     std::fflush(file_.get());
 }
 

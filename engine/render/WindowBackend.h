@@ -57,6 +57,8 @@ private:
     FramePacer pacer_;
     FrameTrace trace_;
     bool vsync_ = false;
+    static constexpr int kTrimFrames = 60;  // the heap's free pages go back once a second
+    int framesSinceTrim_ = 0;
     bool fullscreen_ = false;
     // The window's place and size before fullscreen, to go back to.
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 540, windowedH_ = 960;
