@@ -210,6 +210,17 @@ const std::vector<ShotCase>& Shots() {
              s.Open(4);
              s.screens().upgrades.Iniialize();
          }},
+        {"upgrades-no-gain",
+         [](Stage& s) {
+             TankList owned = s.Garage(6);
+             Tank& t = *owned[4];
+             // An armour of 31 gains truncate(0.62) = 0; health as large as a profile holds.
+             t.Armor = 31;
+             t.Health = 1'000'000;
+             s.store().PlayerMoney = 20000;
+             s.Open(4);
+             s.screens().upgrades.Iniialize();
+         }},
         {"active-perks",
          [](Stage& s) {
              TankList owned = s.Garage(6);

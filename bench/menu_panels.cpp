@@ -153,6 +153,15 @@ const std::vector<ShotCase>& Shots() {
              s.panels().prepare.Initialize(c.Reward, c.enemies, c.Level);
              for (uint8_t i = 0; i < 3; ++i) s.panels().prepare.AssingTank(i, owned[i + 2]);
          }},
+        // Opened from the level grid on a level of six enemies, with the team last played.
+        {"prepare-remembered",
+         [](Stage& s) {
+             TankList owned = s.Garage(6);
+             s.WonUpTo(14);
+             s.store().lastTeams.Remember(TeamMemory::Mode::Contract, {owned[4], owned[0], owned[5]});
+             const Contract& c = s.store().SummerLevelStats[14];
+             s.panels().grid.InitializePreparingScene(c.Reward, c.enemies, c.Level);
+         }},
         {"siege",
          [](Stage& s) {
              TankList owned = s.Garage(6);

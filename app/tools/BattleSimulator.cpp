@@ -11,7 +11,6 @@
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "scenes/battle/BattleHandOff.h"
-#include "scenes/battle/TankTemplates.h"
 #include "scenes/shell/Services.h"
 #include "shell/SceneTable.h"
 
@@ -39,22 +38,19 @@ std::filesystem::path FreshDataDir() {
 
 }  // namespace
 
-BattleSimulator::BattleSimulator(uint64_t seed, double timeCap)
-    : timeCap_(timeCap), seed_(seed), dataDir_(FreshDataDir()), content_(content::LoadGameContent()) {
+BattleSimulator::BattleSimulator(uint64_t seed, double timeCap, bool watched)
+    : timeCap_(timeCap), seed_(seed), dataDir_(FreshDataDir()), content_(content::LoadGameContent(watched)) {
     engine::EngineOptions options;
     options.dataDir = dataDir_;
     options.seed = seed;
     options.logToStderr = false;
     options.frameTime = kFrameTime;
+    options.watched = watched;
     engine_ = std::make_unique<engine::Engine>(options);
     logListener_ = engine_->log().Subscribe([this](const engine::LogEntry& entry) {
         if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) ++errorsLogged_;
     });
     content_.Register(*engine_);
-    // Nobody sees a headless battle: track marks, which only draw (no body, no random draw), go
-    // at the end of the frame that made them instead of drifting for seconds.
-    engine_->templates().Register(content::kTracksTemplate,
-                                  [e = engine_.get()](engine::GameObject& mark) { e->Destroy(&mark); });
     // Between battles: nothing of the last battle may still act on the hand-off of the next.
     idleScene_ = engine_->scenes().Register("Simulator idle", [](engine::Scene&) {});
     content::BuildServices(*engine_, content_);

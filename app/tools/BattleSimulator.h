@@ -43,7 +43,9 @@ public:
     // A battle still going after this much game time is reported as stuck.
     static constexpr double kDefaultTimeCap = 3600;
 
-    explicit BattleSimulator(uint64_t seed, double timeCap = kDefaultTimeCap);
+    // Nobody watches by default: what only a screen or a speaker needs (tap areas, track marks,
+    // scenery that touches nothing, the sounds) is left out, and the battles play the same.
+    explicit BattleSimulator(uint64_t seed, double timeCap = kDefaultTimeCap, bool watched = false);
     ~BattleSimulator();
     BattleSimulator(const BattleSimulator&) = delete;
     BattleSimulator& operator=(const BattleSimulator&) = delete;

@@ -1,14 +1,17 @@
 #include "SimRun.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <exception>
 #include <fstream>
 #include <iomanip>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -78,6 +81,60 @@ Outcome PlaySlice(const SimArgs& a, const std::vector<std::string>& team, int64_
     return o;
 }
 
+// The battles of a run still to be handed out, shared by the workers: each takes the next few as it
+// finishes its last ones, so none stands idle while another still has a long stretch of battles.
+// Battle i plays the same in any process and slices add up in any order, so the report is the
+// same bytes whoever played what.
+class BattleQueue {
+public:
+    BattleQueue() {
+        void* shared =
+            ::mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) throw std::runtime_error("no memory to share with the workers");
+        next_ = new (shared) std::atomic<int64_t>(0);
+    }
+    ~BattleQueue() { ::munmap(next_, sizeof(std::atomic<int64_t>)); }
+    BattleQueue(const BattleQueue&) = delete;
+    BattleQueue& operator=(const BattleQueue&) = delete;
+
+    // The first of `count` battles (from 0) to play next.
+    int64_t Take(int64_t count) { return next_->fetch_add(count); }
+
+private:
+    std::atomic<int64_t>* next_;
+};
+
+// Stretches of the run taken from the queue until it runs dry, one slice's JSON report (a line) for
+// each; or the message of what went wrong with the exit code.
+Outcome PlayFromQueue(const SimArgs& a, const std::vector<std::string>& team, BattleQueue& queue, int64_t stretch) {
+    Outcome o;
+    try {
+        BattleSimulator sim(a.seed);
+        for (;;) {
+            const int64_t at = queue.Take(stretch);
+            if (at >= a.runs) break;
+            const int count = static_cast<int>(std::min<int64_t>(stretch, a.runs - at));
+            const int errorsBefore = sim.errorsLogged();
+            std::vector<BattleResult> results;
+            results.reserve(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i)
+                results.push_back(sim.PlayBattle(a.first + at + i, a.level, team, a.loadout));
+            SimArgs slice = a;
+            slice.first = a.first + at;
+            SimReport report = SimReport::Summarise(slice, team, results);
+            // Each slice carries the start-up's errors, which a merge counts once.
+            report.startupErrors = sim.startupErrors();
+            report.errorsLogged = sim.errorsLogged() - errorsBefore + report.startupErrors;
+            o.text += report.Json();
+        }
+    } catch (const std::invalid_argument& e) {
+        o = {2, std::string("kestrava-sim: ") + e.what() + "\n", {}};
+    } catch (const std::exception& e) {
+        o = {1, std::string("kestrava-sim: ") + e.what() + "\n", {}};
+    }
+    return o;
+}
+
 struct Worker {
     pid_t pid = -1;
     int fd = -1;
@@ -92,9 +149,9 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
-// A process that plays its slice and writes back the slice's JSON report, or the message of what
-// went wrong with the exit code as its own.
-Worker StartWorker(const SimArgs& a, const std::vector<std::string>& team, int64_t first, int count) {
+// A process that plays stretches of the run from the queue and writes back their JSON reports, or
+// the message of what went wrong with the exit code as its own.
+Worker StartWorker(const SimArgs& a, const std::vector<std::string>& team, BattleQueue& queue, int64_t stretch) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("no pipe for a worker");
     const pid_t pid = ::fork();
@@ -103,8 +160,8 @@ Worker StartWorker(const SimArgs& a, const std::vector<std::string>& team, int64
         ::close(fds[0]);
         SimArgs slice = a;
         slice.slice = true;
-        const Outcome o = PlaySlice(slice, team, first, count);
-        WriteAll(fds[1], o.code == 0 ? o.report.Json() : o.text);
+        const Outcome o = PlayFromQueue(slice, team, queue, stretch);
+        WriteAll(fds[1], o.text);
         ::close(fds[1]);
         // Nothing of the parent's (its streams, a test runner) may run again in the copy.
         ::_exit(o.code);
@@ -113,7 +170,14 @@ Worker StartWorker(const SimArgs& a, const std::vector<std::string>& team, int64
     return {pid, fds[0]};
 }
 
-Outcome Finish(Worker& w) {
+// What a worker wrote back: its slices' reports, one a line (none when others took every battle).
+struct Finished {
+    int code = 0;
+    std::string text;
+    std::vector<SimReport> slices;
+};
+
+Finished Finish(Worker& w) {
     std::string text;
     char buffer[4096];
     for (;;) {
@@ -126,17 +190,20 @@ Outcome Finish(Worker& w) {
     int status = 0;
     while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    Outcome o;
+    Finished f;
     if (!WIFEXITED(status)) return {1, "kestrava-sim: a worker was killed\n", {}};
-    o.code = WEXITSTATUS(status);
-    if (o.code != 0) {
-        o.text = text;
-        return o;
+    f.code = WEXITSTATUS(status);
+    if (f.code != 0) {
+        f.text = text;
+        return f;
     }
-    std::string error;
-    o.report = SimReport::FromJson(text, error);
-    if (!error.empty()) return {1, "kestrava-sim: a worker's report: " + error + "\n", {}};
-    return o;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::string error;
+        f.slices.push_back(SimReport::FromJson(line, error));
+        if (!error.empty()) return {1, "kestrava-sim: a worker's report: " + error + "\n", {}};
+    }
+    return f;
 }
 
 }  // namespace
@@ -177,28 +244,31 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
     } else {
         // Processes, not threads: the game's services are single (one store, one director).
         std::vector<Worker> workers;
-        int64_t first = a.first;
-        try {
-            for (int j = 0; j < jobs; ++j) {
-                const int count = a.runs / jobs + (j < a.runs % jobs ? 1 : 0);
-                workers.push_back(StartWorker(a, team, first, count));
-                first += count;
-            }
-        } catch (const std::exception& e) {
-            for (Worker& w : workers) (void)Finish(w);
-            err << "kestrava-sim: " << e.what() << "\n";
-            return 1;
-        }
         std::vector<SimReport> slices;
         int code = 0;
         std::string problem;
-        for (Worker& w : workers) {
-            const Outcome o = Finish(w);
-            if (o.code != 0 && code == 0) {
-                code = o.code;
-                problem = o.text;
+        try {
+            BattleQueue queue;
+            // Some sixteen stretches a worker: the last to finish waits for little more than one.
+            const int64_t stretch = std::max<int64_t>(1, a.runs / (int64_t{jobs} * 16));
+            try {
+                for (int j = 0; j < jobs; ++j) workers.push_back(StartWorker(a, team, queue, stretch));
+            } catch (const std::exception&) {
+                queue.Take(a.runs);  // the workers already started stop after their stretch
+                for (Worker& w : workers) (void)Finish(w);
+                throw;
             }
-            if (o.code == 0) slices.push_back(o.report);
+            for (Worker& w : workers) {
+                Finished f = Finish(w);
+                if (f.code != 0 && code == 0) {
+                    code = f.code;
+                    problem = f.text;
+                }
+                for (SimReport& r : f.slices) slices.push_back(std::move(r));
+            }
+        } catch (const std::exception& e) {
+            err << "kestrava-sim: " << e.what() << "\n";
+            return 1;
         }
         if (code != 0) {
             err << problem;

@@ -12,15 +12,15 @@
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scenes/battle/BattleFieldLayout.h"
 
 namespace content {
 
 namespace {
 
-// Pictures are laid out in hundredths of a world unit; the battle camera shows 192 canvas units
-// per world unit.
+// Pictures are laid out in hundredths of a world unit and drawn at the battle camera's scale.
 constexpr float kView = 100;
-constexpr float kCanvasPerUnit = 192;
+constexpr float kCanvasPerUnit = BattleFieldLayout::kCanvasPerUnit;
 constexpr float kPi = 3.14159265f;
 
 // The field's colours: dry meadow, lighter and darker sward, bare earth.

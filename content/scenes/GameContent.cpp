@@ -54,10 +54,10 @@ std::filesystem::path ContentFolder() {
     return KESTRAVA_CONTENT_DIR;
 }
 
-GameContent LoadGameContent() {
+GameContent LoadGameContent(bool sounds) {
     GameContent content;
     content.catalogue = std::make_shared<const Catalogue>(Catalogue::Load(ContentFolder() / "catalogue"));
-    content.clips = engine::SoundSynth::MakeGameClips();
+    if (sounds) content.clips = engine::SoundSynth::MakeGameClips();
     return content;
 }
 

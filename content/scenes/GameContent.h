@@ -34,7 +34,8 @@ struct GameContent {
     engine::SceneManager::Preparer ScenePreparer(SceneId scene) const;
 };
 
-// Reads the catalogue (throws CatalogueError naming file, entry and field) and makes the sounds.
-GameContent LoadGameContent();
+// Reads the catalogue (throws CatalogueError naming file, entry and field) and makes the sounds;
+// without sounds every clip is the empty one, which plays as nothing (a run nobody hears).
+GameContent LoadGameContent(bool sounds = true);
 
 }  // namespace content

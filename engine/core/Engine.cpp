@@ -218,25 +218,25 @@ void Engine::RebuildHookLists() {
 template <class Hook>
 bool Engine::CallHookOn(GameObject& o, unsigned char idleBit, Hook&& hook) {
     if (o.destroyRequested_ || (o.idleHooks_ & idleBit)) return false;
-    auto& comps = o.components_;
-    // Most objects (points, sprites, widgets) have nothing for this hook: once all their
-    // components have said so, the object is skipped with one test.
-    if (idleBit &&
-        std::all_of(comps.begin(), comps.end(), [idleBit](const auto& c) { return c->idleHooks_ & idleBit; })) {
-        o.idleHooks_ |= idleBit;
-        return false;
-    }
     if (!o.activeInHierarchy()) {
         // Hidden objects get no per-step hooks until they are shown again, which clears this.
         o.idleHooks_ = Component::kIdleFixedUpdate | Component::kIdleUpdate | Component::kIdleLateUpdate;
         return false;
     }
+    auto& comps = o.components_;
+    // Most objects (points, sprites, widgets) have nothing for this hook: once all their
+    // components have said so, the object is skipped with one test.
+    bool busy = false;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
-        if (!(c.idleHooks_ & idleBit) && c.started_ && c.enabled_ && !c.destroyRequested_) hook(c);
+        if (c.idleHooks_ & idleBit) continue;
+        busy = true;
+        if (!c.started_ || !c.enabled_ || c.destroyRequested_) continue;
+        hook(c);
         if (o.destroyRequested_ || !o.activeSelf_) break;
     }
-    return true;
+    if (!busy) o.idleHooks_ |= idleBit;
+    return busy;
 }
 
 template <class Hook>

@@ -34,6 +34,10 @@ struct EngineOptions {
     float frameTime = 1.f / 60.f;
     // The local game-services account refuses every sign-in, so its error path can be seen.
     bool signInFails = false;
+    // Someone sees the frames and taps them. The balance simulator says no, and components skip what
+    // only a screen or a finger needs (tap areas that follow the tanks, track marks and scenery that
+    // only draw); nothing that draws a random number or plays a rule may look at it.
+    bool watched = true;
     // Preferences saved with SaveInBackground are written by a thread of their own, so a frame
     // never waits for the disk. Off, they are on disk when the call returns (what tests read).
     bool backgroundSaves = false;

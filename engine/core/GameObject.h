@@ -29,7 +29,12 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     // Shown only when it and all its parents are.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const Transform* t = &transform_; t; t = t->parent()) {
+            if (!t->gameObject().activeSelf_) return false;
+        }
+        return true;
+    }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }

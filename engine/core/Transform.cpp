@@ -1,7 +1,9 @@
 #include "core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/GameObject.h"
 #include "core/Mathf.h"
@@ -9,57 +11,46 @@
 namespace engine {
 
 namespace {
-Vec2 Rotate(Vec2 v, float degrees) {
-    // Most objects are not turned: the same arithmetic as cos 0 = 1, sin 0 = 0, without the calls.
-    if (degrees == 0) return {v.x - v.y * 0.f, v.x * 0.f + v.y};
-    const float r = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+
+// Bit for bit, so -0 and 0 (or two NaNs) are told apart: a cache must give what working it out
+// again would give.
+bool Same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
+
 }  // namespace
 
+Vec2 Transform::Rotate(Vec2 v, float degrees, Turn& cache) {
+    // Most objects are not turned: the same arithmetic as cos 0 = 1, sin 0 = 0, without the calls.
+    if (degrees == 0) return {v.x - v.y * 0.f, v.x * 0.f + v.y};
+    if (!cache.ready || !Same(cache.degrees, degrees)) {
+        cache.ready = true;
+        cache.degrees = degrees;
+        const float r = degrees * Mathf::Deg2Rad;
+        const float c = std::cos(r), s = std::sin(r);
+        cache.c = c;
+        cache.s = s;
+    }
+    const float c = cache.c, s = cache.s;
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-    Vec2 r = Rotate(p.xy(), localRotation);
-    Vec3 inParent{r.x + localPosition.x, r.y + localPosition.y, p.z + localPosition.z};
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    Vec3 p = local;
+    for (const Transform* t = this;; t = t->parent_) {
+        const Vec3 scaled{p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z};
+        const Vec2 r = Rotate(scaled.xy(), t->localRotation, t->turn_);
+        p = {r.x + t->localPosition.x, r.y + t->localPosition.y, scaled.z + t->localPosition.z};
+        if (!t->parent_) return p;
+    }
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vec3 d = inParent - localPosition;
-    Vec2 r = Rotate(d.xy(), -localRotation);
+    Vec2 r = Rotate(d.xy(), -localRotation, unturn_);
     auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : 0.f; };
     return {safeDiv(r.x, localScale.x), safeDiv(r.y, localScale.y), safeDiv(d.z, localScale.z)};
-}
-
-Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
-
-void Transform::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation : localRotation;
-}
-
-void Transform::SetRotation(float worldDegrees) {
-    localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
-}
-
-Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
-    Vec3 p = parent_->lossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
-}
-
-Vec2 Transform::up() const {
-    return Rotate({0, 1}, rotation());
-}
-Vec2 Transform::right() const {
-    return Rotate({1, 0}, rotation());
 }
 
 Transform& Transform::root() {

@@ -19,14 +19,26 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
 
-    Vec3 position() const;
-    void SetPosition(Vec3 world);
-    float rotation() const;
-    void SetRotation(float worldDegrees);
-    Vec3 lossyScale() const;
-    // World directions of the local axes.
-    Vec2 up() const;
-    Vec2 right() const;
+    Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+    void SetPosition(Vec3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+    float rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
+    void SetRotation(float worldDegrees) {
+        localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    }
+    Vec3 lossyScale() const {
+        if (!parent_) return localScale;
+        const Vec3 p = parent_->lossyScale();
+        return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    }
+    // World directions of the local axes (exactly the axes when not turned).
+    Vec2 up() const {
+        const float r = rotation();
+        return r == 0 ? Vec2{0, 1} : Rotate({0, 1}, r, worldTurn_);
+    }
+    Vec2 right() const {
+        const float r = rotation();
+        return r == 0 ? Vec2{1, 0} : Rotate({1, 0}, r, worldTurn_);
+    }
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
     Vec3 TransformPoint(Vec3 local) const;
@@ -54,9 +66,23 @@ private:
     size_t siblingCount() const;
     void DetachFromParent();
 
+    // Cosine and sine of a turn, kept for the exact degrees they were worked out for. The fields are
+    // public and change between any two reads, so a read compares the degrees (bit for bit) instead
+    // of trusting a flag; only other degrees cost the sine and cosine again.
+    struct Turn {
+        bool ready = false;
+        float degrees = 0;
+        float c = 1, s = 0;
+    };
+    // v turned by degrees, through the cache.
+    static Vec2 Rotate(Vec2 v, float degrees, Turn& cache);
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Turn turn_;       // localRotation
+    mutable Turn unturn_;     // -localRotation
+    mutable Turn worldTurn_;  // rotation()
 };
 
 }  // namespace engine

@@ -3,13 +3,15 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Mathf.h"
 #include "core/Ref.h"
@@ -22,16 +24,41 @@ namespace {
 
 // Degenerate sizes would make Box2D shapes without area.
 constexpr float kMinExtent = 1e-4f;
+// Bounds are widened by this much before two are compared: Box2D counts shapes closer than about a
+// millionth of a unit as touching, so nothing that close may be left out before its test.
+constexpr float kBoundsMargin = 0.01f;
+
+using Pair = std::pair<uint64_t, uint64_t>;
 
 bool Live(const Ref<Collider2D>& ref) {
     const Collider2D* c = ref.get();
     return c && c->isActiveAndEnabled();
 }
 
-b2BodyType BodyTypeOf(const Rigidbody2D* rb) {
-    if (!rb) return b2_staticBody;
-    return rb->bodyType == Rigidbody2D::BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody;
+enum class Kind : unsigned char { Static, Kinematic, Dynamic };
+
+Kind KindOf(const Rigidbody2D* rb) {
+    if (!rb) return Kind::Static;
+    return rb->bodyType == Rigidbody2D::BodyType::Dynamic ? Kind::Dynamic : Kind::Kinematic;
 }
+
+// What a collider's shape is made from: its own fields and its object's world scale, compared bit
+// for bit.
+struct ShapeInputs {
+    Collider2D::Shape shape = Collider2D::Shape::Box;
+    Vec2 size{NAN, NAN}, offset{};
+    float radius = NAN;
+    Vec3 scale{};
+
+    bool Matches(const Collider2D& c, const Vec3& s) const {
+        auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+        const uint32_t differ = (bits(size.x) ^ bits(c.size.x)) | (bits(size.y) ^ bits(c.size.y)) |
+                                (bits(offset.x) ^ bits(c.offset.x)) | (bits(offset.y) ^ bits(c.offset.y)) |
+                                (bits(radius) ^ bits(c.radius)) | (bits(scale.x) ^ bits(s.x)) |
+                                (bits(scale.y) ^ bits(s.y)) | (bits(scale.z) ^ bits(s.z));
+        return differ == 0 && shape == c.shape;
+    }
+};
 
 // The collider's shape in body space, as Box2D wants it.
 struct ShapeParams {
@@ -44,8 +71,7 @@ struct ShapeParams {
     }
 };
 
-ShapeParams ParamsOf(const Collider2D& c) {
-    const Vec3 scale = c.transform().lossyScale();
+ShapeParams ParamsOf(const Collider2D& c, const Vec3& scale) {
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     ShapeParams p;
     p.shape = c.shape;
@@ -59,61 +85,69 @@ ShapeParams ParamsOf(const Collider2D& c) {
 
 }  // namespace
 
-struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
+// Contacts are found the way Box2D's contact manager finds them for sensors, without its world:
+// every step each pair that may meet (one side dynamic, one a trigger, not one rigidbody) and whose
+// bounds touch is given Box2D's own overlap test on Box2D's own shapes, placed as Box2D would place
+// them; a pair overlapping now that did not in the step before has begun. Box2D's broad phase only
+// ever narrowed the same pairs down, so the same steps report the same pairs; what it cost was
+// moving every body's proxy in its tree each step, and nearly everything moves every step.
+struct PhysicsWorld::Impl {
     struct Body {
+        uint64_t id = 0;
         Ref<Collider2D> collider;
         const Collider2D* key = nullptr;  // its entry in idOf, readable after the collider is gone
-        b2Body* body = nullptr;
-        b2Fixture* fixture = nullptr;
-        ShapeParams params;
+        Kind kind = Kind::Static;
         bool trigger = false;
-        // Identity only, never dereferenced: colliders of one rigidbody never touch each other.
+        // Identity only: colliders of one rigidbody never touch each other. Read (bodyType) only
+        // while the engine's objects keep the shape they had when it was looked up.
         const Rigidbody2D* rigidbody = nullptr;
-        // The placement last given to Box2D; NaN until the first one.
-        b2Vec2 placedAt{NAN, NAN};
-        float placedAngle = NAN;
+        ShapeParams params;
+        ShapeInputs madeFrom;
+        b2PolygonShape box;
+        b2CircleShape circle;
+        // The placement last given, once there is one.
+        bool placed = false;
+        b2Vec2 placedAt{0, 0};
+        float placedAngle = 0;
+        b2Transform xf{b2Vec2(0, 0), b2Rot(0)};
+        // World bounds, widened by kBoundsMargin.
+        b2Vec2 lower{0, 0}, upper{0, 0};
+
+        const b2Shape& shape() const {
+            return params.shape == Collider2D::Shape::Box ? static_cast<const b2Shape&>(box) : circle;
+        }
     };
 
-    Impl() : world(b2Vec2(0, 0)) {
-        world.SetAllowSleeping(false);  // a resting body would stop noticing new contacts
-        world.SetContactListener(this);
-        world.SetContactFilter(this);
-    }
+    explicit Impl(Engine& e) : engine(e) {}
 
-    b2World world;
+    Engine& engine;
     uint64_t nextId = 1;
-    // Ordered by id (creation order) so every run steps and delivers the same way.
-    std::map<uint64_t, Body> bodies;
+    // By id (creation order), so every run steps and delivers the same way.
+    std::vector<Body> bodies;
     std::unordered_map<const Collider2D*, uint64_t> idOf;
     std::vector<Ref<Collider2D>> pending;
-    std::vector<std::pair<uint64_t, uint64_t>> begun;
-    // Box2D's own "look for new pairs" flag, kept the way it keeps it: set by a new fixture and by a
-    // body placed anew.
-    bool newContacts = false;
+    // Pairs (lower id first) overlapping at the end of the last step, in order.
+    std::vector<Pair> touching;
+    std::vector<Pair> now;
+    std::vector<Pair> begun;
+    // The engine's hierarchy version when the rigidbodies were last looked up.
+    uint64_t lookedUp = UINT64_MAX;
 
-    const Body* Find(b2Fixture* f) const {
-        auto it = bodies.find(static_cast<uint64_t>(f->GetUserData().pointer));
-        return it == bodies.end() ? nullptr : &it->second;
+    std::vector<Body>::iterator At(uint64_t id) {
+        auto it =
+            std::lower_bound(bodies.begin(), bodies.end(), id, [](const Body& b, uint64_t v) { return b.id < v; });
+        return it != bodies.end() && it->id == id ? it : bodies.end();
     }
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Body* ba = Find(a);
-        const Body* bb = Find(b);
-        if (!ba || !bb) return false;
-        if (ba->rigidbody && ba->rigidbody == bb->rigidbody) return false;
-        return ba->trigger || bb->trigger;
+    // A body that starts over: whatever it overlapped is met anew, as Box2D meets it after remaking
+    // the body's contacts.
+    void Forget(uint64_t id) {
+        std::erase_if(touching, [id](const Pair& p) { return p.first == id || p.second == id; });
     }
 
-    void BeginContact(b2Contact* contact) override {
-        auto a = static_cast<uint64_t>(contact->GetFixtureA()->GetUserData().pointer);
-        auto b = static_cast<uint64_t>(contact->GetFixtureB()->GetUserData().pointer);
-        begun.emplace_back(std::min(a, b), std::max(a, b));
-    }
-
-    void Destroy(std::map<uint64_t, Body>::iterator it) {
-        world.DestroyBody(it->second.body);
-        auto idx = idOf.find(it->second.key);
-        if (idx != idOf.end() && idx->second == it->first) idOf.erase(idx);
+    void Destroy(std::vector<Body>::iterator it) {
+        auto idx = idOf.find(it->key);
+        if (idx != idOf.end() && idx->second == it->id) idOf.erase(idx);
         bodies.erase(it);
     }
 
@@ -121,107 +155,171 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     uint64_t IdOf(const Collider2D& c) {
         auto idx = idOf.find(&c);
         if (idx == idOf.end()) return 0;
-        auto it = bodies.find(idx->second);
-        if (it != bodies.end() && it->second.collider.get() == &c) return it->first;
+        auto it = At(idx->second);
+        if (it != bodies.end() && it->collider.get() == &c) return it->id;
         if (it != bodies.end()) Destroy(it);
         idOf.erase(&c);
         return 0;
     }
 
-    void MakeFixture(Body& b) {
-        b2FixtureDef def;
-        b2PolygonShape box;
-        b2CircleShape circle;
+    static void Shape(Body& b) {
         if (b.params.shape == Collider2D::Shape::Box) {
-            box.SetAsBox(b.params.halfX, b.params.halfY, b.params.center, 0);
-            def.shape = &box;
+            b.box.SetAsBox(b.params.halfX, b.params.halfY, b.params.center, 0);
         } else {
-            circle.m_p = b.params.center;
-            circle.m_radius = b.params.radius;
-            def.shape = &circle;
+            b.circle.m_p = b.params.center;
+            b.circle.m_radius = b.params.radius;
         }
-        // Everything is a sensor: Box2D only tells about overlaps and never pushes bodies apart.
-        def.isSensor = true;
-        def.density = 0;
-        def.userData.pointer = b.body->GetUserData().pointer;
-        b.fixture = b.body->CreateFixture(&def);
-        newContacts = true;
     }
 
     void Create(Collider2D& c) {
-        const uint64_t id = nextId++;
-        Body& b = bodies[id];
+        Body& b = bodies.emplace_back();
+        b.id = nextId++;
         b.collider = Ref<Collider2D>(c);
         b.key = &c;
         b.rigidbody = c.gameObject().GetComponentInParent<Rigidbody2D>();
+        b.kind = KindOf(b.rigidbody);
         b.trigger = c.isTrigger;
-        b.params = ParamsOf(c);
-        b2BodyDef def;
-        def.type = BodyTypeOf(b.rigidbody);
-        def.allowSleep = false;
-        def.userData.pointer = static_cast<uintptr_t>(id);
-        b.body = world.CreateBody(&def);
-        MakeFixture(b);
-        idOf[&c] = id;
+        b.params = ParamsOf(c, c.transform().lossyScale());
+        Shape(b);
+        idOf[&c] = b.id;
+    }
+
+    void Bound(Body& b) {
+        const b2Rot& q = b.xf.q;
+        float ex = 0, ey = 0;
+        b2Vec2 center;
+        if (b.params.shape == Collider2D::Shape::Box) {
+            center = b2Mul(b.xf, b.params.center);
+            const float c = std::fabs(q.c), s = std::fabs(q.s);
+            ex = c * b.params.halfX + s * b.params.halfY + b.box.m_radius;
+            ey = s * b.params.halfX + c * b.params.halfY + b.box.m_radius;
+        } else {
+            center = b2Mul(b.xf, b.circle.m_p);
+            ex = ey = b.circle.m_radius;
+        }
+        b.lower.Set(center.x - ex - kBoundsMargin, center.y - ey - kBoundsMargin);
+        b.upper.Set(center.x + ex + kBoundsMargin, center.y + ey + kBoundsMargin);
     }
 
     // Brings one body in line with its collider and transform.
-    void Sync(Body& b) {
-        Collider2D& c = *b.collider.get();
-        const Rigidbody2D* rb = c.gameObject().GetComponentInParent<Rigidbody2D>();
-        const b2BodyType type = BodyTypeOf(rb);
-        if (b.body->GetType() != type) b.body->SetType(type);
-        if (rb) b.body->SetGravityScale(rb->gravityScale);
+    void Sync(Body& b, Collider2D& c, bool lookUp) {
+        const Rigidbody2D* rb = lookUp ? c.gameObject().GetComponentInParent<Rigidbody2D>() : b.rigidbody;
+        const Kind kind = KindOf(rb);
+        if (kind != b.kind) {
+            b.kind = kind;
+            Forget(b.id);
+        }
+        b.rigidbody = rb;
+        b.trigger = c.isTrigger;
 
-        const ShapeParams params = ParamsOf(c);
-        if (!(params == b.params)) {
-            b.placedAngle = NAN;  // placed again below: Box2D then refreshes its bounds and pairs
-            const bool sameKind = params.shape == b.params.shape;
-            b.params = params;
-            if (sameKind && params.shape == Collider2D::Shape::Box) {
-                // Reshaped in place so an overlap in progress stays one contact.
-                static_cast<b2PolygonShape*>(b.fixture->GetShape())
-                    ->SetAsBox(params.halfX, params.halfY, params.center, 0);
-            } else if (sameKind) {
-                auto* circle = static_cast<b2CircleShape*>(b.fixture->GetShape());
-                circle->m_p = params.center;
-                circle->m_radius = params.radius;
-            } else {
-                b.body->DestroyFixture(b.fixture);
-                MakeFixture(b);
+        bool moved = false;
+        const Transform& t = c.transform();
+        const Vec3 scale = t.lossyScale();
+        // Worked out again only from other inputs; compared as before, so a shape the same by == is
+        // left as it was.
+        if (!b.madeFrom.Matches(c, scale)) {
+            b.madeFrom = {c.shape, c.size, c.offset, c.radius, scale};
+            const ShapeParams params = ParamsOf(c, scale);
+            if (!(params == b.params)) {
+                // Reshaped in place, an overlap in progress stays one contact; a new kind of shape is
+                // a new fixture to Box2D, which meets everything again.
+                if (params.shape != b.params.shape) Forget(b.id);
+                b.params = params;
+                Shape(b);
+                moved = true;
             }
         }
-        if (b.trigger != c.isTrigger || b.rigidbody != rb) {
-            b.trigger = c.isTrigger;
-            b.rigidbody = rb;
-            b.fixture->Refilter();  // the filter's answer may have changed
-            b.placedAngle = NAN;
-        }
 
-        const Vec3 p = c.transform().position();
-        const float angle = c.transform().rotation() * Mathf::Deg2Rad;
-        // A body left where it was keeps its broad-phase entry; moving it costs a proxy update.
-        if (p.x == b.placedAt.x && p.y == b.placedAt.y && angle == b.placedAngle) return;
-        b.placedAt.Set(p.x, p.y);
-        b.placedAngle = angle;
-        b.body->SetTransform(b.placedAt, angle);
-        newContacts = true;
+        // Placed as Box2D's SetTransform placed a body: anew whenever the place or the angle differs
+        // (by ==), the turn worked out from the angle; its sine and cosine are kept while the angle
+        // stays the same to the bit, which gives the same turn.
+        const Vec3 p = t.position();
+        const float angle = t.rotation() * Mathf::Deg2Rad;
+        if (!b.placed || !(p.x == b.placedAt.x && p.y == b.placedAt.y && angle == b.placedAngle)) {
+            b.placedAt.Set(p.x, p.y);
+            b.xf.p = b.placedAt;
+            if (!b.placed || std::bit_cast<uint32_t>(angle) != std::bit_cast<uint32_t>(b.placedAngle)) {
+                b.xf.q.Set(angle);
+            }
+            b.placedAngle = angle;
+            b.placed = true;
+            moved = true;
+        }
+        if (moved) Bound(b);
     }
 
     void PrepareBodies() {
-        // Colliders that went away without telling (their object is only marked for removal).
-        for (auto it = bodies.begin(); it != bodies.end();) {
-            auto next = std::next(it);
-            if (!Live(it->second.collider)) Destroy(it);
-            it = next;
+        // Rigidbodies come, go and change parents only as the hierarchy version moves on.
+        const bool lookUp = lookedUp != engine.hierarchyVersion();
+        lookedUp = engine.hierarchyVersion();
+        // Colliders that went away without telling (their object is only marked for removal) lose
+        // their bodies; the others are brought in line.
+        bool gone = false;
+        for (Body& b : bodies) {
+            Collider2D* c = b.collider.get();
+            if (c && c->isActiveAndEnabled()) {
+                Sync(b, *c, lookUp);
+                continue;
+            }
+            gone = true;
+            b.collider.reset();
+            auto idx = idOf.find(b.key);
+            if (idx != idOf.end() && idx->second == b.id) idOf.erase(idx);
         }
+        if (gone) std::erase_if(bodies, [](const Body& b) { return !b.collider; });
+        const size_t old = bodies.size();
         auto waiting = std::move(pending);
         pending.clear();
         for (auto& ref : waiting) {
             Collider2D* c = ref.get();
             if (c && c->isActiveAndEnabled() && IdOf(*c) == 0) Create(*c);
         }
-        for (auto& [id, b] : bodies) Sync(b);
+        for (size_t i = old; i < bodies.size(); ++i) Sync(bodies[i], *bodies[i].collider.get(), false);
+    }
+
+    // One body's bounds and what decides whom it may meet, packed close for the pass over pairs.
+    struct Extent {
+        float lowerX, lowerY, upperX, upperY;
+        uint32_t index;
+        bool dynamic, trigger;
+        const Rigidbody2D* rigidbody;
+    };
+    std::vector<Extent> extents;
+
+    // One side dynamic, one a trigger, not one rigidbody: Box2D's own filter and ours.
+    static bool MayMeet(const Extent& a, const Extent& b) {
+        return (a.dynamic || b.dynamic) && (a.trigger || b.trigger) && (!a.rigidbody || a.rigidbody != b.rigidbody);
+    }
+
+    bool Overlap(const Extent& ea, const Extent& eb) const {
+        const Body& a = bodies[ea.index];
+        const Body& b = bodies[eb.index];
+        // Box2D puts the polygon first in a polygon-circle contact, else the older proxy.
+        if (a.params.shape == Collider2D::Shape::Circle && b.params.shape == Collider2D::Shape::Box)
+            return b2TestOverlap(&b.shape(), 0, &a.shape(), 0, b.xf, a.xf);
+        return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.xf, b.xf);
+    }
+
+    void FindContacts() {
+        extents.clear();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const Body& b = bodies[i];
+            extents.push_back({b.lower.x, b.lower.y, b.upper.x, b.upper.y, static_cast<uint32_t>(i),
+                               b.kind == Kind::Dynamic, b.trigger, b.rigidbody});
+        }
+        now.clear();
+        const size_t n = extents.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Extent& a = extents[i];
+            for (size_t j = i + 1; j < n; ++j) {
+                const Extent& b = extents[j];
+                if (a.upperX < b.lowerX || b.upperX < a.lowerX || a.upperY < b.lowerY || b.upperY < a.lowerY) continue;
+                if (MayMeet(a, b) && Overlap(a, b)) now.emplace_back(bodies[a.index].id, bodies[b.index].id);
+            }
+        }
+        // In order already (bodies by id, i before j): what overlaps now and did not before has begun.
+        std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(), std::back_inserter(begun));
+        touching.swap(now);
     }
 
     // Every enabled component of self's object hears the enter, while both sides stay in play.
@@ -236,18 +334,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void Deliver() {
+        if (begun.empty()) return;
         auto pairs = std::move(begun);
         begun.clear();
-        std::sort(pairs.begin(), pairs.end());
-        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
         // Resolved before any callback runs: callbacks may remove bodies.
         std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> enters;
         enters.reserve(pairs.size());
         for (auto [a, b] : pairs) {
-            auto ia = bodies.find(a);
-            auto ib = bodies.find(b);
+            auto ia = At(a);
+            auto ib = At(b);
             if (ia == bodies.end() || ib == bodies.end()) continue;
-            enters.emplace_back(ia->second.collider, ib->second.collider);
+            enters.emplace_back(ia->collider, ib->collider);
         }
         for (auto& [a, b] : enters) {
             Tell(a, b);
@@ -256,34 +353,26 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(float /*dt*/) {
+    // Bodies only carry contacts: nothing moves them but their transforms, read here.
     impl_->PrepareBodies();
-    // Bodies only carry contacts: nothing moves them but their transforms, pushed in above. What
-    // Box2D's step of no time does with them, without the solver it skips and the clock readings it
-    // takes for its profile: new pairs when something was placed or made, then every pair's overlap,
-    // reported as it begins. The contact manager is the world's own (handed out read-only).
-    auto& contacts = const_cast<b2ContactManager&>(impl_->world.GetContactManager());
-    if (impl_->newContacts) {
-        contacts.FindNewContacts();
-        impl_->newContacts = false;
-    }
-    contacts.Collide();
+    impl_->FindContacts();
     impl_->Deliver();
 }
 
 size_t PhysicsWorld::bodyCount() const {
-    return static_cast<size_t>(impl_->world.GetBodyCount());
+    return impl_->bodies.size();
 }
 
 bool PhysicsWorld::HasBody(const Collider2D& collider) const {
     auto idx = impl_->idOf.find(&collider);
     if (idx == impl_->idOf.end()) return false;
-    auto it = impl_->bodies.find(idx->second);
-    return it != impl_->bodies.end() && it->second.collider.get() == &collider;
+    auto it = impl_->At(idx->second);
+    return it != impl_->bodies.end() && it->collider.get() == &collider;
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -295,8 +384,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     std::erase_if(impl_->pending, [&](const Ref<Collider2D>& r) { return r.get() == &collider || !r; });
-    if (impl_->world.IsLocked()) return;  // no callback runs inside a step; the next step drops it anyway
-    if (const uint64_t id = impl_->IdOf(collider)) impl_->Destroy(impl_->bodies.find(id));
+    if (const uint64_t id = impl_->IdOf(collider)) impl_->Destroy(impl_->At(id));
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 class Collider2D;
 class Engine;
 
-// Box2D world without gravity, used for trigger contacts only. Bodies follow the transforms; Box2D never
-// moves anything.
+// Trigger contacts between colliders, tested with Box2D's shapes. Bodies follow the transforms; nothing
+// here moves anything.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -16,11 +16,11 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Builds bodies for newly shown colliders, pushes transforms into bodies, steps, then delivers the
-    // trigger enters collected during the step.
+    // Builds bodies for newly shown colliders, reads their transforms, finds the pairs that began to
+    // overlap, then delivers those trigger enters.
     void Step(float dt);
 
-    // Bodies that exist in the Box2D world now.
+    // Bodies that exist now.
     size_t bodyCount() const;
     bool HasBody(const Collider2D& collider) const;
 

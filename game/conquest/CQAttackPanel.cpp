@@ -2,6 +2,7 @@
 
 #include "conquest/CQTankChooseScript.h"
 #include "conquest/TerritorryScript.h"
+#include "data/TankStrength.h"
 #include "menus/PSBS.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -38,9 +39,7 @@ void CQAttackPanel::Initialize(TerritorryScript& target) {
     }
     int64_t sum = 0;
     for (size_t k = 0; k < kSlots && k < Assingned_to_battle.size(); ++k) {
-        if (const Tank* t = Assingned_to_battle[k].get()) {
-            sum += static_cast<int64_t>(t->Health) + t->Damage + t->Armor + t->Penetration;
-        }
+        if (const Tank* t = Assingned_to_battle[k].get()) sum += TankStrength::Of(*t);
     }
     if (engine::Label* l = expectedval.get()) {
         l->text = std::to_string(target.ExpectedDamage(Assingned_to_battle)) + "%(Power:" + std::to_string(sum) + ")";

@@ -1,6 +1,7 @@
 #include "conquest/CQCBS.h"
 
 #include "conquest/CQTankChooseScript.h"
+#include "data/DisplayNames.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -28,7 +29,7 @@ void CQCBS::AssingTank(std::shared_ptr<Tank> _tank, bool battleassigned) {
     TankAssingned = true;
     if (engine::Label* l = tank_name_text.get()) {
         l->gameObject().SetActive(true);
-        l->text = tank ? tank->name : std::string();
+        l->text = tank ? DisplayName(tank->name) : std::string();
     }
     if (battleassigned) SetUsable(*this, false);
 }

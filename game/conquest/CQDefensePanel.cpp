@@ -71,9 +71,8 @@ void CQDefensePanel::Repair() {
     TerritorryScript* territory = TS.get();
     Storage* store = Storage::instance;
     // The button is off at full health and while the money falls short.
-    if (!territory || !store || territory->health >= kFullHealth || store->PlayerMoney < repaircost) return;
+    if (!territory || !store || territory->health >= kFullHealth || !store->Spend(repaircost)) return;
     territory->health = std::min(territory->health + kRepairHealth, kFullHealth);
-    store->PlayerMoney -= repaircost;
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     ShowMoney(*territory);
     territory->InitalizePanel();

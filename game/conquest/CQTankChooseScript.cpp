@@ -53,11 +53,7 @@ void CQTankChooseScript::AssingToBattle(std::shared_ptr<Tank> tank) {
     if (!tank) return;
     if (DefenseAdding) {
         const int64_t given = static_cast<int64_t>(tank->Health) + tank->Damage + tank->Armor;
-        if (Storage* store = Storage::instance) {
-            auto& owned = store->PlayerOwnedTanks;
-            auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& t) { return t.get() == tank.get(); });
-            if (it != owned.end()) owned.erase(it);
-        }
+        if (Storage* store = Storage::instance) store->RemoveTank(tank.get());
         if (CQDefensePanel* panel = cqdp.get()) {
             panel->AddTank(static_cast<int32_t>(std::clamp<int64_t>(given, INT32_MIN, INT32_MAX)));
         }

@@ -31,18 +31,24 @@ void CQToutorial::Initialize() {
             SetText(main, kOwnTanks);
             break;
         case 3:
-            SetText(main, kDefend);
+            SetText(main, kSixTanks);
             break;
         case 4:
+            SetText(main, kNoPremium);
+            break;
+        case 5:
+            SetText(main, kDefend);
+            break;
+        case 6:
             SetText(main, "");
             Show(explain, true);
             break;
-        case 5:
+        case 7:
             SetText(main, kPower);
             Show(explain, false);
             if (Storage::instance) Storage::instance->SecondPhaseTut = false;
             break;
-        case 6:
+        case 8:
             SetText(main, "");
             gameObject().SetActive(false);
             break;

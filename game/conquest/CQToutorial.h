@@ -10,8 +10,9 @@ class GameObject;
 class Label;
 }  // namespace engine
 
-// The conquest tutorial: a text box that explains the mode in six taps the first time the
-// player enters conquest after the tutorial battle.
+// The conquest tutorial: a text box that explains the mode in eight taps the first time the
+// player enters conquest after the tutorial battle. After the word on using the garage's tanks it
+// says what an attack asks of the garage: six tanks, and no premium tank in the team.
 class CQToutorial : public ConquestTutorial {
 public:
     static constexpr std::string_view kWelcome = "Welcome to Conquest!";
@@ -20,6 +21,10 @@ public:
     static constexpr std::string_view kOwnTanks =
         "To attack use your own tanks from your garage, but keep it in mind! During attacks on other territories "
         "your tanks can be destroyed and lost forever! So never attack using your best vehicles.";
+    static constexpr std::string_view kSixTanks =
+        "An attack needs at least six tanks in your garage: buy more in the shop when you have fewer.";
+    static constexpr std::string_view kNoPremium =
+        "Premium tanks cannot fight for territory: an attack team is made of the other tanks of your garage.";
     static constexpr std::string_view kDefend =
         "Additionaly, if you capture one of the territories, you will need to defend it!";
     static constexpr std::string_view kPower =

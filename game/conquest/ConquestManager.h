@@ -10,6 +10,7 @@
 #include "data/ConquestTerritories.h"
 
 class CQResultPanel;
+class ConquestZoomManager;
 class TerritorryScript;
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     // Swallows input while an attack is shown.
     engine::Ref<engine::GameObject> UIBlock;
     engine::Ref<CQResultPanel> ResultPanel;
+    // Brings the view to a territory while the player's attack on it plays.
+    engine::Ref<ConquestZoomManager> zoom;
     // List order is the territory index 0..8 of the saved keys and text records.
     std::vector<engine::Ref<TerritorryScript>> territories;
     // The skirmish models by nation and tier.

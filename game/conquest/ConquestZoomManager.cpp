@@ -55,6 +55,46 @@ void ConquestZoomManager::ZoomOut() {
     Apply(z);
 }
 
+void ConquestZoomManager::ShowLimits(float z) {
+    if (engine::Button* in = ZoomInBtn.get()) in->interactable = z < maxZoom;
+    if (engine::Button* out = ZoomOutBtn.get()) out->interactable = z > minZoom;
+}
+
+void ConquestZoomManager::Focus(const std::vector<engine::GameObject*>& points) {
+    engine::GameObject* camera = view.get();
+    if (!focused_) {
+        focused_ = true;
+        zoomBeforeFocus_ = currentZoom;
+        if (camera) viewBeforeFocus_ = camera->transform().position();
+    }
+    const float z = focusZoom > currentZoom ? focusZoom : currentZoom;
+    Apply(z);
+    ShowLimits(z);
+    focusedZoom_ = z;
+    // Where the points stand on the zoomed map.
+    engine::Vec2 sum{};
+    int n = 0;
+    for (const engine::GameObject* p : points) {
+        if (!p) continue;
+        sum = sum + p->transform().position().xy();
+        ++n;
+    }
+    if (camera && n > 0) {
+        const engine::Vec2 at = sum / static_cast<float>(n);
+        camera->transform().SetPosition({at.x, at.y, camera->transform().position().z});
+    }
+}
+
+void ConquestZoomManager::Unfocus() {
+    if (!focused_) return;
+    focused_ = false;
+    // A zoom the player chose meanwhile stands.
+    if (currentZoom != focusedZoom_) return;
+    Apply(zoomBeforeFocus_);
+    ShowLimits(zoomBeforeFocus_);
+    if (engine::GameObject* camera = view.get()) camera->transform().SetPosition(viewBeforeFocus_);
+}
+
 void ConquestZoomManager::Wheel(int steps) {
     // A press of a button that is off does nothing, and neither does the wheel past a limit.
     for (; steps > 0 && currentZoom < maxZoom; --steps) ZoomIn();

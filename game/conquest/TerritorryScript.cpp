@@ -9,11 +9,13 @@
 #include "conquest/CQTank.h"
 #include "conquest/CQTerritoryPanel.h"
 #include "conquest/ConquestManager.h"
+#include "conquest/ConquestZoomManager.h"
 #include "conquest/SkirmishScenes.h"
 #include "conquest/TerritoryLook.h"
 #include "core/Engine.h"
 #include "data/CatalogueTerritory.h"
 #include "data/Storage.h"
+#include "data/TankStrength.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -30,9 +32,7 @@ int32_t Minus(int32_t value, int32_t loss) {
 int64_t Strength(const TankList& team, size_t count) {
     int64_t s = 0;
     for (size_t k = 0; k < team.size() && k < count; ++k) {
-        if (const Tank* t = team[k].get()) {
-            s += static_cast<int64_t>(t->Health) + t->Damage + t->Armor + t->Penetration;
-        }
+        if (const Tank* t = team[k].get()) s += TankStrength::Of(*t);
     }
     return s;
 }
@@ -102,21 +102,24 @@ void TerritorryScript::AttackTerritory(const TankList& Assingned, bool player_) 
     power = Minus(power, o.powerLoss);
 
     DisplayScene(o.scene, model);
+    FocusSkirmish();
 
     // Gone for good, and from the start: the very records of the team, first slot first.
+    pendingLost_.clear();
     if (Storage* store = Storage::instance) {
         for (int32_t j = 0; j < o.lost && static_cast<size_t>(j) < CHECK.size(); ++j) {
             const Tank* lost = CHECK[static_cast<size_t>(j)].get();
             if (!lost) continue;
-            auto& owned = store->PlayerOwnedTanks;
-            auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& t) { return t.get() == lost; });
-            if (it != owned.end()) owned.erase(it);
+            pendingLost_.push_back(lost->name);
+            store->RemoveTank(lost);
         }
     }
     resultPending_ = true;
     pendingLoses_ = o.lost;
     pendingPlost_ = Minus(P0, power);
     pendingHplost_ = Minus(H0, health);
+    pendingPowerBefore_ = P0;
+    pendingHealthBefore_ = H0;
     resultRoutine_ = StartCoroutine(DisplayResult(pendingLoses_, pendingPlost_, pendingHplost_));
 }
 
@@ -134,11 +137,22 @@ void TerritorryScript::FinishAttack() {
 void TerritorryScript::ShowResult(int32_t _loses, int32_t _plost, int32_t _hplost) {
     resultPending_ = false;
     if (ConquestManager* map = CM.get()) map->PlayerATTACKED();
+    CQResultPanel::Attack report;
+    report.loses = _loses;
+    report.plost = _plost;
+    report.hplost = _hplost;
+    report.lost = pendingLost_;
+    report.powerBefore = pendingPowerBefore_;
+    report.healthBefore = pendingHealthBefore_;
+    // As the attack left it, before a capture resets it: the numbers add up with the losses.
+    report.powerAfter = std::max(power, 0);
+    report.healthAfter = std::max(health, 0);
+    report.captured = health <= 0;
     if (health <= 0) GetCaptured();
     if (power < 0) power = 0;
     ConquestManager* map = CM.get();
     if (engine::GameObject* block = map ? map->UIBlock.get() : nullptr) block->SetActive(false);
-    if (CQResultPanel* result = map ? map->ResultPanel.get() : nullptr) result->InitalizePanel(_loses, _plost, _hplost);
+    if (CQResultPanel* result = map ? map->ResultPanel.get() : nullptr) result->InitalizePanel(report);
     DisplayInfos();
     ShowHealth();
     if (map) {
@@ -147,6 +161,13 @@ void TerritorryScript::ShowResult(int32_t _loses, int32_t _plost, int32_t _hplos
         // never with a territory at 0 % or below under its old owner.
         map->SaveConquest();
     }
+}
+
+void TerritorryScript::FocusSkirmish() {
+    ConquestManager* map = CM.get();
+    ConquestZoomManager* zoom = map ? map->zoom.get() : nullptr;
+    if (!zoom) return;
+    zoom->Focus({d1.get(), d2.get(), d3.get(), f1.get(), f2.get(), f3.get()});
 }
 
 void TerritorryScript::AttackTerritory(int32_t _power, const engine::Template* _att) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "conquest/FlagPicture.h"
 #include "core/Color.h"
@@ -97,6 +98,8 @@ private:
     const engine::Template* ChooseAttackerModel(const Tank& tank) const;
     engine::Routine DisplayResult(int32_t _loses, int32_t _plost, int32_t _hplost);
     void ShowResult(int32_t _loses, int32_t _plost, int32_t _hplost);
+    // Brings the map's view to this territory's skirmish.
+    void FocusSkirmish();
 
     bool Attacked = false;
     // The result waiting to be shown: the routine that waits for it and what it will report.
@@ -105,4 +108,8 @@ private:
     int32_t pendingLoses_ = 0;
     int32_t pendingPlost_ = 0;
     int32_t pendingHplost_ = 0;
+    // For the report: the territory before the attack and the names of the tanks it cost.
+    int32_t pendingPowerBefore_ = 0;
+    int32_t pendingHealthBefore_ = 0;
+    std::vector<std::string> pendingLost_;
 };

@@ -3,19 +3,28 @@
 #include "data/Money.h"
 #include "data/Storage.h"
 
-BattleSettlement BattleSettlement::Of(const Storage& store, int32_t earned, bool doubled, int32_t bonus) {
+BattleSettlement BattleSettlement::Of(const Storage& store, bool doubled, int32_t bonus) {
     BattleSettlement s;
-    s.earnings = int64_t{earned} + (doubled ? earned : 0);
+    s.earnings = int64_t{store.earned} + (doubled ? store.earned : 0);
     s.bonus = bonus;
-    // Level 0 is no contract: there is no contract before index 0 whose reward could be due. The
-    // last level has no next one to open, so it pays no reward either.
-    const auto count = static_cast<int64_t>(store.SummerLevelStats.size());
-    const int32_t level = store.actualelevel;
-    if (level >= 1 && store.win && level < count && !store.SummerLevelStats[static_cast<size_t>(level)].unlocked) {
+    // Level 0 is no contract: there is no contract before index 0 whose reward could be due.
+    if (store.actualelevel >= 1 && store.win && RewardOpen(store)) {
         s.rewardDue = true;
-        s.contractReward = store.SummerLevelStats[static_cast<size_t>(level - 1)].Reward;
+        s.contractReward = ContractReward(store);
     }
     return s;
+}
+
+int32_t BattleSettlement::ContractReward(const Storage& store) {
+    const int64_t index = int64_t{store.actualelevel} - 1;
+    if (index < 0 || index >= static_cast<int64_t>(store.SummerLevelStats.size())) return 0;
+    return store.SummerLevelStats[static_cast<size_t>(index)].Reward;
+}
+
+bool BattleSettlement::RewardOpen(const Storage& store) {
+    const int32_t next = store.actualelevel;
+    return next >= 0 && next < static_cast<int64_t>(store.SummerLevelStats.size()) &&
+           !store.SummerLevelStats[static_cast<size_t>(next)].unlocked;
 }
 
 int32_t BattleSettlement::MoneyAfter(int32_t money) const {

@@ -102,12 +102,13 @@ bool Storage::CheckInternetConnection() const {
 }
 
 void Storage::EndBattle(bool _doublerewad, int32_t premiumbonus) {
-    PlayerMoney = BattleSettlement::Of(*this, earned, _doublerewad, premiumbonus).MoneyAfter(PlayerMoney);
+    PlayerMoney = BattleSettlement::Of(*this, _doublerewad, premiumbonus).MoneyAfter(PlayerMoney);
 
     // Winning contract n opens contract n + 1, the entry at index n; level 0 is no contract.
     const auto count = static_cast<int64_t>(SummerLevelStats.size());
     if (actualelevel >= 1 && win && actualelevel < count)
         SummerLevelStats[static_cast<size_t>(actualelevel)].unlocked = true;
+    records.Settle(actualelevel, win, destroyed, SummerLevelStats.size());
 
     actualelevel = 0;
     earned = 0;

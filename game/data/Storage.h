@@ -12,6 +12,7 @@
 #include "data/ConquestLink.h"
 #include "data/Contract.h"
 #include "data/Perk.h"
+#include "data/PlayerRecords.h"
 #include "data/PrefabTank.h"
 #include "data/ShellLink.h"
 #include "data/SiegeEnemy.h"
@@ -19,6 +20,7 @@
 #include "data/StatBounds.h"
 #include "data/StatTable.h"
 #include "data/Tank.h"
+#include "data/TeamMemory.h"
 #include "platform/WriteFault.h"
 
 class Catalogue;
@@ -45,11 +47,15 @@ public:
 
     // Battle hand-off: contract Level 1..30, -1/-2/-3 for the siege difficulties, 0 for none.
     int32_t actualelevel = 0;
+    // The destroy earnings; the settlement adds the contract reward itself (BattleSettlement).
     int32_t earned = 0;
     int32_t destroyed = 0;
     bool win = false;
     // A battle has been settled this run.
     bool BFB = false;
+    // The contract Level whose preparation the menu scene opens on when it starts after a battle
+    // (the end panel's NEXT CONTRACT); 0 for none. Cleared when the menu opens it.
+    int32_t nextContract = 0;
 
     TankList PremiumTanks;
     // Battle hand-off; the battle takes records from the end. Emptied by settlement.
@@ -59,8 +65,12 @@ public:
     int32_t PlayerMoney = 2000;
     // The garage, in garage order.
     TankList PlayerOwnedTanks;
+    // The last contract team and the last siege team, saved in keys of their own.
+    TeamMemory lastTeams;
 
     std::vector<Contract> SummerLevelStats;
+    // Siege bests and the last contract's win, in keys of their own; settled with each battle.
+    PlayerRecords records;
     std::vector<SiegeEnemy> siegeEnemies;
     std::vector<PrefabTank> Prefabs;
     std::vector<Perk> PassivePerks;
@@ -109,6 +119,46 @@ public:
 
     // Adds the first three premium catalogue records (themselves, not copies) unless owned.
     void AddStarterPremiumTanks();
+
+    // Changing the profile. Code outside game/data reads the fields above and changes money, the
+    // garage and the battle hand-off only through these (StorageOps.cpp); money always stops at
+    // the 32-bit limits.
+
+    // Takes amount from the money when the money covers it; otherwise (or for a negative
+    // amount) takes nothing and gives false.
+    bool Spend(int32_t amount);
+    // Adds amount to the money.
+    void Earn(int32_t amount);
+    // Appends a tank record to the garage.
+    void AddTank(std::shared_ptr<Tank> tank);
+    // Takes this very record out of the garage; an equal copy is another tank. False when the
+    // garage does not hold it.
+    bool RemoveTank(const Tank* tank);
+    // Leaves the garage empty (the first-run flow's fresh start).
+    void EmptyGarage();
+
+    // Hands a battle its teams and level: a contract (1..30) and its enemies, or a siege
+    // (-1..-3) with none, as the pool provides them.
+    void StartBattle(TankList team, TankList enemies, int32_t level);
+    // Hands a siege its team and difficulty (-1..-3); the siege draws its enemies from the pool,
+    // so EnemyTanks is left alone.
+    void StartSiege(TankList team, int32_t difficulty);
+    // Hands the tutorial battle its team; it brings its own enemies and has no level.
+    void StartTutorialBattle(TankList team);
+    // The next record a team fields: the last of its hand-off list, taken out of it. Empty when
+    // none is left.
+    std::shared_ptr<Tank> TakeBattleTank(bool player);
+    // The battle's count as the director keeps it: no kills yet, one more kill and its destroy
+    // reward, the battle won; and the tutorial's count dropped, as it is never settled.
+    void ClearKills();
+    void CountKill(int32_t rewardForDestroy);
+    void WinBattle();
+    void DropBattleCount();
+
+    // The first-run flow is over (finished or cancelled): Tutorial false.
+    void FinishFirstRun();
+    // Back in the first-run flow, for a tutorial battle set up without the menus.
+    void ReopenFirstRun();
 
     // Gives a tank rebuilt from saved text the templates of its catalogue entry, by name
     // ignoring case; premium tanks look in PremiumTanks, others in Prefabs. No match leaves them

@@ -153,6 +153,7 @@ void Storage::LoadProfile() {
         // Loading never locks a contract again.
         if (read.Int(ProfileKeys::ContractKey(c)) == 1) SummerLevelStats[c].unlocked = true;
     }
+    records.Read(read, log);
 
     const char* nameKey = ProfileKeys::kTankFields[ProfileKeys::kNameField].key;
     for (int32_t j = 0; j < ProfileKeys::kGarageSlots; ++j) {
@@ -162,6 +163,7 @@ void Storage::LoadProfile() {
         TankReference reference(catalogue.get(), name);
         AdoptTank(ReadTank(read, j, name, reference, log), j, kSaved);
     }
+    lastTeams.Load(read, PlayerOwnedTanks, log);
     profileLoaded_ = true;
 }
 

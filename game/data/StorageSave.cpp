@@ -69,6 +69,8 @@ void Storage::WriteProfileKeys() {
     playerLoggedToGoogleInLastSession = flags.loggedIn;
     PrefsSink sink(engine().prefs());
     ProfileWriter::Write(*this, flags, sink, engine().log());
+    lastTeams.Save(sink, PlayerOwnedTanks);
+    records.Write(sink);
 }
 
 std::string Storage::SerializeTank(int32_t _i) const {

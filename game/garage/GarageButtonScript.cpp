@@ -1,6 +1,7 @@
 #include "garage/GarageButtonScript.h"
 
 #include "core/Engine.h"
+#include "data/DisplayNames.h"
 #include "garage/GarageScript.h"
 #include "garage/TankPanelScript.h"
 #include "menus/MenuScreen.h"
@@ -34,7 +35,7 @@ void GarageButtonScript::AssingTank(std::shared_ptr<Tank> _tank) {
     tank = std::move(_tank);
     if (engine::Label* l = tank_name_text.get()) {
         l->gameObject().SetActive(true);
-        l->text = tank ? tank->name : "";
+        l->text = tank ? DisplayName(tank->name) : "";
     }
     ShowLabel(tank_buy_text, false);
     RemoveModel();

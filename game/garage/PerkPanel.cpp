@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/Money.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
 #include "garage/PerkOffers.h"
@@ -72,9 +71,8 @@ Tank* PerkPanel::OwnedTank() const {
 
 void PerkPanel::Buy() {
     Tank* owned = OwnedTank();
-    if (!owned || selected == PerkId::None) return;
+    if (!owned || selected == PerkId::None || !Storage::instance->Spend(price)) return;
     Fit(*owned, selected);
-    Storage::instance->PlayerMoney = Money::Subtract(Storage::instance->PlayerMoney, price);
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     Refresh();
 }
@@ -83,7 +81,7 @@ void PerkPanel::Sell() {
     Tank* owned = OwnedTank();
     if (!owned || selected == PerkId::None) return;
     Unfit(*owned, selected);
-    Storage::instance->PlayerMoney = Money::Add(Storage::instance->PlayerMoney, Refund(price));
+    Storage::instance->Earn(Refund(price));
     Refresh();
 }
 

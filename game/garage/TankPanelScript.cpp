@@ -4,7 +4,7 @@
 
 #include "core/Engine.h"
 #include "data/DecimalText.h"
-#include "data/Money.h"
+#include "data/DisplayNames.h"
 #include "data/PerkTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -75,7 +75,7 @@ void TankPanelScript::Initialize(std::shared_ptr<Tank> tank) {
     gameObject().SetActive(true);
     if (engine::Label* name = tank_name.get()) {
         if (!nameColor_) nameColor_ = name->color;
-        name->text = tank->name;
+        name->text = DisplayName(tank->name);
         name->color = tank->IsPremium ? engine::UiStyle::kPremium : *nameColor_;
     }
 
@@ -120,7 +120,7 @@ void TankPanelScript::ChangeTank(std::string_view dir) {
 }
 
 std::string TankPanelScript::SellQuestion(const Tank& tank, int32_t price) {
-    return "Sell " + tank.name + " for " + std::to_string(price) + "$?";
+    return "Sell " + DisplayName(tank.name) + " for " + std::to_string(price) + "$?";
 }
 
 void TankPanelScript::SellTank() {
@@ -146,12 +146,9 @@ void TankPanelScript::SellTank() {
 void TankPanelScript::Sell(const std::shared_ptr<Tank>& asked) {
     Storage* store = Storage::instance;
     if (!store || !tonk || tonk != asked || tonk->IsPremium) return;
-    TankList& owned = store->PlayerOwnedTanks;
-    if (owned.size() <= kFewestKept) return;
-    auto at = std::find(owned.begin(), owned.end(), tonk);
-    if (at == owned.end()) return;
-    store->PlayerMoney = Money::Add(store->PlayerMoney, SellPrice());
-    owned.erase(at);
+    if (store->PlayerOwnedTanks.size() <= kFewestKept) return;
+    if (!store->RemoveTank(tonk.get())) return;
+    store->Earn(SellPrice());
     Close();
     if (GarageScript* garage = GS.get()) garage->InitializeGarage();
 }

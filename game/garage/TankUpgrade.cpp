@@ -56,6 +56,20 @@ int32_t TankUpgrade::Gain(TankStat stat, int32_t value) {
     return 0;
 }
 
+bool TankUpgrade::StepGains(const Tank& tank, TankStat stat) {
+    if (Level(tank, stat) >= StatTable::kLastLevel) return false;
+    bool gains = false;
+    StatTable::Visit(stat, [&](const auto& field) {
+        const auto value = tank.*field.record;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+            gains = ReloadAfterStep(value) < value;
+        } else {
+            gains = Gain(stat, value) != 0;
+        }
+    });
+    return gains;
+}
+
 float TankUpgrade::ReloadAfterStep(float reloadTime) {
     return reloadTime + reloadTime / -100.f * 3.f;
 }

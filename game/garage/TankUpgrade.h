@@ -24,5 +24,8 @@ public:
     // What one step adds to a stat at the given value, in 32-bit reals, truncated toward zero for
     // the whole-number stats (an Armor of 40 gains nothing).
     static int32_t Gain(TankStat stat, int32_t value);
+    // Whether the next step raises the stat at all: a whole-number stat whose percentage truncates
+    // to 0 gains nothing (an Armor of 31: 0.62, so 31 stays 31). False at the last level.
+    static bool StepGains(const Tank& tank, TankStat stat);
     static float ReloadAfterStep(float reloadTime);
 };

@@ -1,9 +1,10 @@
 #include "garage/UpgradePanel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <type_traits>
 
-#include "data/Money.h"
 #include "data/StatTable.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -26,6 +27,33 @@ const std::array<UpgradePanel::Track, 6> UpgradePanel::kTracks{{
      &UpgradePanel::statsReload},
 }};
 
+namespace {
+
+// A reload time to the hundredth, enough to see a 3 % step.
+std::string Seconds(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+std::string UpgradePanel::Preview(const Tank& tank, TankStat stat) {
+    std::string text;
+    StatTable::Visit(stat, [&](const auto& field) {
+        const auto value = tank.*field.record;
+        const bool more = TankUpgrade::Level(tank, stat) < StatTable::kLastLevel;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+            text = Seconds(value);
+            if (more) text += " \u2192 " + Seconds(TankUpgrade::ReloadAfterStep(value));
+        } else {
+            text = std::to_string(value);
+            if (more) text += " \u2192 " + std::to_string(value + TankUpgrade::Gain(stat, value));
+        }
+    });
+    return text;
+}
+
 void UpgradePanel::Iniialize() {
     gameObject().SetActive(true);
     TankPanelScript* panel = tankpanel.get();
@@ -37,8 +65,13 @@ void UpgradePanel::Iniialize() {
     if (!tank) return;
     const int32_t money = Storage::instance ? Storage::instance->PlayerMoney : 0;
 
-    for (const Track& t : kTracks) {
+    for (size_t row = 0; row < kTracks.size(); ++row) {
+        const Track& t = kTracks[row];
         const int32_t level = TankUpgrade::Level(*tank, t.stat);
+        if (engine::Label* l = previews[row].get()) l->text = Preview(*tank, t.stat);
+        // The step stays on offer; the row only says plainly what it buys.
+        const bool nothing = level < StatTable::kLastLevel && !TankUpgrade::StepGains(*tank, t.stat);
+        if (engine::Label* l = notes[row].get()) l->text = nothing ? kNoGain : "";
         if (TankStats* bar = (this->*t.bar).get()) bar->SetFill(level);
         if (engine::Button* b = (this->*t.button).get(); b && !TankUpgrade::CanStep(*tank, t.stat, money)) {
             b->interactable = false;
@@ -54,10 +87,9 @@ void UpgradePanel::Upgrade(TankStat stat) {
     Storage* store = Storage::instance;
     if (!store || !tank) return;
     const std::optional<int32_t> price = TankUpgrade::NextPrice(*tank, stat);
-    TankList& owned = store->PlayerOwnedTanks;
+    const TankList& owned = store->PlayerOwnedTanks;
     auto at = std::find(owned.begin(), owned.end(), tank);
-    if (!price || at == owned.end()) return;
-    store->PlayerMoney = Money::Subtract(store->PlayerMoney, *price);
+    if (!price || at == owned.end() || !store->Spend(*price)) return;
     TankUpgrade::Step(**at, stat);
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/Component.h"
 #include "core/Ref.h"
@@ -23,6 +24,8 @@ class Label;
 class UpgradePanel : public engine::Component {
 public:
     static constexpr const char* kMax = "MAX";
+    // A row whose next step would add nothing says so before it is bought.
+    static constexpr const char* kNoGain = "+0: no gain";
 
     engine::Ref<TankPanelScript> tankpanel;
     engine::Ref<GarageScript> GS;
@@ -46,6 +49,10 @@ public:
     engine::Ref<TankStats> statsReload;
     // Plays the buy sound once a step is bought.
     engine::Ref<UIAudio> uiAudio;
+    // Per row, in kTracks order: the stat now and after the next step ("31 → 31"), and the note
+    // for a step that gains nothing.
+    std::array<engine::Ref<engine::Label>, 6> previews;
+    std::array<engine::Ref<engine::Label>, 6> notes;
 
     // Opens (or refreshes) the panel for the tank the tank panel shows.
     void Iniialize();
@@ -66,6 +73,10 @@ public:
         engine::Ref<TankStats> UpgradePanel::*bar;
     };
     static const std::array<Track, 6> kTracks;
+
+    // "1014 → 1064", a reload time to the hundredth ("3.50 → 3.40"); the value alone at the last
+    // level.
+    static std::string Preview(const Tank& tank, TankStat stat);
 
 private:
     // One step of the stat on the panel's tank, charged from the stat's own cost list.

@@ -1,5 +1,6 @@
 #include "menus/CSBs.h"
 
+#include "data/DisplayNames.h"
 #include "data/PerkId.h"
 #include "data/PerkTable.h"
 #include "data/Storage.h"
@@ -14,6 +15,14 @@ namespace {
 
 void SetAlpha(engine::Image* image, float alpha) {
     if (image) image->color.a = alpha;
+}
+
+void SetText(const engine::Ref<engine::Label>& label, std::string text) {
+    if (engine::Label* l = label.get()) l->text = std::move(text);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
 }  // namespace
@@ -33,6 +42,8 @@ void CSBs::Reset() {
     SetAlpha(passive.get(), 0);
     SetAlpha(active1.get(), 0);
     SetAlpha(active2.get(), 0);
+    ShowDetails(nullptr);
+    ShowMark(Mark::None);
 }
 
 void CSBs::AssingTank(std::shared_ptr<Tank> _tank, bool battleassigned) {
@@ -45,7 +56,9 @@ void CSBs::AssingTank(std::shared_ptr<Tank> _tank, bool battleassigned) {
     SetUsable(true);
     TankAssingned = true;
     if (!tank) return;
-    if (l) l->text = tank->name;
+    // The stored name stays as it is; the tile shows the kind's proper name.
+    if (l) l->text = DisplayName(tank->name);
+    ShowDetails(tank.get());
 
     if (tank->IsPremium) {
         if (l) l->color = engine::UiStyle::kPremium;
@@ -68,6 +81,55 @@ void CSBs::AssingTank(std::shared_ptr<Tank> _tank, bool battleassigned) {
     SetSprite(active2.get(), tank->perk2);
 
     if (battleassigned) SetUsable(false);
+    ShowMark(MarkFor(*tank, battleassigned, !tcp));
+}
+
+CSBs::Mark CSBs::MarkFor(const Tank& tank, bool battleassigned, bool conquest) {
+    if (conquest && tank.IsPremium) return Mark::PremiumInConquest;
+    if (!battleassigned) return Mark::None;
+    return tank.prefabUP ? Mark::InTeam : Mark::NoBattleModel;
+}
+
+CSBs::MarkWords CSBs::Words(Mark shown) {
+    switch (shown) {
+        case Mark::InTeam:
+            return {"IN TEAM", "Already in this team"};
+        case Mark::PremiumInConquest:
+            return {"PREMIUM: NOT FOR CONQUEST", "Premium tanks cannot fight for territory"};
+        case Mark::NoBattleModel:
+            return {"NO BATTLE MODEL", "Cannot go into battle"};
+        case Mark::None:
+            break;
+    }
+    return {"", ""};
+}
+
+void CSBs::ShowMark(Mark shown) {
+    mark = shown;
+    const MarkWords words = Words(shown);
+    SetText(mark_text, words.mark);
+    SetText(mark_reason, words.reason);
+    Show(mark_badge, shown != Mark::None);
+}
+
+void CSBs::ShowDetails(const Tank* shown) {
+    Show(details, shown != nullptr);
+    SetText(tier_text, shown ? TierText(shown->tier) : "");
+    SetText(health_text, shown ? std::to_string(shown->Health) : "");
+    SetText(damage_text, shown ? std::to_string(shown->Damage) : "");
+    SetText(armor_text, shown ? std::to_string(shown->Armor) : "");
+    RemoveModel();
+    if (shown && shown->model && model_spawn_pos) model = &Instantiate(*shown->model, model_spawn_pos.get());
+}
+
+void CSBs::RemoveModel() {
+    if (engine::GameObject* old = model.get()) {
+        // Hidden at once: the removal waits for the end of the frame, and the next model is drawn
+        // in this one.
+        old->SetActive(false);
+        Destroy(old);
+    }
+    model.reset();
 }
 
 void CSBs::SetSprite(engine::Image* image, const std::string& perkname) {

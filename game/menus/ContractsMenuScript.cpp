@@ -26,10 +26,30 @@ void ContractsMenuScript::Initalize(const std::string& _contract) {
             ++levelno;
         }
     }
+    MarkLadder();
+}
+
+contractbuttonscript* ContractsMenuScript::ButtonAt(size_t position) const {
+    const std::vector<engine::Ref<contractbuttonscript>>* columns[] = {&firstVertical, &secondVertical, &thirdVertical};
+    const auto& column = *columns[position % 3];
+    const size_t row = position / 3;
+    return row < column.size() ? column[row].get() : nullptr;
+}
+
+void ContractsMenuScript::MarkLadder() {
+    // Only summer has a ladder; its last level's win is kept with the player's records.
+    const bool lastWon = SummerContracts && Storage::instance && Storage::instance->records.lastContractWon();
+    const std::vector<ContractLadder::Mark> marks = ContractLadder::Marks(levelstatusl, lastWon);
+    for (size_t i = 0; i < static_cast<size_t>(kRows) * 3; ++i) {
+        contractbuttonscript* button = ButtonAt(i);
+        if (!button) continue;
+        const ContractLadder::Mark m = i < marks.size() ? marks[i] : ContractLadder::Mark::Locked;
+        button->Mark(m, ContractLadder::RewardText(levelstatusl, i, m));
+    }
 }
 
 void ContractsMenuScript::InitializePreparingScene(int32_t reward_, const TankList& enemies_, int32_t levelnumba) {
-    if (PreparingSceneScript* panel = prepareScene.get()) panel->Initialize(reward_, enemies_, levelnumba);
+    if (PreparingSceneScript* panel = prepareScene.get()) panel->Open(reward_, enemies_, levelnumba);
     Close();
 }
 

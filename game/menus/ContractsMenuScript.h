@@ -39,11 +39,17 @@ public:
     int32_t levelno = 0;
 
     // Opens the grid for a region: the contract at position i goes to row i / 3, column i % 3.
+    // Each button shows where the player stands on its level.
     void Initalize(const std::string& _contract);
+    // The level button of list position i (row i / 3, column i % 3), if the grid has it.
+    contractbuttonscript* ButtonAt(size_t position) const;
     // A level button: opens the preparation panel for that level and hides the grid.
     void InitializePreparingScene(int32_t reward_, const TankList& enemies_, int32_t levelnumba);
     void Close();
     // The grid's back buttons: back to the region menu.
     void BackButton();
     void Back();
+
+private:
+    void MarkLadder();
 };

@@ -72,7 +72,7 @@ void PlayMenuScript::ShopButton() {
 
 void PlayMenuScript::SiegeButton() {
     if (auto* panel = siege ? siege->GetComponent<SiegePrepareScene>() : nullptr) {
-        panel->Initialize();
+        panel->Open();
         gameObject().SetActive(false);
         return;
     }

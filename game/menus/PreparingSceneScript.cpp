@@ -5,6 +5,7 @@
 
 #include "data/Storage.h"
 #include "menus/ContractsMainMenu.h"
+#include "menus/EnemyTeamRow.h"
 #include "menus/TankCHoosePanel.h"
 #include "ui/Label.h"
 
@@ -15,6 +16,11 @@ void Show(const engine::Ref<engine::Label>& label, std::string text) {
 }
 
 }  // namespace
+
+void PreparingSceneScript::Open(int32_t reward_, const TankList& enemies_, int32_t levelno) {
+    FillTeam();
+    Initialize(reward_, enemies_, levelno);
+}
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): Refresh passes our own list, cleared below
 void PreparingSceneScript::Initialize(int32_t reward_, TankList enemies_, int32_t levelno) {
@@ -41,6 +47,7 @@ void PreparingSceneScript::Initialize(int32_t reward_, TankList enemies_, int32_
     }
 
     Show(enemiesdisplay, std::to_string(enemies.size()));
+    if (EnemyTeamRow* row = enemyRow.get()) row->Show(enemies);
     gameObject().SetActive(true);
     ShowSlots();
 }
@@ -54,10 +61,7 @@ void PreparingSceneScript::BackButton() {
 void PreparingSceneScript::StartGame() {
     // The play button is usable only with three tanks; a call without them starts nothing.
     if (!TeamComplete()) return;
-    if (Storage* st = Storage::instance) {
-        st->PlayerTanks = Assingned_to_battle;
-        st->EnemyTanks = enemies;
-        st->actualelevel = leveln;
-    }
+    if (Storage* st = Storage::instance) st->StartBattle(Assingned_to_battle, enemies, leveln);
+    RememberTeam();
     LoadBattle();
 }

@@ -6,13 +6,15 @@
 #include "menus/TeamPreparation.h"
 
 class ContractsMainMenu;
+class EnemyTeamRow;
 
 namespace engine {
 class Label;
 }
 
-// The contract preparation panel: the chosen level, its reward and enemy count, and the three
-// team slots. The play button hands the team, the level's enemies and the level to the battle.
+// The contract preparation panel: the chosen level, its reward and enemy count, the enemy team
+// with pictures, and the three team slots. The play button hands the team, the level's enemies and
+// the level to the battle.
 class PreparingSceneScript : public TeamPreparation {
 public:
     static constexpr const char* kCompleted = "COMPLETED";
@@ -28,7 +30,11 @@ public:
     engine::Ref<ContractsMainMenu> CMM;
     engine::Ref<engine::Label> LevelName;
     int32_t leveln = 0;
+    // Each enemy's picture, name and tier.
+    engine::Ref<EnemyTeamRow> enemyRow;
 
+    // Opens the panel for a level with the team it remembers (the level grid's way in).
+    void Open(int32_t reward_, const TankList& enemies_, int32_t levelno);
     // Opens or refreshes the panel for a level; enemies_ is copied, never kept.
     void Initialize(int32_t reward_, TankList enemies_, int32_t levelno);
     // Back to the region menu, chooser closed, slots emptied.
@@ -38,4 +44,5 @@ public:
 
 protected:
     void Refresh() override { Initialize(reward, enemies, leveln); }
+    TeamMemory::Mode Memory() const override { return TeamMemory::Mode::Contract; }
 };

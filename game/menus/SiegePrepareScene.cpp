@@ -1,9 +1,14 @@
 #include "menus/SiegePrepareScene.h"
 
+#include <utility>
+
+#include "data/PlayerRecords.h"
 #include "data/Storage.h"
 #include "menus/PlayMenuScript.h"
 #include "menus/TankCHoosePanel.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/UiStyle.h"
 
 namespace {
 
@@ -17,6 +22,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+void SiegePrepareScene::Open() {
+    FillTeam();
+    Initialize();
+}
+
 void SiegePrepareScene::Initialize() {
     SetUsable(easybutton, difficulty != kEasy);
     SetUsable(mediumbutton, difficulty != kMedium);
@@ -24,6 +34,16 @@ void SiegePrepareScene::Initialize() {
     UpdatePlayButton();
     gameObject().SetActive(true);
     ShowSlots();
+    const Storage* st = Storage::instance;
+    const std::pair<const engine::Ref<engine::Label>*, int32_t> bests[] = {
+        {&bestEasy, kEasy}, {&bestMedium, kMedium}, {&bestHard, kHard}};
+    for (const auto& [label, level] : bests) {
+        engine::Label* l = label->get();
+        if (!l) continue;
+        const int32_t best = st ? st->records.SiegeBest(level) : 0;
+        l->text = PlayerRecords::BestText(best);
+        l->color = best > 0 ? engine::UiStyle::kMoney : engine::UiStyle::kDisabledText;
+    }
 }
 
 void SiegePrepareScene::Select(int32_t value) {
@@ -54,10 +74,8 @@ void SiegePrepareScene::BackButton() {
 
 void SiegePrepareScene::StartGame() {
     if (!TeamComplete()) return;
-    // The enemies come from the siege pool; EnemyTanks is left alone.
-    if (Storage* st = Storage::instance) {
-        st->PlayerTanks = Assingned_to_battle;
-        st->actualelevel = difficulty;
-    }
+    // The enemies come from the siege pool.
+    if (Storage* st = Storage::instance) st->StartSiege(Assingned_to_battle, difficulty);
+    RememberTeam();
     LoadBattle();
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/Engine.h"
+#include "data/Storage.h"
 #include "menus/PSBS.h"
 #include "menus/TankCHoosePanel.h"
 #include "shell/LoadingSellect.h"
@@ -40,6 +42,25 @@ void TeamPreparation::Close() {
     Assingned_to_battle = Placeholders();
 }
 
+void TeamPreparation::ClearTeam() {
+    Assingned_to_battle = Placeholders();
+    Refresh();
+}
+
+void TeamPreparation::FillTeam() {
+    const Storage* st = Storage::instance;
+    if (!st) return;
+    TankList team = st->lastTeams.Recall(Memory(), st->PlayerOwnedTanks);
+    for (auto& slot : team) {
+        if (!slot) slot = Placeholder();
+    }
+    Assingned_to_battle = std::move(team);
+}
+
+void TeamPreparation::RememberTeam() {
+    if (Storage* st = Storage::instance) st->lastTeams.Remember(Memory(), Assingned_to_battle);
+}
+
 bool TeamPreparation::InTeam(const Tank* tank) const {
     return tank && std::any_of(Assingned_to_battle.begin(), Assingned_to_battle.end(),
                                [tank](const std::shared_ptr<Tank>& t) { return t.get() == tank; });
@@ -52,6 +73,9 @@ bool TeamPreparation::TeamComplete() const {
 
 void TeamPreparation::UpdatePlayButton() {
     if (engine::Button* b = playbutton.get()) b->interactable = TeamComplete();
+    if (engine::Button* b = clearbutton.get()) {
+        b->interactable = !std::all_of(Assingned_to_battle.begin(), Assingned_to_battle.end(), IsPlaceholder);
+    }
 }
 
 void TeamPreparation::ShowSlots() {

@@ -94,9 +94,9 @@ void TutorialPlayMenu::ChooseCountry() {
     const std::shared_ptr<Tank> starting = StartingTank();
     if (!storage || !starting) return;
 
-    storage->PlayerOwnedTanks.clear();
+    storage->EmptyGarage();
     // Three records of their own, so upgrading one leaves the others alone.
-    for (int i = 0; i < 3; ++i) storage->PlayerOwnedTanks.push_back(std::make_shared<Tank>(*starting));
+    for (int i = 0; i < 3; ++i) storage->AddTank(std::make_shared<Tank>(*starting));
     storage->AddStarterPremiumTanks();
 
     Hide(GERMANY);
@@ -125,12 +125,12 @@ void TutorialPlayMenu::StartTutorialScene() {
         SetText(main, kNoTeamText);
         return;
     }
-    storage->PlayerTanks = Assingned_to_battle;
+    storage->StartTutorialBattle(Assingned_to_battle);
     // The delay is not written: the last one written stands.
     LoadingSellect::Go(engine(), SceneId::TutorialBattle);
 }
 
 void TutorialPlayMenu::CancelTutorial() {
-    if (Storage::instance) Storage::instance->Tutorial = false;
+    if (Storage::instance) Storage::instance->FinishFirstRun();
     gameObject().SetActive(false);
 }

@@ -31,7 +31,7 @@ void TutorialPlayMenu2::Initalize() {
             break;
         default:
             gameObject().SetActive(false);
-            if (Storage::instance) Storage::instance->Tutorial = false;
+            if (Storage::instance) Storage::instance->FinishFirstRun();
             if (PlayMenuScript* menu = pms.get()) menu->CQButton();
             break;
     }

@@ -7,7 +7,6 @@
 #include "conquest/CQTerritoryPanel.h"
 #include "conquest/ConquestManager.h"
 #include "core/Engine.h"
-#include "data/Money.h"
 #include "data/Storage.h"
 #include "garage/ActivePerkPanel.h"
 #include "garage/GarageScript.h"
@@ -72,7 +71,7 @@ bool AnsweredNo(const engine::Ref<engine::GameObject>& question) {
 void AndroidMenuManager::Update() {
     const engine::Input& input = engine().input();
     if (input.GetKeyDown(engine::Key::M) && input.GetKey(engine::Key::LeftControl) && Storage::instance) {
-        Storage::instance->PlayerMoney = Money::Add(Storage::instance->PlayerMoney, kShortcutMoney);
+        Storage::instance->Earn(kShortcutMoney);
     }
 
     if (!input.GetKeyDown(engine::Key::Escape)) return;
@@ -124,9 +123,11 @@ bool AndroidMenuManager::ConquestBack() {
     return true;
 }
 
-// The shop goes back to the garage, the way its own back button does.
+// The shop goes back to the garage, the way its own back button does; a buy's question is
+// answered no first.
 bool AndroidMenuManager::ShopBack() {
     if (!Shown(Shop)) return false;
+    if (AnsweredNo(Shop_buy_question)) return true;
     if (ShopButtonScript* entry = shop_button.get()) entry->BackToGarage();
     return true;
 }

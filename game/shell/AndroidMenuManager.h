@@ -26,6 +26,8 @@ public:
     // The tank shop, and the entry whose BackToGarage leaves it.
     engine::Ref<engine::GameObject> Shop;
     engine::Ref<ShopButtonScript> shop_button;
+    // The question asked before a tank is bought; the back key answers it no.
+    engine::Ref<engine::GameObject> Shop_buy_question;
     // The garage, and the panels that open over it.
     engine::Ref<engine::GameObject> Garage;
     engine::Ref<engine::GameObject> Garage_tank_panel;

@@ -24,6 +24,26 @@ void LoadingSellect::GoByName(engine::Engine& engine, std::string name, std::opt
     LoadLoadingScene(engine);
 }
 
+namespace {
+
+// The menu's next landing, asked for by the scene left behind.
+struct MenuLanding {
+    bool garage = false;
+};
+
+}  // namespace
+
+void LoadingSellect::OpenGarageNext(engine::Engine& engine) {
+    engine.service<MenuLanding>().garage = true;
+}
+
+bool LoadingSellect::TakeGarageNext(engine::Engine& engine) {
+    MenuLanding& landing = engine.service<MenuLanding>();
+    const bool garage = landing.garage;
+    landing.garage = false;
+    return garage;
+}
+
 void LoadingSellect::F_SetIndex(int index) {
     WriteIndex(index);
 }

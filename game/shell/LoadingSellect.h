@@ -32,6 +32,12 @@ public:
     static void Go(engine::Engine& engine, int32_t index, std::optional<int32_t> _delay = std::nullopt);
     static void GoByName(engine::Engine& engine, std::string name, std::optional<int32_t> _delay = std::nullopt);
 
+    // The menu scene opens on the garage the next time it loads, once: the end of the tutorial
+    // battle sends the player there, as its last text says. Kept with the engine, not the run.
+    static void OpenGarageNext(engine::Engine& engine);
+    // The menu scene asks as it starts: true once after OpenGarageNext.
+    static bool TakeGarageNext(engine::Engine& engine);
+
     // The same writes for buttons and scripts that carry the component.
     void F_SetIndex(int index);
     // Offered for buttons; nothing in the game calls it.

@@ -1,5 +1,6 @@
 #include "shop/FiltersScript.h"
 
+#include "shop/ShopScript.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
 #include "ui/ScrollView.h"
@@ -36,4 +37,5 @@ void FiltersScript::Show(const engine::Ref<engine::GameObject>& list, const engi
         }
     }
     if (engine::Button* b = own.get()) b->interactable = false;
+    if (ShopScript* s = shop.get()) s->ClearSelection();
 }

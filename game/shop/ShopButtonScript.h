@@ -15,7 +15,8 @@ namespace engine {
 class Label;
 }
 
-// One catalogue entry of a nation list in the shop: its name and price, and the press that shows
+// One catalogue entry of a nation list in the shop: its name, price and tier, a lock while the
+// conquest map keeps the tier closed, how many of it the player owns, and the press that shows
 // the tank in the shop. The shop's back button (and the back key) go through one entry.
 class ShopButtonScript : public engine::Component, public ShopEntry {
 public:
@@ -33,6 +34,13 @@ public:
     std::string tank_name = kNoName;
     engine::Ref<engine::Label> button_text_price;
     engine::Ref<engine::Label> tank_name_text;
+    // Where the entry stands (all optional): the tier, the lock shown while the tier is closed to
+    // this nation, and the number owned.
+    engine::Ref<engine::Label> tier_text;
+    engine::Ref<engine::GameObject> lock_mark;
+    engine::Ref<engine::Label> owned_text;
+    bool locked = false;
+    int32_t owned = 0;
 
     // Takes the record's price and name for good, and gives its upgrade tracks the health costs.
     void Start() override;
@@ -43,6 +51,10 @@ public:
     void BackToGarage();
     // The record, its stats refreshed first when SetVarAutmically is set.
     std::shared_ptr<Tank> GetInfo() override;
+    // Shows the tier, its lock and the number owned as they are now.
+    void ShowStanding();
+    // "Owned: 2"
+    static std::string OwnedText(int32_t count);
 
     int32_t EntryPrice() const { return price; }
 

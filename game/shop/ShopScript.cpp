@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "conquest/ConquestManager.h"
+#include "data/DisplayNames.h"
 #include "data/Money.h"
 #include "data/Names.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
 #include "garage/TankStats.h"
+#include "shell/ConfirmPanel.h"
 #include "shell/MessagePopup.h"
 #include "shell/UIAudio.h"
 #include "shop/PrefabStats.h"
+#include "shop/ShopButtonScript.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -65,9 +68,12 @@ void ShopScript::InializeShop() {
     ShowMoney();
 
     Storage* store = Storage::instance;
-    if (!store) return;
-    store->ReloadStorage();
-    if (ConquestManager* map = store->CQMNG.get()) store->conquestLink->UpdateData(*map);
+    if (store) {
+        store->ReloadStorage();
+        if (ConquestManager* map = store->CQMNG.get()) store->conquestLink->UpdateData(*map);
+    }
+    // With the conquest flags fresh, the lists show what is locked and what is owned.
+    ShowStandings();
 }
 
 void ShopScript::Close() {
@@ -78,7 +84,21 @@ void ShopScript::Close() {
 void ShopScript::SpawnModel(const std::string& tankname) {
     TurnOffModels();
     TurnOnModel(tankname);
-    SetText(tank_name, tankname);
+    SetText(tank_name, DisplayName(tankname));
+}
+
+void ShopScript::ClearSelection() {
+    tonk.reset();
+    Price = 0;
+    TurnOffModels();
+    SetText(tank_name, "");
+    for (const auto* bar : {&HP_stats, &Armor_stats, &DMG_stats, &AIM_stats, &PEN_stats, &R_stats}) SetFill(*bar, 0);
+    if (engine::Label* l = price_Text.get()) {
+        l->text.clear();
+        l->gameObject().SetActive(false);
+    }
+    SetText(TierlockTXT, "");
+    SetInteractable(Buy_button, false);
 }
 
 void ShopScript::SetStats(std::shared_ptr<Tank> tank) {
@@ -126,13 +146,56 @@ void ShopScript::Purasche() {
         MessagePopup::Show(*this, mpp, moneypopup.get(), kGarageFull);
         return;
     }
-    store->PlayerMoney = Money::Subtract(store->PlayerMoney, Price);
-    MessagePopup::Show(*this, mpp, moneypopup.get(), "-" + std::to_string(Price) + "$");
+    ConfirmPanel* question = buyQuestion.get();
+    if (!question) {
+        Buy(tonk);
+        return;
+    }
+    engine::Ref<ShopScript> self(*this);
+    question->Ask({kBuyTitle, BuyQuestion(*tonk, Price, store->PlayerMoney)}, [self, asked = tonk] {
+        if (ShopScript* shop = self.get()) shop->Buy(asked);
+    });
+}
+
+void ShopScript::Buy(const std::shared_ptr<Tank>& asked) {
+    Storage* store = Storage::instance;
+    // The answer may come after the selection, the money or the map changed: only the tank asked
+    // about, still affordable and open, is bought.
+    std::string_view lockText;
+    if (!store || !tonk || tonk != asked || store->PlayerMoney < Price || !TierOpen(*tonk, lockText)) return;
+    if (store->PlayerOwnedTanks.size() >= static_cast<size_t>(GarageScript::kSlots)) {
+        MessagePopup::Show(*this, mpp, moneypopup.get(), kGarageFull);
+        return;
+    }
+    if (!store->Spend(Price)) return;
     // A copy of its own: the same catalogue tank can be bought, upgraded and lost again and again.
-    store->PlayerOwnedTanks.push_back(std::make_shared<Tank>(*tonk));
+    store->AddTank(std::make_shared<Tank>(*tonk));
+    MessagePopup::Show(*this, mpp, moneypopup.get(), "-" + std::to_string(Price) + "$");
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     SetPrice(Price);
     ShowMoney();
+    ShowStandings();
+}
+
+std::string ShopScript::BuyQuestion(const Tank& tank, int32_t price, int32_t money) {
+    return "Buy " + DisplayName(tank.name) + " for " + std::to_string(price) + "$? " +
+           std::to_string(Money::Subtract(money, price)) + "$ left";
+}
+
+int32_t ShopScript::OwnedCount(const Tank& record) {
+    const Storage* store = Storage::instance;
+    if (!store) return 0;
+    int32_t owned = 0;
+    for (const auto& t : store->PlayerOwnedTanks) {
+        if (t && t->IsPremium == record.IsPremium && Names::SameIgnoringCase(t->name, record.name)) ++owned;
+    }
+    return owned;
+}
+
+void ShopScript::ShowStandings() {
+    for (const auto& entry : entries) {
+        if (ShopButtonScript* e = entry.get()) e->ShowStanding();
+    }
 }
 
 void ShopScript::TurnOffModels() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/Component.h"
@@ -12,6 +13,8 @@
 #include "data/Tank.h"
 #include "menus/MenuScreen.h"
 
+class ConfirmPanel;
+class ShopButtonScript;
 class TankStats;
 class UIAudio;
 
@@ -22,11 +25,12 @@ class Template;
 }  // namespace engine
 
 // The tank shop: the selected catalogue record's preview model, six stat bars and price, and the
-// buy button that adds a copy of it to the garage. Tiers 2 to 4 of a nation wait for a conquest
-// territory of that tier and mother nation.
+// buy button that adds a copy of it to the garage once the player says yes to the price. Tiers 2
+// to 4 of a nation wait for a conquest territory of that tier and mother nation.
 class ShopScript : public engine::Component, public MenuScreen {
 public:
     static constexpr const char* kGarageFull = "No more free slots in garage!";
+    static constexpr const char* kBuyTitle = "BUY TANK";
     static constexpr size_t kModelCount = 48;
     // The preview models' keys, compared with a tank's name ignoring case; model k shows key k.
     static constexpr std::array<std::string_view, kModelCount> kModelKeys{
@@ -60,6 +64,10 @@ public:
     const engine::Template* mpp = nullptr;
     // Plays the buy sound once a tank is bought.
     engine::Ref<UIAudio> uiAudio;
+    // Asked before a tank is bought; without it the buy button buys at once.
+    engine::Ref<ConfirmPanel> buyQuestion;
+    // The nation lists' entries, which show the tier, its lock and how many the player owns.
+    std::vector<engine::Ref<ShopButtonScript>> entries;
     // One per key of kModelKeys, in its order; all hidden but the selected one.
     std::array<engine::Ref<engine::GameObject>, kModelCount> models;
     // The price label's colours while the money does and does not reach the price.
@@ -76,8 +84,10 @@ public:
     void SpawnModel(const std::string& tankname);
     void SetStats(std::shared_ptr<Tank> tank);
     void SetPrice(int32_t amaunt);
-    // Buys the selected tank: the buy button's press.
+    // The buy button's press: asks whether to buy the selected tank at its price.
     void Purasche();
+    // Nothing selected: no model, name, bars or price, and the buy button off (a new nation list).
+    void ClearSelection();
     void TurnOffModels();
     void TurnOnModel(const std::string& name);
 
@@ -91,13 +101,21 @@ public:
     static std::optional<std::string_view> TierLockText(int32_t tier, std::string_view country);
     // The index in kModelKeys of the key matching the name ignoring case.
     static std::optional<size_t> ModelIndex(std::string_view name);
+    // "Buy T-34-85 for 17800$? 4200$ left"
+    static std::string BuyQuestion(const Tank& tank, int32_t price, int32_t money);
+    // True while the conquest map grants the record's tier of its nation (or it needs none);
+    // otherwise lockText names what is missing.
+    static bool TierOpen(const Tank& tank, std::string_view& lockText);
+    // How many tanks of the record's kind the player owns.
+    static int32_t OwnedCount(const Tank& record);
 
     const std::shared_ptr<Tank>& Tonk() const { return tonk; }
 
 private:
     void ShowMoney();
-    // True while the conquest map grants the record's tier of its nation (or it needs none).
-    bool TierOpen(const Tank& tank, std::string_view& lockText);
+    void ShowStandings();
+    // Buys the record asked about, if it is still the selection and still buyable.
+    void Buy(const std::shared_ptr<Tank>& asked);
 
     std::shared_ptr<Tank> tonk;
 };

@@ -1,7 +1,8 @@
-// Whatever covers the battle until it is answered holds its clock: the quit question, the
-// full-screen message, the rewarded video and the end panel's double-reward video. While one is
-// open no fixed step runs, no reload clock moves and no game time passes; once it is closed the
-// battle runs on at the speed the player chose, 1x or 2x.
+// Whatever covers the battle until it is answered holds its clock: the pause, the quit question,
+// the full-screen message, the rewarded video and the end panel's double-reward video. While one
+// is open no fixed step runs, no reload clock moves and no game time passes; once it is closed
+// the battle runs on at the speed the player chose, 1x or 2x. The pause asks the quit question
+// itself and never lies over an ended battle.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,12 +21,14 @@
 #include "scenes/battle/BattleHandOff.h"
 #include "scenes/shell/Services.h"
 #include "shell/AdManager.h"
+#include "shell/LoadingSellect.h"
 #include "shell/NotificationFullScreen.h"
 #include "shell/Notifications.h"
 #include "shell/SceneTable.h"
 #include "support/KeyFeed.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace {
 
@@ -67,6 +70,8 @@ struct HoldWorld {
         ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
     }
     void Back() { keys->Tap(*engine, engine::Key::Escape); }
+    void Press(engine::Key key) { keys->Tap(*engine, key); }
+    bool Shown(const std::string& path) { return engine->Find(path) != nullptr; }
     engine::RewardedVideo& Video() { return engine::RewardedVideo::Shared(*engine); }
     void WaitForVideo() {
         for (int i = 0; i < 100 && !Video().isShowing(); ++i) Frames(1);
@@ -98,6 +103,12 @@ TEST_F(BattleHoldTest, ThePanelsOverTheBattleHoldItsClockAndClosingRunsItAtTheCh
         bool afterTheBattle = false;
     };
     const Case cases[] = {
+        {"the pause, by PAUSE and RESUME", [](HoldWorld& w) { w.Tap("Canvas/Pause"); },
+         [](HoldWorld& w) { w.Tap("PauseCanvas/PausePanel/Frame/Resume"); }},
+        {"the pause, by P and P again", [](HoldWorld& w) { w.Press(engine::Key::P); },
+         [](HoldWorld& w) { w.Press(engine::Key::P); }},
+        {"the pause, by Space and the back key", [](HoldWorld& w) { w.Press(engine::Key::Space); },
+         [](HoldWorld& w) { w.Back(); }},
         {"the quit question, asked by BACK and answered NO", [](HoldWorld& w) { w.Tap("Canvas/Back"); },
          [](HoldWorld& w) { w.Tap("QuitCanvas/QuitPanel/Frame/Cancel"); }},
         {"the quit question, asked and taken back by the back key", [](HoldWorld& w) { w.Back(); },
@@ -190,6 +201,75 @@ TEST_F(BattleHoldTest, TheBattleRunsAgainOnlyWhenTheLastPanelOverItCloses) {
         const double resumed = e.time().fixedTime();
         w.Frames(16);
         EXPECT_GT(e.time().fixedTime(), resumed);
+    }
+}
+
+// The speed switched on the pause panel is the battle's own: nothing runs while paused, and the
+// battle resumes at the new speed, which is remembered.
+TEST_F(BattleHoldTest, TheSpeedChosenOnThePausePanelIsTheOneTheBattleResumesAt) {
+    HoldWorld w(content, BattleSpeed::kNormal);
+    engine::Engine& e = w.e();
+    w.Frames(16);
+    w.Tap("Canvas/Pause");
+    w.Frames(1);
+    w.Tap("PauseCanvas/PausePanel/Frame/Speed");
+    w.Frames(2);
+    EXPECT_EQ(e.time().timeScale(), 0.f) << "still paused";
+    EXPECT_EQ(e.prefs().GetInt(BattleSpeed::kPrefsKey, 0), BattleSpeed::kFast);
+    const auto text = [&](const std::string& path) {
+        return e.Find(path + "/Text")->GetComponent<engine::Label>()->text;
+    };
+    EXPECT_EQ(text("PauseCanvas/PausePanel/Frame/Speed"), "SPEED  " + BattleSpeed::Text(BattleSpeed::kFast));
+    EXPECT_EQ(text("Canvas/Speed"), BattleSpeed::Text(BattleSpeed::kFast)) << "one switch, shown twice";
+    w.Tap("PauseCanvas/PausePanel/Frame/Resume");
+    EXPECT_EQ(e.time().timeScale(), 2.f);
+}
+
+// LEAVE BATTLE asks the quit question over the pause: NO comes back to the pause, still holding
+// the battle; YES leaves a contract, and ends a siege on its end panel with the pause gone.
+TEST_F(BattleHoldTest, LeaveBattleOnThePauseAsksTheQuitQuestion) {
+    struct Case {
+        const char* name;
+        int32_t level;
+    };
+    for (const Case c : {Case{"contract", 1}, Case{"siege", -1}}) {
+        SCOPED_TRACE(c.name);
+        HoldWorld w(content, BattleSpeed::kNormal);
+        engine::Engine& e = w.e();
+        Storage::instance->actualelevel = c.level;
+        w.Frames(16);
+        w.Press(engine::Key::P);
+        ASSERT_TRUE(w.Shown("PauseCanvas/PausePanel"));
+        w.Tap("PauseCanvas/PausePanel/Frame/Leave");
+        w.Frames(1);
+        EXPECT_TRUE(w.Shown("QuitCanvas/QuitPanel")) << "the quit panel's own question";
+        EXPECT_FALSE(w.Shown("PauseCanvas/PausePanel/Frame")) << "the pause steps aside beneath it";
+        w.Press(engine::Key::P);
+        EXPECT_TRUE(w.Shown("QuitCanvas/QuitPanel")) << "the question is answered, not skipped";
+
+        w.Tap("QuitCanvas/QuitPanel/Frame/Cancel");
+        w.Frames(1);
+        EXPECT_TRUE(w.Shown("PauseCanvas/PausePanel/Frame")) << "NO comes back to the pause";
+        const double fixedTime = e.time().fixedTime();
+        w.Frames(16);
+        EXPECT_EQ(e.time().fixedTime(), fixedTime) << "still paused";
+
+        w.Tap("PauseCanvas/PausePanel/Frame/Leave");
+        w.Tap("QuitCanvas/QuitPanel/Frame/Confirm");
+        w.Frames(2);
+        if (c.level > 0) {
+            EXPECT_EQ(e.scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene) << "the contract is left";
+            continue;
+        }
+        EXPECT_TRUE(GameManager::instance->GameEnded);
+        EXPECT_FALSE(w.Shown("PauseCanvas/PausePanel")) << "no pause over the end panel";
+        w.e().RunFor(0.5f);
+        EXPECT_TRUE(w.Shown("EndCanvas/EndPanel"));
+        // An ended battle is not paused again, by button or key.
+        w.Press(engine::Key::Space);
+        EXPECT_FALSE(w.Shown("PauseCanvas/PausePanel"));
+        if (w.Shown("Canvas/Pause")) w.Tap("Canvas/Pause");
+        EXPECT_FALSE(w.Shown("PauseCanvas/PausePanel"));
     }
 }
 

@@ -3,10 +3,12 @@
 // own points by the registered models.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "art/TankArt.h"
 #include "conquest/CQDead.h"
 #include "conquest/CQResultPanel.h"
 #include "conquest/CQTank.h"
@@ -14,6 +16,7 @@
 #include "conquest/ConquestZoomManager.h"
 #include "conquest/TerritorryScript.h"
 #include "core/Engine.h"
+#include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "physics/Collider2D.h"
 #include "platform/Input.h"
@@ -97,7 +100,7 @@ TEST_F(ConquestSceneTest, TheFirstVisitAfterTheTutorialBattleExplainsTheMap) {
     ASSERT_TRUE(Shown("MainScreenCQ/CQTutorial"));
     EXPECT_EQ(engine.Find("MainScreenCQ/CQTutorial/Box/Text")->GetComponent<engine::Label>()->text,
               "Welcome to Conquest!");
-    for (int tap = 0; tap < 6; ++tap) Tap("MainScreenCQ/CQTutorial");
+    for (int tap = 0; tap < 8; ++tap) Tap("MainScreenCQ/CQTutorial");
     EXPECT_FALSE(Shown("MainScreenCQ/CQTutorial"));
     EXPECT_FALSE(Storage::instance->SecondPhaseTut);
 
@@ -211,6 +214,52 @@ TEST_F(ConquestSceneTest, TheWheelZoomsTheMapOnlyWhenNothingLiesOverIt) {
     const float before = map->transform().localScale.y;
     wheel();
     EXPECT_GT(map->transform().localScale.y, before);
+}
+
+// During the player's attack the view closes in on the attacked territory, so every tank of the
+// skirmish is drawn on screen with a hull at least 60 canvas units long; closing the result brings
+// back the zoom and the view the player had.
+TEST_F(ConquestSceneTest, TheAttackBringsItsSkirmishCloseAndClosingTheResultPutsTheViewBack) {
+    Tap("Canvas/PlayMenu/Cards/Conquest");
+    engine::GameObject* map = engine.Find("CQMap");
+    auto* camera = engine.Find("CQCamera")->GetComponent<engine::Camera>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(camera, nullptr);
+    // The shortest hull any kind draws, as a part of its picture's length.
+    float hullPart = 1;
+    for (const TankKind& kind : content.catalogue->kinds) {
+        hullPart = std::min(hullPart, content::TankArt::OutlineOf(kind).hull.h);
+    }
+    // A corner territory, whose view is held at the map's edge, and the middle one.
+    for (const int territory : {0, 4}) {
+        SCOPED_TRACE(territory);
+        const float zoomBefore = map->transform().localScale.y;
+        const engine::Vec3 viewBefore = camera->transform().position();
+        const TankList& owned = Storage::instance->PlayerOwnedTanks;
+        ASSERT_GE(owned.size(), 3u);
+        Territory(territory).AttackTerritory({owned[0], owned[1], owned[2]}, true);
+        engine.RunFor(2);  // aiming, before the shots
+        std::vector<CQTank*> tanks;
+        engine.ForEachObject([&](engine::GameObject& o) {
+            if (auto* t = o.GetComponent<CQTank>(); t && o.activeInHierarchy()) tanks.push_back(t);
+        });
+        ASSERT_EQ(tanks.size(), 6u);
+        for (const CQTank* t : tanks) {
+            const engine::Sprite& hull = *t->hulls;
+            const float drawn = hull.size.y * hullPart * hull.transform().lossyScale().y * camera->pixelsPerUnit();
+            EXPECT_GE(drawn, 60.f);
+            const engine::Vec2 at = camera->WorldToCanvas(hull.transform().position().xy());
+            EXPECT_TRUE(at.x > 0 && at.x < 1080 && at.y > 0 && at.y < 1920) << at.x << ", " << at.y;
+        }
+        engine.RunFor(5.5f);
+        ASSERT_EQ(ShownPanels(), (Panels{"MainScreenCQ", "MainScreenCQ/ResultPanel"}));
+        EXPECT_GT(map->transform().localScale.y, zoomBefore) << "still close while the result is read";
+        Back();
+        engine.RunFrames(1);
+        EXPECT_FLOAT_EQ(map->transform().localScale.y, zoomBefore);
+        EXPECT_FLOAT_EQ(camera->transform().position().x, viewBefore.x);
+        EXPECT_FLOAT_EQ(camera->transform().position().y, viewBefore.y);
+    }
 }
 
 // Counts the wrecks staged under three of a territory's points.

@@ -10,10 +10,12 @@
 
 #include "core/Engine.h"
 #include "data/Catalogue.h"
+#include "data/DisplayNames.h"
 #include "data/Storage.h"
 #include "menus/CSBs.h"
 #include "menus/ContractsMainMenu.h"
 #include "menus/ContractsMenuScript.h"
+#include "menus/EnemyTeamRow.h"
 #include "menus/PSBS.h"
 #include "menus/PlayMenuScript.h"
 #include "menus/PreparingSceneScript.h"
@@ -29,6 +31,7 @@
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "ui/UiStyle.h"
 
 namespace {
@@ -91,8 +94,13 @@ protected:
         }
         for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>()) {
             EXPECT_GE(b->rect().h, engine::UiStyle::kMinButtonHeight) << b->gameObject().name();
-            const engine::RectF r = b->rect();
+            // A button of a scrolled list may lie past the screen's foot; its list must not.
+            const auto* list = b->gameObject().GetComponentInParent<engine::ScrollView>();
+            const engine::RectF r = list ? list->rect() : b->rect();
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1080 && r.y + r.h <= 1920) << b->gameObject().name();
+            if (list) {
+                EXPECT_TRUE(b->rect().x >= r.x && b->rect().x + b->rect().w <= r.x + r.w) << "across its list";
+            }
         }
     }
 
@@ -167,6 +175,8 @@ TEST_F(GameModePanelsTest, AContractIsPlayedByTapsFromTheRegionMenuToTheHandOff)
     Press(p.grid, "Level3");
     ASSERT_TRUE(Shown(p.prepare));
     EXPECT_EQ(p.prepare.LevelName->text, "Level 3");
+    ExpectReadable("preparation, opened with the strongest team");
+    Press(p.prepare, "Clear");
     ExpectReadable("preparation, empty team");
 
     const char* slots[] = {"Slot1", "Slot2", "Slot3"};
@@ -175,7 +185,7 @@ TEST_F(GameModePanelsTest, AContractIsPlayedByTapsFromTheRegionMenuToTheHandOff)
         Press(p.prepare, slots[i]);
         ASSERT_TRUE(Shown(p.prepareChooser));
         if (i == 2) ExpectReadable("chooser with two tanks taken");
-        Press(p.prepareChooser, std::string("Frame/") + picks[i]);
+        Press(p.prepareChooser, std::string("Frame/Tiles/Grid/") + picks[i]);
         EXPECT_FALSE(Shown(p.prepareChooser));
     }
     EXPECT_EQ(p.prepare.buttons[0]->text->text, "SUPER HELLCAT");
@@ -190,6 +200,47 @@ TEST_F(GameModePanelsTest, AContractIsPlayedByTapsFromTheRegionMenuToTheHandOff)
     EXPECT_EQ(engine->scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
 }
 
+// Each enemy of the chosen level in its cell, in the contract's order: its picture, name and tier;
+// the cells past the team hidden. A refresh keeps the pictures it already shows.
+TEST_F(GameModePanelsTest, TheContractPanelShowsEachEnemysPictureNameAndTier) {
+    const content::GameModePanels& p = *panels;
+    Garage(3);
+    const EnemyTeamRow* row = p.prepare.enemyRow.get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->cells.size(), 6u) << "as many as the largest team of the ladder";
+    auto picture = [&](size_t i) -> const engine::GameObject* {
+        const engine::Transform& box = row->cells[i].picture->transform();
+        return box.childCount() == 1 ? &box.GetChild(0).gameObject() : nullptr;
+    };
+    const char* const kRoman[] = {"", "I", "II", "III", "IV"};
+    for (int level : {15, 1, 15}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const Contract& c = store->SummerLevelStats[size_t(level - 1)];
+        p.grid.InitializePreparingScene(c.Reward, c.enemies, c.Level);
+        engine->RunFrames(1);  // a picture replaced goes at the end of the frame
+        for (size_t i = 0; i < row->cells.size(); ++i) {
+            const EnemyTeamRow::Cell& cell = row->cells[i];
+            const bool filled = i < c.enemies.size();
+            EXPECT_EQ(cell.root->activeInHierarchy(), filled) << i;
+            if (!filled) continue;
+            EXPECT_EQ(cell.name->text, DisplayName(c.enemies[i]->name)) << i;
+            EXPECT_EQ(cell.tier->text, std::string("TIER ") + kRoman[c.enemies[i]->tier]) << i;
+            ASSERT_NE(picture(i), nullptr) << i;
+            EXPECT_EQ(picture(i)->name(), store->catalogue->FindKind(c.enemies[i]->name)->model) << i;
+        }
+        if (level == 15) ExpectReadable("preparation with six enemies");
+        p.prepare.BackButton();
+    }
+    // After the choice of a slot the panel is refreshed: the pictures stay the ones made.
+    const Contract& c = store->SummerLevelStats[14];
+    std::vector<const engine::GameObject*> before;
+    for (size_t i = 0; i < 6; ++i) before.push_back(picture(i));
+    p.grid.InitializePreparingScene(c.Reward, c.enemies, c.Level);
+    p.prepare.AssingTank(0, store->PlayerOwnedTanks[2]);
+    engine->RunFrames(1);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(picture(i), before[i]) << i;
+}
+
 TEST_F(GameModePanelsTest, ASiegeIsSetUpByTaps) {
     const content::GameModePanels& p = *panels;
     TankList owned = Garage(24);
@@ -201,7 +252,7 @@ TEST_F(GameModePanelsTest, ASiegeIsSetUpByTaps) {
     for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
         Press(p.siege, slot);
         if (std::string(slot) == "Slot3") ExpectReadable("full chooser");
-        Press(p.siegeChooser, std::string("Frame/Tank") + std::string(1, slot[4]));
+        Press(p.siegeChooser, std::string("Frame/Tiles/Grid/Tank") + std::string(1, slot[4]));
     }
     ExpectReadable("siege, full team");
     Press(p.siege, "Play");

@@ -12,6 +12,7 @@
 #include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "garage/TankPanelScript.h"
+#include "garage/UpgradePanel.h"
 #include "platform/Input.h"
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
@@ -137,6 +138,37 @@ TEST_F(GarageSceneTest, PanelsOpenFromTheTankPanelAndTheBackKeyClosesTheInnermos
     Back();
     EXPECT_FALSE(Shown("Canvas/Garage"));
     EXPECT_TRUE(Shown("Canvas/PlayMenu"));
+}
+
+// Every row's "now → after" stays on one line, even for the largest stats a profile holds, and a
+// row's "no gain" note never runs into it.
+TEST_F(GarageSceneTest, TheUpgradeRowsPreviewOnOneLineBesideTheirNote) {
+    Tank& tank = *store->PlayerOwnedTanks[1];
+    tank.Health = 1'000'000;
+    tank.Damage = 1'000'000;
+    tank.Penetration = 999'999;
+    tank.Precision = 999'999;
+    tank.ReloadTime = 999.99f;
+    tank.Armor = 49;  // gains nothing: its note shows
+    Tap("Canvas/Garage/Slot2");
+    Tap("Canvas/TankPanel/Upgrade");
+    engine.RunFor(0.5f);
+    for (const char* row : {"HEALTH", "ARMOR", "DAMAGE", "PRECISION", "PENETRATION", "RELOAD TIME"}) {
+        SCOPED_TRACE(row);
+        const std::string at = std::string("Canvas/UpgradePanel/Frame/") + row;
+        ASSERT_NE(engine.Find(at + "/Values"), nullptr);
+        const auto* values = engine.Find(at + "/Values")->GetComponent<engine::Label>();
+        const engine::GameObject* noteObject = engine.Find(at + "/Note");
+        const auto* note = noteObject ? noteObject->GetComponent<engine::Label>() : nullptr;
+        ASSERT_FALSE(values->text.empty());
+        EXPECT_EQ(values->lineCount(), 1u) << values->text;
+        EXPECT_GE(values->shownFontSize(), 28) << "still readable";
+        if (!note || note->text.empty()) continue;
+        EXPECT_EQ(note->lineCount(), 1u);
+        EXPECT_LT(values->LineRect(0).x + values->LineRect(0).w, note->LineRect(0).x) << "the note stands apart";
+    }
+    EXPECT_EQ(Text("Canvas/UpgradePanel/Frame/HEALTH/Values"), "1000000 \u2192 1050000");
+    EXPECT_EQ(Text("Canvas/UpgradePanel/Frame/ARMOR/Note"), UpgradePanel::kNoGain);
 }
 
 TEST_F(GarageSceneTest, ABuyInThePerkPanelShowsOnTheTankPanelAndInTheMoney) {

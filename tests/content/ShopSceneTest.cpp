@@ -100,6 +100,8 @@ TEST_F(ShopSceneTest, ATankBoughtFromThePlayMenusShopShowsInTheGarageAndTheBackK
     EXPECT_FALSE(Shown("Canvas/Shop/Stage/Hint"));
     EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Price"), "5150");
     Tap("Canvas/Shop/Buy");
+    engine.RunFor(0.5f);  // the question slides in
+    Tap("Canvas/BuyQuestion/Frame/Yes");
     EXPECT_EQ(store->PlayerMoney, 850);
     EXPECT_EQ(Text("Canvas/Shop/Money"), "850$");
 
@@ -137,11 +139,14 @@ TEST_F(ShopSceneTest, AT3485BoughtInTheShopIsAnOrdinaryTankThatConquestTakesAndT
 
     Tap("Canvas/PlayMenu/Cards/Shop");
     Tap("Canvas/Shop/List/Viewport/USSR/t-34-85");
-    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "t-34-85");
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "T-34-85");
     EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Price"), "17800");
     EXPECT_EQ(Text("Canvas/Shop/List/Viewport/USSR/t-34-85/Price"), "17800$");
     EXPECT_EQ(Text("Canvas/Shop/TierLock"), "");
     Tap("Canvas/Shop/Buy");
+    EXPECT_EQ(Text("Canvas/BuyQuestion/Frame/Question"), "Buy T-34-85 for 17800$? 12200$ left");
+    engine.RunFor(0.5f);
+    Tap("Canvas/BuyQuestion/Frame/Yes");
     EXPECT_EQ(store->PlayerMoney, 12200);
     ASSERT_EQ(store->PlayerOwnedTanks.size(), 6u);
     const std::shared_ptr<Tank> bought = store->PlayerOwnedTanks.back();
@@ -161,26 +166,89 @@ TEST_F(ShopSceneTest, AT3485BoughtInTheShopIsAnOrdinaryTankThatConquestTakesAndT
     Tap("MainScreenCQ/AttackPanel/Frame/Slot1");
     int offered = 0;
     for (int n = 1; n <= 24; ++n) {
-        engine::GameObject* o = engine.Find("MainScreenCQ/AttackChooser/Frame/Tank" + std::to_string(n));
+        engine::GameObject* o = engine.Find("MainScreenCQ/AttackChooser/Frame/Tiles/Grid/Tank" + std::to_string(n));
         const CSBs* button = o ? o->GetComponent<CSBs>() : nullptr;
         if (!button || (button->tank != bought && button->tank != premium)) continue;
         ++offered;
         EXPECT_EQ(o->GetComponent<engine::Button>()->interactable, button->tank == bought) << button->tank->IsPremium;
+        EXPECT_EQ(button->mark, button->tank == premium ? CSBs::Mark::PremiumInConquest : CSBs::Mark::None);
     }
     EXPECT_EQ(offered, 2);
     Tap("MainScreenCQ/Close");
 
     Tap("Canvas/PlayMenu/Cards/Garage");
     Tap("Canvas/Garage/Slot6");
-    EXPECT_EQ(Text("Canvas/TankPanel/Name"), "t-34-85");
+    EXPECT_EQ(Text("Canvas/TankPanel/Name"), "T-34-85");
     EXPECT_EQ(Text("Canvas/TankPanel/SellInfo/Price"), "8900");
     Tap("Canvas/TankPanel/Sell");
-    EXPECT_EQ(Text("Canvas/SellQuestion/Frame/Question"), "Sell t-34-85 for 8900$?");
+    EXPECT_EQ(Text("Canvas/SellQuestion/Frame/Question"), "Sell T-34-85 for 8900$?");
     engine.RunFor(0.5f);
     Tap("Canvas/SellQuestion/Frame/Yes");
     EXPECT_EQ(store->PlayerMoney, 12200 + 8900);
     EXPECT_EQ(store->PlayerOwnedTanks.size(), 5u);
     EXPECT_EQ(std::count(store->PlayerOwnedTanks.begin(), store->PlayerOwnedTanks.end(), bought), 0);
+}
+
+// The back key answers the buy question no: the money and the garage stay, and the shop stays
+// open; the key's next press leaves the shop.
+TEST_F(ShopSceneTest, TheBackKeyAnswersTheBuyQuestionNo) {
+    Tap("Canvas/PlayMenu/Cards/Shop");
+    Tap("Canvas/Shop/List/Viewport/USSR/T-50");
+    Tap("Canvas/Shop/Buy");
+    ASSERT_TRUE(Shown("Canvas/BuyQuestion"));
+    EXPECT_EQ(Text("Canvas/BuyQuestion/Frame/Question"), "Buy T-50 for 5150$? 850$ left");
+    engine.RunFor(0.5f);
+    Back();
+    EXPECT_FALSE(Shown("Canvas/BuyQuestion"));
+    EXPECT_TRUE(Shown("Canvas/Shop"));
+    EXPECT_EQ(store->PlayerMoney, 6000);
+    EXPECT_TRUE(store->PlayerOwnedTanks.empty());
+    Back();
+    EXPECT_FALSE(Shown("Canvas/Shop"));
+    EXPECT_TRUE(Shown("Canvas/Garage"));
+}
+
+// Every screen that names a tank shows its display name; the records and the saved profile keep
+// the names as stored.
+TEST_F(ShopSceneTest, ScreensShowDisplayNamesAndTheProfileKeepsTheStoredOnes) {
+    const char* stored[] = {"t-34-85", "m4a3e8", "M36 Jakcson", "M24 Chaffe"};
+    const char* shown[] = {"T-34-85", "M4A3E8", "M36 Jackson", "M24 Chaffee"};
+    for (const char* name : stored) {
+        store->PlayerOwnedTanks.push_back(
+            Catalogue::MakeTank(*store->catalogue->FindOrdinaryKind(name), engine.templates()));
+    }
+    Tap("Canvas/PlayMenu/Cards/Garage");
+    for (size_t i = 0; i < std::size(stored); ++i) {
+        EXPECT_EQ(Text("Canvas/Garage/Slot" + std::to_string(i + 1) + "/Text"), shown[i]);
+    }
+    Tap("Canvas/Garage/Slot3");
+    EXPECT_EQ(Text("Canvas/TankPanel/Name"), "M36 Jackson");
+    Tap("Canvas/TankPanel/Sell");
+    EXPECT_EQ(Text("Canvas/SellQuestion/Frame/Question"), "Sell M36 Jackson for 21975$?");
+    Tap("Canvas/SellQuestion/Frame/No");
+    Back();
+    Tap("Canvas/Garage/Shop");
+    Tap("Canvas/Shop/USA");
+    EXPECT_EQ(Text("Canvas/Shop/List/Viewport/USA/M24_Chaffe/Text"), "M24 Chaffee");
+    Tap("Canvas/Shop/List/Viewport/USA/M24_Chaffe");
+    EXPECT_EQ(Text("Canvas/Shop/PriceInfo/Name"), "M24 Chaffee");
+    EXPECT_EQ(Text("Canvas/Shop/List/Viewport/USA/M24_Chaffe/Owned"), "Owned: 1");
+    Back();
+    Tap("Canvas/Garage/Play");
+    Tap("Canvas/PlayMenu/Cards/Siege");
+    Tap("Canvas/Siege/Clear");
+    Tap("Canvas/Siege/Slot1");
+    for (size_t i = 0; i < std::size(stored); ++i) {
+        EXPECT_EQ(Text("Canvas/SiegeChooser/Frame/Tiles/Grid/Tank" + std::to_string(i + 1) + "/Text"), shown[i]);
+    }
+    Tap("Canvas/SiegeChooser/Frame/Tiles/Grid/Tank1");
+    EXPECT_EQ(Text("Canvas/Siege/Slot1/Text"), "T-34-85");
+
+    store->SaveGame(false, false);
+    for (size_t i = 0; i < std::size(stored); ++i) {
+        EXPECT_EQ(store->PlayerOwnedTanks[i]->name, stored[i]);
+        EXPECT_EQ(engine.prefs().GetString("name" + std::to_string(i), ""), stored[i]);
+    }
 }
 
 }  // namespace

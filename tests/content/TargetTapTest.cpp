@@ -1,14 +1,17 @@
 // A tap on a computer tank as it is drawn picks it, wherever its idle drift has taken it and
-// however its turret has turned, and no neighbour takes it; the battle's buttons never lie over a
-// computer tank as drawn, nor over its tap areas. The drawn tank is read from its pictures' pixels.
+// however its turret has turned, and no neighbour takes it; the battle's top bar lies above the
+// computer tanks as drawn, and its buttons away from their tap areas. The drawn tank is read
+// from its pictures' pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "art/TankArt.h"
+#include "battle/director/GameManager.h"
 #include "battle/shotmenu/TankSelectionScript.h"
 #include "battle/tank/TankScript.h"
 #include "core/Engine.h"
@@ -68,8 +71,9 @@ protected:
         keys = &testing_support::KeyFeed::Install(*engine);
         content.Register(*engine);
         engine->Build([&] {
-            engine->CreateGameObject("Main Camera").AddComponent<engine::Camera>().orthographicSize =
-                BattleFieldLayout::kCameraSize;
+            engine::GameObject& camera = engine->CreateGameObject("Main Camera");
+            camera.transform().localPosition = {0, BattleFieldLayout::kCameraY, 0};
+            camera.AddComponent<engine::Camera>().orthographicSize = BattleFieldLayout::kCameraSize;
         });
         engine::UiInput::Ensure(*engine);
         engine->RunFrame(0);
@@ -237,8 +241,16 @@ TEST_F(TargetTapTest, ATapOnTheBarrelTipOrTheHullsRearPicksTheTank) {
     }
 }
 
-// The battle's own buttons, as the battle scene lays them out.
-std::map<std::string, engine::RectF> BattleButtons(const content::GameContent& content) {
+// The battle's top bar as the battle scene lays it out: the bar, its buttons, and the canvas line
+// under which the computer's row of tanks is drawn (its slots at the top of their drift, the
+// longest hull), read from the scene's own camera and slots.
+struct TopBar {
+    engine::RectF bar;
+    std::map<std::string, engine::RectF> buttons;
+    float computerRowTop = 0;
+};
+
+TopBar BattleTopBar(const content::GameContent& content) {
     engine::Engine e(testing_support::QuietOptions("battle-buttons"));
     content.Register(e);
     content::BuildServices(e, content);
@@ -248,49 +260,68 @@ std::map<std::string, engine::RectF> BattleButtons(const content::GameContent& c
                                     content::BattleHandOff::Team(st, e, content::BattleHandOff::StartingTeamNames()));
     e.scenes().LoadScene(SceneTable::Index(SceneId::Battle));
     e.RunFrame(0);
-    std::map<std::string, engine::RectF> rects;
-    for (const char* name : {"Back", "AutoPlay", "Speed"}) {
+    TopBar top;
+    if (engine::GameObject* bar = e.Find("Canvas/TopBar")) top.bar = bar->GetComponent<engine::RectTransform>()->rect();
+    for (const char* name : {"Back", "Pause", "AutoPlay", "Speed"}) {
         engine::GameObject* b = e.Find(std::string("Canvas/") + name);
-        if (b) rects[name] = b->GetComponent<engine::RectTransform>()->rect();
+        if (b) top.buttons[name] = b->GetComponent<engine::RectTransform>()->rect();
     }
-    return rects;
+    const engine::Camera& camera = engine::Camera::main(e);
+    top.computerRowTop = 1920;
+    for (const Position& slot : GameManager::instance->TransformsDOWN) {
+        const engine::Vec2 at = slot.position->transform().position().xy();
+        const float rowTop =
+            camera.WorldToCanvas({at.x, at.y + BattleFieldLayout::kDrift + BattleFieldLayout::kLongestHull}).y;
+        top.computerRowTop = std::min(top.computerRowTop, rowTop);
+    }
+    return top;
 }
 
 bool Overlap(engine::RectF a, engine::RectF b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-TEST_F(TargetTapTest, NoButtonEverLiesOverAnEnemyOrItsTapAreas) {
-    const std::map<std::string, engine::RectF> buttons = BattleButtons(content);
-    ASSERT_EQ(buttons.size(), 3u) << "Back, AutoPlay and Speed";
-    for (const auto& [name, rect] : buttons) {
+bool Inside(engine::RectF inner, engine::RectF outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The buttons over the battle stand on the top bar, above the row where the computer's tanks drift
+// and explode: no drawn point of any kind, drifted and turned as far as it gets in any column, lies
+// under the bar, and no tap area reaches a button. (A reinforcement drives in under the bar on its
+// way to its slot; the bar takes the taps there.)
+TEST_F(TargetTapTest, TheTopBarsButtonsStandAboveTheRowWhereEnemiesDriftAndExplode) {
+    const TopBar top = BattleTopBar(content);
+    ASSERT_GT(top.bar.h, 0.f) << "the battle has a top bar";
+    ASSERT_EQ(top.buttons.size(), 4u) << "Back, Pause, AutoPlay and Speed";
+    constexpr float kRounding = 0.01f;
+    for (const auto& [name, rect] : top.buttons) {
         EXPECT_GE(rect.h, 120.f) << name << " is a finger's size";
         EXPECT_GE(rect.w, 120.f) << name;
+        EXPECT_TRUE(Inside(rect, top.bar)) << name << " stands on the bar";
+        EXPECT_LE(rect.y + rect.h, top.computerRowTop + kRounding) << name << " lies above the computer's row";
+        for (const auto& [other, otherRect] : top.buttons) {
+            if (other != name) {
+                EXPECT_FALSE(Overlap(rect, otherRect)) << name << " and " << other;
+            }
+        }
     }
-    // Reinforcements drive in from beyond the top edge down their column: the drift's range and
-    // the way in, with the turret at rest or turned as far as it gets.
-    std::vector<float> places = kDrifts;
-    for (float d = 1.2f; d <= BattleFieldLayout::kEntryDistance + 0.9f; d += 0.3f) places.push_back(d);
+    EXPECT_LE(top.bar.y + top.bar.h, top.computerRowTop + kRounding) << "the bar ends above the row";
     for (const TankKind& kind : content.catalogue->kinds) {
         for (int column = 0; column < 3; ++column) {
             TankScript& tank = Place(kind, column, 0, 0);
-            for (float drift : places) {
+            for (float drift : kDrifts) {
                 for (float turn : kTurretTurns) {
-                    if (drift > 1.1f && turn != 0) continue;  // an arriving tank has not aimed yet
                     Pose(tank, drift, turn);
                     engine->RunFrame(0);
                     const std::string where = kind.name + " in column " + std::to_string(column) + " drifted " +
                                               std::to_string(drift) + ", turned " + std::to_string(turn);
-                    const std::vector<engine::Vec2> drawn = DrawnPoints(kind, tank);
-                    for (const auto& [name, rect] : buttons) {
-                        int under = 0;
-                        for (engine::Vec2 at : drawn) under += rect.Contains(at) ? 1 : 0;
-                        EXPECT_EQ(under, 0) << where << ": drawn under " << name;
-                    }
-                    // The corner buttons never take a tap meant for a tank.
+                    int under = 0;
+                    for (engine::Vec2 at : DrawnPoints(kind, tank)) under += top.bar.Contains(at) ? 1 : 0;
+                    EXPECT_EQ(under, 0) << where << ": drawn under the top bar";
                     for (const engine::RectF& r : AreasOf(tank)) {
-                        for (const char* name : {"Back", "AutoPlay"}) {
-                            EXPECT_FALSE(Overlap(r, buttons.at(name))) << where << ": a tap area under " << name;
+                        for (const auto& [name, rect] : top.buttons) {
+                            EXPECT_FALSE(Overlap(r, rect)) << where << ": a tap area under " << name;
                         }
                     }
                 }
@@ -300,7 +331,7 @@ TEST_F(TargetTapTest, NoButtonEverLiesOverAnEnemyOrItsTapAreas) {
     }
 }
 
-// The lanes the buttons stand in are measured against the widest hull the catalogue holds.
+// The layout's widest hull is the widest the catalogue holds.
 TEST_F(TargetTapTest, NoKindIsWiderThanTheLanesAllowFor) {
     for (const TankKind& kind : content.catalogue->kinds) {
         const content::TankArt::Outline o = content::TankArt::OutlineOf(kind);

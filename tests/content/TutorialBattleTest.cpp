@@ -20,6 +20,7 @@
 #include "core/Engine.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
+#include "garage/GarageScript.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "scenes/GameContent.h"
@@ -33,6 +34,7 @@
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
 #include "ui/RectTransform.h"
+#include "ui/UiInput.h"
 #include "ui/UiStyle.h"
 
 namespace {
@@ -180,7 +182,7 @@ std::vector<int> PlayByTaps(engine::Engine& e, GameManager*& gm, TutorialScript*
     return shown;
 }
 
-TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesBackToTheMenu) {
+TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesToTheGarage) {
     const Catalogue& cat = *content.catalogue;
     // One seeded battle a nation (the teams were tried on many more while they were authored).
     const std::pair<std::string, uint64_t> battles[] = {
@@ -201,6 +203,25 @@ TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesBackToTheM
         engine->RunFrames(1);
         EXPECT_EQ(engine->scenes().GetActiveScene().name(), LoadingSellect::kLoadingScene);
         EXPECT_EQ(LoadingSellect::sceneIndex, SceneTable::Index(SceneId::Menu));
+        // "Now lets head back to your garage": the menu opens on the garage with what the player
+        // owns, not on the main menu.
+        for (int frame = 0; frame < 600 && engine->scenes().GetActiveScene().name() == LoadingSellect::kLoadingScene;
+             ++frame) {
+            engine->RunFrames(1);
+        }
+        engine->RunFrames(2);
+        EXPECT_NE(engine->Find("Canvas/Garage"), nullptr) << "the garage is in front";
+        EXPECT_EQ(engine->Find("Canvas/MainMenu"), nullptr);
+        EXPECT_EQ(engine->Find("Canvas/PlayMenu"), nullptr);
+        if (engine::GameObject* count = engine->Find("Canvas/Garage/Count")) {
+            EXPECT_EQ(count->GetComponent<engine::Label>()->text, GarageScript::CountText(st.PlayerOwnedTanks.size()));
+        }
+        EXPECT_NE(engine->Find("Canvas/Garage/Tutorial"), nullptr) << "with its own tutorial";
+        // The next time the menu loads it opens as it always does.
+        engine->scenes().LoadScene(SceneTable::Index(SceneId::Menu));
+        engine->RunFrames(2);
+        EXPECT_NE(engine->Find("Canvas/MainMenu"), nullptr);
+        EXPECT_EQ(engine->Find("Canvas/Garage"), nullptr);
     }
 }
 
@@ -280,6 +301,119 @@ TEST_F(TutorialBattleTest, TheBackKeyDuringTheShotMenuPhasesLeavesTheMenuOpen) {
     // With no phase showing the key is the battle's again: it asks about leaving.
     keys.Tap(*engine, engine::Key::Escape);
     EXPECT_TRUE(quitShown());
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vec2 Centre(const engine::GameObject& o) {
+    const engine::RectF r = o.GetComponent<engine::RectTransform>()->rect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// The phases that ask for a tap let it through: a tap on an enemy while phase 5 asks for one closes
+// the phase and picks that enemy (the shot menu opens on it, with its own phase); a tap on a shot
+// while phase 6 or 7 stands over the open menu closes the menu's phases and fires that shot. A tap
+// anywhere else only closes the phase, as before. The taps come through the real pointer.
+TEST_F(TutorialBattleTest, ATapOnWhatAPhaseAsksForClosesItAndDoesIt) {
+    struct Case {
+        const char* name;
+        // Plain taps on the overlay between the menu opening (phase 6) and the shot.
+        int tapsBeforeShot;
+        const char* shot;
+        bool tapEnemy;
+    };
+    const Case cases[] = {
+        {"the safe shot at phase 6", 0, "SS_button", true},
+        {"the strong shot at phase 7", 1, "PS_button", true},
+        {"an enemy tapped after phase 5 was closed by a plain tap", 0, "SS_button", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(1, content.catalogue->shop.startingUSSR);
+        testing_support::KeyFeed& keys = testing_support::KeyFeed::Install(*engine);
+        engine::UiInput::Ensure(*engine);  // the pointer reaches the widgets, as in the game
+        const engine::Ref<TutorialScript> overlay(*script);
+        const auto shown = [&] { return overlay->gameObject().activeSelf(); };
+        const auto tapAt = [&](engine::Vec2 at) {
+            keys.Frame(*engine, [at](engine::Input& in) {
+                in.PointerDown(at);
+                in.PointerUp(at);
+            });
+        };
+        // Phases 0 to 4 by taps on the overlay, then the battle runs to the first player turn.
+        for (int frame = 0; frame < 60 * 60 && !(shown() && overlay->fase == 6); ++frame) {
+            if (shown()) {
+                tapAt({540, 1700});
+            } else {
+                keys.Frame(*engine);
+            }
+        }
+        ASSERT_TRUE(shown());
+        ASSERT_EQ(overlay->fase, 6) << "phase 5: tap on one of the opposing tanks";
+        EXPECT_EQ(script->Asks(), TutorialScript::Ask::Enemy);
+        ShootMenuScript& menu = *ShootMenuScript::instance;
+        TankScript& enemy = *gm->AITanks.at(1);
+        auto* selection = enemy.gameObject().GetComponentInChildren<TankSelectionScript>();
+        ASSERT_NE(selection, nullptr);
+        const engine::Vec2 onEnemy = Centre(selection->TankSelectButton->transform().Find("HullArea")->gameObject());
+
+        if (!c.tapEnemy) {
+            // A tap on the player's side closes the phase and picks nothing.
+            tapAt({540, 1700});
+            EXPECT_FALSE(shown());
+            EXPECT_FALSE(menu.MenuOpen());
+            EXPECT_FALSE(selection->IsSelected());
+        }
+        tapAt(onEnemy);
+        EXPECT_TRUE(selection->IsSelected()) << "the enemy tapped is picked";
+        EXPECT_TRUE(menu.MenuOpen());
+        EXPECT_EQ(menu.target.get(), &enemy);
+        ASSERT_TRUE(shown()) << "the menu's first opening shows phase 6";
+        ASSERT_EQ(overlay->fase, 7);
+        for (int i = 0; i < c.tapsBeforeShot; ++i) tapAt({540, 1700});
+        EXPECT_EQ(script->Asks(), TutorialScript::Ask::Shot);
+        ASSERT_FALSE(gm->shooted);
+
+        engine::GameObject* shot = engine->Find(std::string("Canvas/ShootPanel/") + c.shot);
+        ASSERT_NE(shot, nullptr);
+        tapAt(Centre(*shot));
+        EXPECT_TRUE(gm->shooted) << "the shot tapped is fired";
+        EXPECT_FALSE(shown()) << "the menu's phases are over";
+        EXPECT_EQ(overlay->fase, 9) << "the first kill shows phase 9 next";
+        EXPECT_EQ(engine->time().timeScale(), 1.f) << "the battle runs on";
+        EXPECT_FALSE(menu.MenuOpen());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial battle has the pause too, and the two never stand over each other: a phase already
+// stops the battle, so P waits until it is closed; the pause's hold and the phases' holds are
+// their own, and closing the pause gives back normal speed.
+TEST_F(TutorialBattleTest, ThePauseWaitsWhileAPhaseShowsAndHoldsTheBattleOfItsOwn) {
+    Enter(1, content.catalogue->shop.startingUSSR);
+    testing_support::KeyFeed& keys = testing_support::KeyFeed::Install(*engine);
+    const auto paused = [&] { return engine->Find("PauseCanvas/PausePanel") != nullptr; };
+    ASSERT_TRUE(script->gameObject().activeSelf()) << "phase 0";
+    keys.Tap(*engine, engine::Key::P);
+    EXPECT_FALSE(paused()) << "the phase is read first";
+    for (int phase = 0; phase <= 4; ++phase) ASSERT_TRUE(Click(engine->Find("Tutorial/TapArea")));
+    ASSERT_EQ(engine->time().timeScale(), 1.f);
+    EXPECT_EQ(engine->Find("PauseCanvas/PausePanel/Frame/Speed"), nullptr) << "no speed switch in the tutorial";
+
+    keys.Tap(*engine, engine::Key::P);
+    ASSERT_TRUE(paused());
+    const double fixedTime = engine->time().fixedTime();
+    for (int i = 0; i < 30; ++i) keys.Frame(*engine);
+    EXPECT_EQ(engine->time().fixedTime(), fixedTime) << "the battle stands";
+    keys.Tap(*engine, engine::Key::P);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(engine->time().timeScale(), 1.f);
+    EXPECT_FALSE(script->gameObject().activeSelf()) << "no phase came of it";
 }
 
 }  // namespace

@@ -76,6 +76,31 @@ TEST(WholeBattle, SeededBattlesEndAsScriptedAndReplayTheSame) {
     }
 }
 
+// The simulator leaves out what only a screen or a speaker needs (tap areas, track marks, scenery
+// that touches nothing, the sounds); the battles must not notice: each plays exactly as it does
+// with all of it there.
+TEST(WholeBattle, ABattleNobodyWatchesPlaysAsAWatchedOne) {
+    const auto& team = content::BattleHandOff::StartingTeamNames();
+    // One simulator at a time: a process has one profile store.
+    auto play = [&](bool watched) {
+        BattleSimulator sim(7, BattleSimulator::kDefaultTimeCap, watched);
+        std::vector<BattleResult> results;
+        for (int level : {1, 10, 30, -3}) {
+            for (int64_t index : {0, 1}) results.push_back(sim.PlayBattle(index, level, team));
+        }
+        EXPECT_EQ(sim.errorsLogged(), 0);
+        return results;
+    };
+    const std::vector<BattleResult> unwatched = play(false);
+    const std::vector<BattleResult> watched = play(true);
+    ASSERT_EQ(unwatched.size(), watched.size());
+    for (size_t i = 0; i < unwatched.size(); ++i) {
+        EXPECT_TRUE(unwatched[i].ended) << i;
+        EXPECT_EQ(unwatched[i], watched[i]) << "battle " << i;
+        EXPECT_EQ(unwatched[i].seconds, watched[i].seconds) << "battle " << i;
+    }
+}
+
 // Battles one after another on one engine: each gets its own hand-off, nothing of the battle
 // before (a shell in flight, a reserve, the kill count) leaks into the next, and the store is
 // settled in between.

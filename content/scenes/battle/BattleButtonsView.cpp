@@ -2,63 +2,62 @@
 
 #include "battle/director/AutoPlayButton.h"
 #include "battle/director/BattleSpeed.h"
+#include "battle/quit/PausePanel.h"
 #include "battle/quit/QuitPanel.h"
-#include "core/Component.h"
 #include "core/Engine.h"
 #include "scenes/battle/BattleFieldLayout.h"
+#include "scenes/battle/SpeedButtonLook.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
-#include "ui/Column.h"
+#include "ui/Image.h"
 #include "ui/LayoutRect.h"
+#include "ui/Row.h"
 #include "ui/UiStyle.h"
 
 namespace content {
 
 namespace {
 
-// The lane's strip of the safe area, top down.
-engine::Column LaneColumn(int lane) {
-    const engine::RectF safe = engine::LayoutRect::Safe();
-    const engine::RectF strip = BattleFieldLayout::Lane(lane);
-    return engine::Column({strip.x, safe.y, strip.w, safe.h});
-}
+using engine::UiStyle;
 
-// The speed switch reads the speed it plays at, and lights up like the autoplay toggle when fast.
-class SpeedButtonLook : public engine::Component {
-public:
-    engine::Ref<BattleSpeed> speed;
-    engine::Ref<engine::Button> button;
-
-    void LateUpdate() override {
-        const BattleSpeed* s = speed.get();
-        engine::Button* b = button.get();
-        if (!s || !b) return;
-        b->SetText(BattleSpeed::Text(s->speed));
-        b->colors.normal = s->fast() ? on : off;
-    }
-
-    engine::Color on = engine::Color::Hex(0x6FCF52);
-    engine::Color off = engine::Color::Hex(0x3C4A3E);
-};
+// The bar's band: the panels' dark colour, a little see-through so the field runs on beneath it.
+constexpr engine::Color kBarColor = engine::Color::Hex(0x1E2420, 0.85f);
+constexpr float kEdgeH = 4;
 
 }  // namespace
 
 AutoPlayButton& BattleButtonsView::Build(engine::Engine& e, engine::GameObject& canvas, QuitPanel& quit,
-                                         bool speedSwitch) {
+                                         PausePanel& pause, SpeedButtonLook* pauseSpeedLook, bool speedSwitch) {
     UiBuilder ui(e);
-    engine::Column left = LaneColumn(0);
-    engine::Column right = LaneColumn(1);
+    const engine::RectF screen = engine::LayoutRect::Canvas();
+    const float barH = BattleFieldLayout::kTopBarBottom;
+    // First, so the buttons lie on it; it swallows the taps between them.
+    engine::Image& bar = ui.Fill(canvas, "TopBar", {0, 0, screen.w, barH}, kBarColor);
+    bar.raycastTarget = true;
+    ui.Fill(bar.gameObject(), "Edge", {0, barH - kEdgeH, screen.w, kEdgeH}, UiStyle::kPanelEdge).raycastTarget = false;
+
+    const engine::RectF safe = engine::LayoutRect::Safe();
+    const float buttonsTop = BattleFieldLayout::kTopBarButtonsBottom - UiStyle::kMinButtonHeight;
+    engine::Row row({safe.x, buttonsTop, safe.w, UiStyle::kMinButtonHeight});
 
     // The back button asks first: a contract is settled as it stands, a siege ends as lost.
     ui.Button(
-        canvas, "Back", left.Take(engine::UiStyle::kMinButtonHeight), "BACK",
+        canvas, "Back", row.Take(kButtonW), "BACK",
         [ref = engine::Ref<QuitPanel>(quit)] {
             if (QuitPanel* q = ref.get()) q->InitalizeQuit();
         },
         false);
+    ui.Button(
+        canvas, "Pause", row.Take(kButtonW), "PAUSE",
+        [ref = engine::Ref<PausePanel>(pause)] {
+            if (PausePanel* p = ref.get()) p->Open();
+        },
+        false);
 
+    // Right to left: the speed switch in the corner, the autoplay toggle beside it.
+    const engine::RectF speedRect = row.TakeRight(kButtonW);
     engine::Button& autoplay =
-        ui.Button(canvas, "AutoPlay", right.Take(engine::UiStyle::kMinButtonHeight), "AUTO", nullptr, false);
+        ui.Button(canvas, "AutoPlay", speedSwitch ? row.TakeRight(kButtonW) : speedRect, "AUTO", nullptr, false);
     auto& toggle = autoplay.gameObject().AddComponent<AutoPlayButton>();
     autoplay.colors.normal = toggle.off;
     autoplay.AddListener(
@@ -70,8 +69,8 @@ AutoPlayButton& BattleButtonsView::Build(engine::Engine& e, engine::GameObject& 
         });
     if (!speedSwitch) return toggle;
 
-    engine::Button& speed = ui.Button(canvas, "Speed", right.Take(engine::UiStyle::kMinButtonHeight),
-                                      BattleSpeed::Text(BattleSpeed::kNormal), nullptr, false);
+    engine::Button& speed =
+        ui.Button(canvas, "Speed", speedRect, BattleSpeed::Text(BattleSpeed::kNormal), nullptr, false);
     auto& clock = speed.gameObject().AddComponent<BattleSpeed>();
     auto& look = speed.gameObject().AddComponent<SpeedButtonLook>();
     look.speed = clock;
@@ -82,6 +81,12 @@ AutoPlayButton& BattleButtonsView::Build(engine::Engine& e, engine::GameObject& 
     speed.AddListener([clock = engine::Ref<BattleSpeed>(clock)] {
         if (BattleSpeed* c = clock.get()) c->Press();
     });
+    pause.speed = clock;
+    if (pauseSpeedLook) {
+        pauseSpeedLook->speed = clock;
+        pauseSpeedLook->on = toggle.on;
+        pauseSpeedLook->off = toggle.off;
+    }
     return toggle;
 }
 

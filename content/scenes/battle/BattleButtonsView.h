@@ -1,6 +1,7 @@
 #pragma once
 
 class AutoPlayButton;
+class PausePanel;
 class QuitPanel;
 
 namespace engine {
@@ -10,15 +11,22 @@ class GameObject;
 
 namespace content {
 
-// The battle screen's buttons on the given canvas, along its top edge in the two lanes between
-// the computer's columns of tanks, so no enemy tank is ever drawn under one and a tap on a tank is
-// never taken by one: "Back", which asks the quit question, in the left lane; the autoplay toggle
-// "AutoPlay" in the right lane with the speed switch "Speed" (1x / 2x) under it when speedSwitch
-// is set.
+class SpeedButtonLook;
+
+// The battle screen's top bar on the given canvas: a dark band "TopBar" across the top of the
+// screen, above the rows where the tanks drift and explode (the camera keeps them under it), and
+// on it "Back", which asks the quit question, and "Pause" on the left; the autoplay toggle
+// "AutoPlay" and, when speedSwitch is set, the speed switch "Speed" (1x / 2x) on the right. The
+// middle of the bar is left free. The bar takes the taps that land on it, so a tank passing under
+// it on its way in is tapped where it shows.
 class BattleButtonsView {
 public:
-    static AutoPlayButton& Build(engine::Engine& engine, engine::GameObject& canvas, QuitPanel& quit,
-                                 bool speedSwitch = true);
+    static constexpr float kButtonW = 192;
+
+    // The pause panel gets the battle's speed switch; pauseSpeedLook (the pause panel's own
+    // switch, or null) is pointed at it too.
+    static AutoPlayButton& Build(engine::Engine& engine, engine::GameObject& canvas, QuitPanel& quit, PausePanel& pause,
+                                 SpeedButtonLook* pauseSpeedLook, bool speedSwitch = true);
 };
 
 }  // namespace content

@@ -28,8 +28,8 @@ const engine::Template& Once(engine::TemplateRegistry& r, const std::string& nam
 
 using Piece = SceneryArt::Piece;
 
-// The camera shows y from -5 to 5; scenery enters just beyond the top edge and lives long
-// enough to leave past the bottom one at the ground's pace of 1 unit a second.
+// The camera shows y from about -5 to 5.5; scenery enters just beyond the top edge and lives
+// long enough to leave past the bottom one at the ground's pace of 1 unit a second.
 constexpr float kEntryY = 6.4f;
 constexpr float kCrossingLife = 13.5f;
 // Bushes for the player's lanes appear between the two lines, fading in.

@@ -24,26 +24,26 @@ TankList BattleHandOff::Team(const Storage& storage, engine::Engine& engine, con
 }
 
 void BattleHandOff::HandOff(Storage& storage, int level, TankList team) {
-    storage.EnemyTanks.clear();
+    TankList enemies;
     if (level > 0) {
         if (level > static_cast<int>(storage.SummerLevelStats.size())) {
             throw std::invalid_argument("there is no contract " + std::to_string(level));
         }
         for (const auto& enemy : storage.SummerLevelStats[static_cast<size_t>(level - 1)].enemies) {
-            storage.EnemyTanks.push_back(std::make_shared<Tank>(*enemy));
+            enemies.push_back(std::make_shared<Tank>(*enemy));
         }
     } else if (level < -3) {
         throw std::invalid_argument("there is no siege difficulty " + std::to_string(level));
     }
-    storage.PlayerTanks = std::move(team);
-    storage.actualelevel = level;
+    // A siege's enemies come from the pool: the list handed over stays empty.
+    storage.StartBattle(std::move(team), std::move(enemies), level);
     // A battle handed over here is a real one, never the first-run tutorial.
-    storage.Tutorial = false;
+    storage.FinishFirstRun();
 }
 
 void BattleHandOff::TutorialHandOff(Storage& storage, TankList team) {
-    storage.PlayerTanks = std::move(team);
-    storage.Tutorial = true;
+    storage.StartTutorialBattle(std::move(team));
+    storage.ReopenFirstRun();
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include "battle/director/GameManager.h"
 #include "battle/endpanel/EndBattlePanelScirpt.h"
 #include "battle/quit/BattleBackKey.h"
+#include "battle/quit/BattlePauseKey.h"
+#include "battle/quit/PausePanel.h"
 #include "battle/quit/QuitPanel.h"
 #include "battle/shotmenu/ShootMenuScript.h"
 #include "core/Engine.h"
@@ -14,8 +16,10 @@
 #include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/EndPanelView.h"
+#include "scenes/battle/PausePanelView.h"
 #include "scenes/battle/QuitPanelView.h"
 #include "scenes/battle/ShotMenuView.h"
+#include "scenes/battle/SiegeTallyView.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/LoadingSellect.h"
 
@@ -43,20 +47,28 @@ Position Slot(engine::Engine& e, engine::GameObject& parent, int index, float x,
 struct ScreenUi {
     ShootMenuScript& menu;
     BattleBackKey& backKey;
+    BattlePauseKey& pauseKey;
 };
 
-// The screen over the field: the corner buttons and the shot menu, and the quit question on its
-// own canvas.
+// The screen over the field: the top bar and the shot menu, and the pause and the quit question
+// on canvases of their own.
 ScreenUi BuildScreenUi(engine::Engine& e, GameManager& director, bool speedSwitch) {
     UiBuilder ui(e);
     engine::GameObject& canvas = ui.Canvas("Canvas", 10);
     QuitPanel& quit = QuitPanelView::Build(e);
+    const PausePanelView::Built pause = PausePanelView::Build(e, quit, speedSwitch);
     BattleBackKey& backKey = canvas.AddComponent<BattleBackKey>();
     backKey.quitPanel = quit;
-    director.autoplaybutt = BattleButtonsView::Build(e, canvas, quit, speedSwitch).gameObject();
+    backKey.pausePanel = pause.panel;
+    BattlePauseKey& pauseKey = canvas.AddComponent<BattlePauseKey>();
+    pauseKey.pausePanel = pause.panel;
+    pauseKey.quitPanel = quit;
+    director.autoplaybutt =
+        BattleButtonsView::Build(e, canvas, quit, pause.panel, pause.speedLook, speedSwitch).gameObject();
+    SiegeTallyView::Build(ui, canvas);
     ShootMenuScript& menu = ShotMenuView::Build(e, canvas);
     director.shootpanel = menu.panel;
-    return {menu, backKey};
+    return {menu, backKey, pauseKey};
 }
 
 }  // namespace
@@ -64,6 +76,8 @@ ScreenUi BuildScreenUi(engine::Engine& e, GameManager& director, bool speedSwitc
 BattleField BuildBattleField(engine::Engine& engine, const GameContent& content, bool speedSwitch) {
     (void)content;
     engine::GameObject& cameraObject = engine.CreateGameObject("Main Camera");
+    // Raised a little over the field's middle: the rows fit between the top bar and the foot.
+    cameraObject.transform().localPosition = {0, F::kCameraY, 0};
     cameraObject.AddComponent<engine::Camera>().orthographicSize = F::kCameraSize;
     // The scrolling field covers the whole view, so nothing is drawn beneath it.
     BuildBattleDressing(engine);
@@ -82,7 +96,7 @@ BattleField BuildBattleField(engine::Engine& engine, const GameContent& content,
 
     director.endbattlepanel = EndPanelView::Build(engine);
     const ScreenUi screen = BuildScreenUi(engine, director, speedSwitch);
-    return {director, screen.menu, screen.backKey};
+    return {director, screen.menu, screen.backKey, screen.pauseKey};
 }
 
 void BuildBattleScene(engine::Engine& engine, const GameContent& content) {

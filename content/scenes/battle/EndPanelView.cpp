@@ -12,6 +12,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutRect.h"
+#include "ui/RectTransform.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -22,8 +23,10 @@ namespace {
 using engine::LayoutRect;
 using engine::UiStyle;
 
-constexpr float kFrameW = 888, kFrameH = 1248;
+constexpr float kFrameW = 888, kFrameH = 1320;
 constexpr float kBannerH = 120, kLineH = 96, kSettledH = 72, kCaptionW = 456, kButtonH = 144;
+// Continue beside NEXT CONTRACT, which takes the rest of the foot.
+constexpr float kContinueBesideW = 300;
 
 // One line of the statement: caption on the left, value on the right.
 engine::Label& Line(UiBuilder& ui, engine::GameObject& frame, const char* name, const char* caption,
@@ -48,10 +51,26 @@ public:
     engine::Ref<engine::Image> banner;
     engine::Ref<engine::Button> doubleButton;
     engine::Ref<engine::Label> doubleHint;
+    engine::Ref<engine::Button> continueButton;
+    // Continue across the whole foot, or beside NEXT CONTRACT.
+    engine::RectF continueAlone{};
+    engine::RectF continueBeside{};
 
     void LateUpdate() override {
         const EndBattlePanelScirpt* p = panel.get();
         if (!p) return;
+        // Offered, NEXT CONTRACT is the call to action and continue steps aside for it.
+        if (const bool beside = p->nextContractLevel() > 0; beside != continueBeside_) {
+            continueBeside_ = beside;
+            if (engine::Button* b = continueButton.get()) {
+                const engine::RectF r = beside ? continueBeside : continueAlone;
+                b->gameObject().GetComponent<engine::RectTransform>()->SetRect(r);
+                if (engine::Label* text = b->label()) {
+                    text->gameObject().GetComponent<engine::RectTransform>()->SetRect(LayoutRect::Local(r));
+                }
+                b->colors = beside ? engine::Button::Secondary() : engine::Button::Primary();
+            }
+        }
         if (p->outcome != outcome_) {
             outcome_ = p->outcome;
             if (engine::Image* b = banner.get()) b->color = BannerColor(outcome_);
@@ -85,6 +104,7 @@ private:
 
     BattleOutcome outcome_ = BattleOutcome::None;
     bool doubledShown_ = false;
+    bool continueBeside_ = false;
 };
 
 }  // namespace
@@ -102,7 +122,11 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     engine::Column column(modal.inner, 0);
     const ModalPanel::Banner banner = modal.AddBanner(ui, column, kBannerH, "");
     panel.maintext = banner.title;
-    column.Skip(48);
+    // A siege's count against its best, under the outcome; blank after a contract.
+    auto& best = ui.Text(frame, "SiegeBest", column.Take(kSettledH), "", UiStyle::kBodySize, true);
+    best.wrap = false;
+    panel.siegebest = best;
+    column.Skip(24);
     panel.enemiesdestroyed = Line(ui, frame, "Destroyed", "Enemies destroyed", column.Take(kLineH), UiStyle::kText);
     panel.enemiesearnings =
         Line(ui, frame, "DestroyEarnings", "Destroy earnings", column.Take(kLineH), UiStyle::kMoney);
@@ -134,10 +158,18 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     auto& hint = ui.Text(frame, "DoubleHint", column.Take(48), kDoubleHint, UiStyle::kSmallSize);
     hint.color = UiStyle::kDisabledText;
 
-    engine::Button& go = ui.Button(frame, "Continue", column.TakeBottom(kButtonH), "CONTINUE", [ref] {
+    const engine::RectF foot = column.TakeBottom(kButtonH);
+    engine::Row split(foot);
+    const engine::RectF continueBeside = split.Take(kContinueBesideW);
+    engine::Button& go = ui.Button(frame, "Continue", foot, "CONTINUE", [ref] {
         if (EndBattlePanelScirpt* s = ref.get()) s->BTG();
     });
     panel.BackButton = go;
+    engine::Button& next = ui.Button(frame, "NextContract", split.Rest(), EndBattlePanelScirpt::kNextContract, [ref] {
+        if (EndBattlePanelScirpt* s = ref.get()) s->NextContract();
+    });
+    next.gameObject().SetActive(false);
+    panel.NextContractButton = next;
 
     modal.SlideIn().continueButton = go;
 
@@ -146,6 +178,9 @@ EndBattlePanelScirpt& EndPanelView::Build(engine::Engine& engine) {
     look.banner = banner.band;
     look.doubleButton = twice;
     look.doubleHint = hint;
+    look.continueButton = go;
+    look.continueAlone = foot;
+    look.continueBeside = continueBeside;
 
     modal.root.SetActive(false);
     return panel;

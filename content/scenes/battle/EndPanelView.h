@@ -9,7 +9,8 @@ class EndBattlePanelScirpt;
 namespace content {
 
 // The end-of-battle panel on its own canvas above the battle screen: a dimmed backdrop that
-// swallows taps, the result frame that slides in, the double-earnings and continue buttons.
+// swallows taps, the result frame that slides in, the double-earnings button, and continue with
+// NEXT CONTRACT beside it when that is offered.
 // Built hidden; the director opens it. Call inside Engine::Build.
 class EndPanelView {
 public:

@@ -7,6 +7,7 @@
 #include "core/Component.h"
 #include "core/Engine.h"
 #include "data/PerkId.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/ShotMenuViewIcons.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
@@ -26,16 +27,17 @@ namespace {
 using engine::LayoutRect;
 using Gauge = ShotMenuViewIcons::Gauge;
 
-// The free strip between the two rows: a computer tank drifts down to world y 1.79 with its HUD
-// under it (to canvas 860), a player tank up to -2.29 with its HUD over it (from canvas 1156).
-// The panel fits between the two in the worst case, so it never hides a tank's health bar.
-constexpr float kPanelY = 860;
-constexpr float kPad = 6, kShotH = 158, kPerkH = 120;
+// The panel fits the free strip between the two rows in the worst case (a computer tank at the
+// foot of its drift, a player tank at the top of its own), so it never hides a tank's health bar.
+constexpr float kPad = 3, kShotH = 137, kPerkH = 120;
 constexpr float kPanelH = kPad * 3 + kShotH + kPerkH;
+constexpr float kStrip = BattleFieldLayout::StripBottom() - BattleFieldLayout::StripTop();
+static_assert(kPanelH <= kStrip, "the shot menu fits between the rows");
+constexpr float kPanelY = BattleFieldLayout::StripTop() + (kStrip - kPanelH) / 2;
 // Inside a shot button: its name on top, and under it a line for each gauge with the number it
 // stands for in words beside it.
 constexpr int kShotNameSize = 36;
-constexpr float kShotNameH = 46, kShotLineH = 36, kShotGauge = 30, kShotWordsSize = 30, kShotIndent = 72;
+constexpr float kShotNameH = 38, kShotLineH = 33, kShotGauge = 30, kShotWordsSize = 30, kShotIndent = 72;
 // Inside a perk button: the name on top, the three gauges under it.
 constexpr float kLabelTop = 6, kLabelH = 54;
 constexpr float kGauge = 52, kGaugeGap = 2;

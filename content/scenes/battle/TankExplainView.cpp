@@ -9,6 +9,7 @@
 #include "art/TankArt.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
+#include "data/DisplayNames.h"
 #include "data/StatTable.h"
 #include "scenes/GameContent.h"
 #include "scenes/shell/UiBuilder.h"
@@ -94,7 +95,7 @@ engine::GameObject& TankExplainView::Build(engine::Engine& engine, engine::GameO
     if (!kind) return root;
 
     engine::Column column(LayoutRect::Inset(LayoutRect::Local(area), UiStyle::kSafeMargin), UiStyle::kGrid);
-    auto& title = ui.Text(root, "Name", column.Take(64), kind->name, UiStyle::kPanelTitleSize, true);
+    auto& title = ui.Text(root, "Name", column.Take(64), DisplayName(kind->name), UiStyle::kPanelTitleSize, true);
     title.color = UiStyle::kMoney;
 
     engine::Row sides(column.Rest(), UiStyle::kSafeMargin);

@@ -6,6 +6,7 @@
 #include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "render/Sprite.h"
+#include "scenes/battle/BattleFieldLayout.h"
 #include "scenes/battle/BattleLayers.h"
 #include "scenes/battle/TankHudIcons.h"
 #include "scenes/shell/UiBuilder.h"
@@ -27,12 +28,10 @@ using engine::LayoutRect;
 constexpr float kHudW = 240;
 constexpr float kBarH = 40, kReloadH = 12, kIcon = 48, kGap = 6;
 constexpr float kHudH = kBarH + kGap + kReloadH + kGap + kIcon;
-// Canvas units per world unit at the battle camera (10 units across 1920).
-constexpr float kCanvasPerUnit = 192;
+static_assert(kHudH == BattleFieldLayout::kHudHeight, "the field's layout keeps the shot menu clear of it");
 // The HUD sits on the field's side of its tank, just clear of the longest hull: toward the top
-// and bottom edges a drifting tank would carry it off the screen or under the corner buttons.
-constexpr float kHullClearance = 0.68f;
-constexpr float kHudOffset = kHullClearance + kHudH / kCanvasPerUnit / 2;
+// and bottom edges a drifting tank would carry it off the screen or under the top bar.
+constexpr float kHudOffset = BattleFieldLayout::kHudClearance + kHudH / BattleFieldLayout::kCanvasPerUnit / 2;
 
 constexpr std::array<const char*, 3> kDamageIcons{"TankInFireImage", "AmmorackHitImage", "GunDestroyedImage"};
 constexpr std::array<const char*, 3> kDamageTimers{"TankInFireImagePattern", "AmmorackHitImagePattern",

@@ -11,6 +11,7 @@
 namespace content {
 
 void TargetHitArea::LateUpdate() {
+    if (!engine().options().watched) return;  // no finger will look for the tank
     const engine::Camera& camera = MainCamera();
     Fit(camera, hullArea.get(), hull.get(), outline.hull);
     Fit(camera, turretArea.get(), turret.get(), outline.turret);

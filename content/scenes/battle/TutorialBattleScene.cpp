@@ -4,6 +4,7 @@
 
 #include "battle/director/GameManager.h"
 #include "battle/quit/BattleBackKey.h"
+#include "battle/quit/BattlePauseKey.h"
 #include "battle/shotmenu/ShootMenuScript.h"
 #include "battle/tutorial/GameManagerTutorial.h"
 #include "battle/tutorial/TutorialScript.h"
@@ -50,7 +51,10 @@ void BuildTutorialBattleScene(engine::Engine& engine, const GameContent& content
         TutorialScript& overlay = TutorialOverlayView::Build(engine, content, strip);
         director.tutorial = overlay;
         field.shotMenu.tutorialino = overlay.gameObject();
+        overlay.shotButtons = {field.shotMenu.SS_button, field.shotMenu.PS_button, field.shotMenu.perk1_button,
+                               field.shotMenu.perk2_button};
         field.backKey.tutorial = overlay;
+        field.pauseKey.tutorial = overlay;
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/tutorial/TutorialScript.h"
 #include "core/Engine.h"
+#include "platform/Input.h"
 #include "scenes/battle/CriticalHitsExplainView.h"
 #include "scenes/battle/ShootExplainView.h"
 #include "scenes/battle/TankExplainView.h"
@@ -114,14 +115,17 @@ TutorialScript& TutorialOverlayView::Build(engine::Engine& engine, const GameCon
     script.text2 = TextPlace(ui, canvas, "Text2", upper);
     script.text3 = TextPlace(ui, canvas, "Text3", lower);
 
-    // Last, so it lies over everything of the overlay: a tap anywhere closes the phase.
+    // Last, so it lies over everything of the overlay: a tap anywhere closes the phase, and does
+    // what the phase asked when it lands on that (an enemy, a shot).
     engine::GameObject& tapArea = ui.Box(canvas, "TapArea", screen);
     auto& tap = tapArea.AddComponent<engine::Button>();
     tap.tintImage = false;
     tap.tintLabel = false;
-    tap.AddListener([ref = engine::Ref<TutorialScript>(script)] {
-        if (AudioManager::instance) AudioManager::instance->PlayClickSfx();
-        if (TutorialScript* s = ref.get()) s->Close();
+    tap.AddListener([ref = engine::Ref<TutorialScript>(script), e = &engine] {
+        TutorialScript* s = ref.get();
+        // What the tap pressed beneath makes its own sound.
+        const bool pressed = s && s->Tap(e->input().pointerPosition());
+        if (!pressed && AudioManager::instance) AudioManager::instance->PlayClickSfx();
     });
 
     canvas.SetActive(false);

@@ -11,6 +11,8 @@
 #include "ui/Column.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
+#include "ui/LayoutRect.h"
+#include "ui/RectTransform.h"
 #include "ui/Row.h"
 #include "ui/UiStyle.h"
 
@@ -22,6 +24,27 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kArrowW = 120;
+// The foot of a level button: its mark on the left, the reward on the right.
+constexpr float kFootH = 40, kFootInset = 20, kFootBottom = 12, kMarkSize = 28, kRewardSize = 30;
+
+// Where the player stands on the level, under its number.
+void LevelFoot(UiBuilder& ui, engine::Button& b, contractbuttonscript& button, engine::RectF cell) {
+    const engine::RectF local = engine::LayoutRect::Local(cell);
+    // The number stands in what the foot leaves.
+    if (engine::Label* number = b.label()) {
+        number->rectTransform().SetRect({local.x, local.y, local.w, local.h - kFootH - kFootBottom / 2});
+    }
+    engine::Row foot({kFootInset, local.h - kFootH - kFootBottom, local.w - 2 * kFootInset, kFootH}, 0);
+    const engine::RectF area = foot.Rest();
+    auto& mark = ui.Text(b.gameObject(), "Mark", area, "", kMarkSize, true);
+    mark.alignment = engine::Label::Align::Left;
+    mark.raycastTarget = false;
+    auto& reward = ui.Text(b.gameObject(), "Reward", area, "", kRewardSize, true);
+    reward.alignment = engine::Label::Align::Right;
+    reward.raycastTarget = false;
+    button.mark = mark;
+    button.rewardText = reward;
+}
 
 }  // namespace
 
@@ -61,6 +84,7 @@ ContractsMenuScript& ContractsMenuView::Build(UiBuilder& ui, engine::GameObject&
             auto& button = b.gameObject().AddComponent<contractbuttonscript>();
             button.cms = grid;
             button.text = b.label();
+            LevelFoot(ui, b, button, cells.Cell(col, row));
             engine::Ref<contractbuttonscript> pressed(button);
             b.AddListener([pressed] {
                 if (contractbuttonscript* p = pressed.get()) p->InitializePreparingScene();

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kCaptionH = 72;
 constexpr float kSlotNumberW = 96;
+// BACK and CLEAR side by side leave PLAY the widest of the three.
+constexpr float kClearW = 288;
 
 }  // namespace
 
@@ -90,12 +92,19 @@ engine::Button& MenuPanelParts::BackFoot(UiBuilder& ui, engine::GameObject& page
     return ui.Button(page, "Back", foot.Take(kBackW), "BACK", std::move(back), false);
 }
 
-engine::Button& MenuPanelParts::Foot(UiBuilder& ui, engine::GameObject& page, engine::Column& column,
-                                     std::function<void()> back, const std::string& action, std::function<void()> act) {
+void MenuPanelParts::TeamFoot(UiBuilder& ui, engine::GameObject& page, engine::Column& column, TeamPreparation& team,
+                              std::function<void()> back, std::function<void()> play) {
     engine::Row foot(column.TakeBottom(kButtonH));
     column.TakeBottom(UiStyle::kGrid);
-    ui.Button(page, "Back", foot.Take(kBackW), "BACK", std::move(back), false);
-    return ui.Button(page, "Play", foot.Rest(), action, std::move(act));
+    ui.Button(page, "Back", foot.Take(kClearW), "BACK", std::move(back), false);
+    engine::Ref<TeamPreparation> ref(team);
+    team.clearbutton = ui.Button(
+        page, "Clear", foot.Take(kClearW), "CLEAR",
+        [ref] {
+            if (TeamPreparation* t = ref.get()) t->ClearTeam();
+        },
+        false);
+    team.playbutton = ui.Button(page, "Play", foot.Rest(), "PLAY", std::move(play));
 }
 
 }  // namespace content

@@ -18,7 +18,7 @@ namespace content {
 class UiBuilder;
 
 // Pieces the contract and siege panels share: a full-screen page, its title, the team's three slot
-// buttons and the foot with BACK beside the panel's call to action.
+// buttons and the foot with BACK and CLEAR beside PLAY.
 class MenuPanelParts {
 public:
     static constexpr float kTitleH = 120;
@@ -38,9 +38,10 @@ public:
     // BACK alone at the foot's left, a grid step above the foot kept clear.
     static engine::Button& BackFoot(UiBuilder& ui, engine::GameObject& page, engine::Column& column,
                                     std::function<void()> back);
-    // BACK at the foot's left, the action on the rest of the foot.
-    static engine::Button& Foot(UiBuilder& ui, engine::GameObject& page, engine::Column& column,
-                                std::function<void()> back, const std::string& action, std::function<void()> act);
+    // A team panel's foot: BACK, CLEAR (linked as the team's clear button) and PLAY (linked as its
+    // play button, which calls play).
+    static void TeamFoot(UiBuilder& ui, engine::GameObject& page, engine::Column& column, TeamPreparation& team,
+                         std::function<void()> back, std::function<void()> play);
 };
 
 }  // namespace content

@@ -77,6 +77,7 @@ void BuildMenuScene(engine::Engine& engine, const GameContent& content) {
 
         mainMenu.PlayButoonScene = playMenu.gameObject();
         mainMenu.pms = playMenu;
+        mainMenu.contracts = modePanels.grid;
         mainMenu.backenv = scenery;
         playMenu.main_menu = mainMenu.gameObject();
         playMenu.backenv = scenery;

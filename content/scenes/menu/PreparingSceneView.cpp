@@ -1,6 +1,8 @@
 #include "scenes/menu/PreparingSceneView.h"
 
+#include "menus/EnemyTeamRow.h"
 #include "menus/PreparingSceneScript.h"
+#include "scenes/menu/EnemyTeamRowView.h"
 #include "scenes/menu/MenuPanelParts.h"
 #include "scenes/shell/UiBuilder.h"
 #include "ui/Button.h"
@@ -40,15 +42,17 @@ PreparingSceneScript& PreparingSceneView::Build(UiBuilder& ui, engine::GameObjec
     reward.color = UiStyle::kMoney;
     panel.rewarddisplay = reward;
     panel.enemiesdisplay = MenuPanelParts::InfoRow(ui, info, "Enemies", rows.Take(kInfoRowH), "Enemy tanks");
-    column.Skip(48);
+    column.Skip(UiStyle::kGrid);
+
+    panel.enemyRow = EnemyTeamRowView::Build(ui, page, column);
+    column.Skip(UiStyle::kGrid);
 
     MenuPanelParts::TeamSlots(ui, page, column, panel);
-    panel.playbutton = MenuPanelParts::Foot(
-        ui, page, column,
+    MenuPanelParts::TeamFoot(
+        ui, page, column, panel,
         [ref] {
             if (PreparingSceneScript* p = ref.get()) p->BackButton();
         },
-        "PLAY",
         [ref] {
             if (PreparingSceneScript* p = ref.get()) p->StartGame();
         });

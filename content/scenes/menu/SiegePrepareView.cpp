@@ -20,7 +20,7 @@ using engine::UiStyle;
 
 namespace {
 
-constexpr float kDescriptionH = 168;
+constexpr float kDescriptionH = 168, kBestH = 48;
 
 // The selected difficulty is the button that cannot be pressed: it reads as chosen, not greyed.
 engine::Button& Difficulty(UiBuilder& ui, engine::GameObject& page, const char* name, engine::RectF cell,
@@ -62,6 +62,15 @@ SiegePrepareScene& SiegePrepareView::Build(UiBuilder& ui, engine::GameObject& pa
     panel.hardbutton = Difficulty(ui, page, "Hard", choices.Cell(2, 0), "HARD", [ref] {
         if (SiegePrepareScene* s = ref.get()) s->SetHard();
     });
+    // Under each difficulty, its best siege so far.
+    const engine::Grid bests(column.Take(kBestH), 3, 1);
+    engine::Ref<engine::Label>* bestLabels[] = {&panel.bestEasy, &panel.bestMedium, &panel.bestHard};
+    const char* bestNames[] = {"BestEasy", "BestMedium", "BestHard"};
+    for (int d = 0; d < 3; ++d) {
+        auto& best = ui.Text(page, bestNames[d], bests.Cell(d, 0), "", UiStyle::kSmallSize);
+        best.wrap = false;
+        *bestLabels[d] = best;
+    }
     column.Skip(UiStyle::kGrid);
 
     const engine::RectF boxRect = column.Take(kDescriptionH);
@@ -76,12 +85,11 @@ SiegePrepareScene& SiegePrepareView::Build(UiBuilder& ui, engine::GameObject& pa
     column.Skip(48);
 
     MenuPanelParts::TeamSlots(ui, page, column, panel);
-    panel.playbutton = MenuPanelParts::Foot(
-        ui, page, column,
+    MenuPanelParts::TeamFoot(
+        ui, page, column, panel,
         [ref] {
             if (SiegePrepareScene* s = ref.get()) s->BackButton();
         },
-        "PLAY",
         [ref] {
             if (SiegePrepareScene* s = ref.get()) s->StartGame();
         });

@@ -14,9 +14,10 @@ namespace content {
 
 class UiBuilder;
 
-// The owned-tank chooser over a preparation panel: 8 rows of 3 chooser buttons, each with the
-// tank's name and its perk icons, and BACK. Built hidden under parent (after the panel, so it
-// lies above it); link preparingscene or SPS, and the panel's choosetankobj.
+// The owned-tank chooser over a preparation panel: 24 tiles in a scrolled list, two to a row,
+// each with the tank's picture, name, tier, health, damage and armour, its perk icons and the
+// mark of a tank that cannot be picked; and BACK. Built hidden under parent (after the panel, so
+// it lies above it); link preparingscene or SPS, and the panel's choosetankobj.
 class TankChooserView {
 public:
     static constexpr const char* kTitle = "CHOOSE A TANK";

@@ -9,7 +9,7 @@
 #include "battle/tank/TankScript.h"
 #include "core/Engine.h"
 #include "core/Template.h"
-#include "data/Money.h"
+#include "data/BattleSettlement.h"
 #include "data/Storage.h"
 #include "shell/LoadingSellect.h"
 
@@ -58,7 +58,7 @@ void GameManager::Start() {
         Show(autoplaybutt, false);
     }
     initialized = true;
-    if (st) st->destroyed = 0;
+    if (st) st->ClearKills();
 }
 
 // --- Turn clock ---
@@ -215,16 +215,11 @@ void GameManager::EndGame(bool win) {
     const int32_t e1 = st ? st->earned : 0;
     const int32_t kills = st ? st->destroyed : 0;
     if (win) {
+        // The contract's listed reward; whether it is still due (and shown) the settlement decides.
         int32_t e2 = 0;
-        bool nextUnlocked = false;
         if (st) {
-            const auto count = static_cast<int64_t>(st->SummerLevelStats.size());
-            const int64_t level = st->actualelevel;
-            if (level - 1 >= 0 && level - 1 < count) e2 = st->SummerLevelStats[static_cast<size_t>(level - 1)].Reward;
-            // The last level has no next entry: it counts as not yet unlocked.
-            if (level >= 0 && level < count) nextUnlocked = st->SummerLevelStats[static_cast<size_t>(level)].unlocked;
-            if (!nextUnlocked) st->earned = Money::Add(st->earned, e2);
-            st->win = true;
+            e2 = BattleSettlement::ContractReward(*st);
+            st->WinBattle();
         }
         if (endbattlepanel) endbattlepanel->Initializepanel(BattleOutcome::ContractCompleted, kills, e1, e2);
     } else if (difficulty < 0) {

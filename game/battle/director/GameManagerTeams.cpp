@@ -6,7 +6,6 @@
 #include "core/Engine.h"
 #include "core/LogValue.h"
 #include "core/Template.h"
-#include "data/Money.h"
 #include "data/PerkTable.h"
 #include "data/StatTable.h"
 #include "data/Storage.h"
@@ -53,17 +52,15 @@ void GameManager::SpawnTank(bool _pcontrolled, bool _reinforcment) {
     if (_pcontrolled) {
         if (tut && _reinforcment) {
             record = TutorialRecord(TutorialHelp);
-        } else if (st && !st->PlayerTanks.empty()) {
-            record = st->PlayerTanks.back();
-            st->PlayerTanks.pop_back();
+        } else if (st) {
+            record = st->TakeBattleTank(true);
         }
     } else if (tut) {
         record = TutorialRecord(TutorialEnemies);
     } else if (difficulty < 0) {
         record = DrawTank();
-    } else if (st && !st->EnemyTanks.empty()) {
-        record = st->EnemyTanks.back();
-        st->EnemyTanks.pop_back();
+    } else if (st) {
+        record = st->TakeBattleTank(false);
     }
     if (!record) {
         engine().log().Warning(_pcontrolled ? "no player tank left to spawn" : "no enemy tank left to spawn");
@@ -167,10 +164,9 @@ void GameManager::TankDestroy(TankScript& tank, bool _pcontrolled) {
         if (p.UsedBy.get() == object) p.UsedBy.reset();
     }
     if (!_pcontrolled) {
-        if (st) {
-            st->destroyed = Money::Add(st->destroyed, 1);
-            st->earned = Money::Add(st->earned, tank.rewardfordestroy);
-        }
+        // A kill by a shell still in flight after the end is counted but pays nothing: the end
+        // panel has shown the earnings the settlement pays.
+        if (st) st->CountKill(GameEnded ? 0 : tank.rewardfordestroy);
         if (!t2) {
             t2 = true;
             if (tutorial) tutorial->Initialize();

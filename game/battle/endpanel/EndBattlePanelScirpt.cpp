@@ -6,11 +6,13 @@
 #include "core/Engine.h"
 #include "data/BattleSettlement.h"
 #include "data/Money.h"
+#include "data/PlayerRecords.h"
 #include "data/Storage.h"
 #include "shell/AdManager.h"
 #include "shell/LoadingSellect.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/UiStyle.h"
 
 std::string EndBattlePanelScirpt::Amount(int32_t value) {
     return std::to_string(value) + " $";
@@ -28,8 +30,8 @@ std::string EndBattlePanelScirpt::Added(int32_t value) {
 int32_t EndBattlePanelScirpt::SettlementAdds(bool doubled) const {
     const Storage* st = Storage::instance;
     if (!st) return 0;
-    // As BTG settles: the destroy earnings alone, the bonus, the reward the settlement decides on.
-    return BattleSettlement::Of(*st, tutal, doubled, prembon).AddedTo(st->PlayerMoney);
+    // As BTG settles: the destroy earnings, the bonus, the reward the settlement decides on.
+    return BattleSettlement::Of(*st, doubled, prembon).AddedTo(st->PlayerMoney);
 }
 
 void EndBattlePanelScirpt::ShowSettlement() {
@@ -61,13 +63,13 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
     // A level replayed after its next one was opened pays no reward. Nor does the last level: the
     // settlement pays a reward only when it opens a next level, and the last has none, so the panel
     // must not promise one.
-    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0) {
-        const auto next = static_cast<size_t>(st->actualelevel);
-        if (next >= st->SummerLevelStats.size() || st->SummerLevelStats[next].unlocked) _earnings2 = -1;
+    if (const Storage* st = Storage::instance; st && st->actualelevel >= 0 && !BattleSettlement::RewardOpen(*st)) {
+        _earnings2 = -1;
     }
 
     siege = Storage::instance && Storage::instance->actualelevel < 0;
     SetText(contractearningsCaption, siege ? kSiegeRow : kContractRow);
+    ShowSiegeBest(_enemiesd);
     SetText(enemiesearnings, Amount(_earnings1));
     if (_earnings2 >= 0) {
         SetText(contractearnings, Amount(_earnings2));
@@ -86,11 +88,28 @@ void EndBattlePanelScirpt::Initializepanel(const std::string& _text, int _enemie
     targetvalue = f1;
     ShowSettlement();
 
+    nextLevel_ = Storage::instance ? NextContractLevel(*Storage::instance) : 0;
+    if (engine::Button* b = NextContractButton.get()) {
+        b->gameObject().SetActive(nextLevel_ > 0);
+        b->interactable = false;
+    }
+
     // No destroy earnings: a video would double nothing.
     if (tutal == 0) {
         SetDoubleLabel(kNothingToDouble);
         if (engine::Button* b = doubleMoneyBtn.get()) b->interactable = false;
     }
+}
+
+void EndBattlePanelScirpt::ShowSiegeBest(int destroyed) {
+    const Storage* st = Storage::instance;
+    // Settling the siege records the new best; until then the stored one is the one to beat.
+    newBest = siege && st && st->records.BeatsSiegeBest(st->actualelevel, destroyed);
+    std::string shown;
+    if (siege && st) shown = newBest ? kNewBest : PlayerRecords::BestText(st->records.SiegeBest(st->actualelevel));
+    SetText(siegebest, std::move(shown));
+    if (engine::Label* l = siegebest.get())
+        l->color = newBest ? engine::UiStyle::kGood : engine::UiStyle::kDisabledText;
 }
 
 void EndBattlePanelScirpt::DoubleMoney() {
@@ -142,7 +161,15 @@ void EndBattlePanelScirpt::HandleUserEarnedReward() {
     skippedHandler_.Disconnect();
 }
 
+void EndBattlePanelScirpt::FollowContinue() {
+    engine::Button* next = NextContractButton.get();
+    if (!next) return;
+    const engine::Button* go = BackButton.get();
+    next->interactable = nextLevel_ > 0 && !settled_ && go && go->interactable;
+}
+
 void EndBattlePanelScirpt::Update() {
+    FollowContinue();
     if (!EnableUpdate) return;
     const int32_t next = Money::Add(actualvalue, CountUpStep(targetvalue));
     if (next >= targetvalue) {
@@ -155,17 +182,41 @@ void EndBattlePanelScirpt::Update() {
     ShowSettlement();
 }
 
+int32_t EndBattlePanelScirpt::NextContractLevel(const Storage& store) {
+    // A siege has no next level, nor does the last contract, and the tutorial leads elsewhere.
+    if (store.Tutorial || !store.win || store.actualelevel < 1) return 0;
+    const auto next = static_cast<size_t>(store.actualelevel);
+    if (next >= store.SummerLevelStats.size()) return 0;
+    return store.SummerLevelStats[next].Level;
+}
+
 void EndBattlePanelScirpt::BTG() {
-    // The settlement is made once, however the button is pressed.
+    Leave(0);
+}
+
+void EndBattlePanelScirpt::NextContract() {
+    if (nextLevel_ > 0) Leave(nextLevel_);
+}
+
+void EndBattlePanelScirpt::Leave(int32_t openContract) {
+    // The settlement is made once, however the buttons are pressed.
     if (settled_) return;
     settled_ = true;
     if (engine::Button* b = BackButton.get()) b->interactable = false;
+    if (engine::Button* b = NextContractButton.get()) b->interactable = false;
 
-    if (Storage* st = Storage::instance) {
-        // The director added the contract reward to earned; the settlement pays it itself.
-        st->earned = tutal;
-        st->EndBattle(_double, prembon);
+    Settle();
+    if (Storage* st = Storage::instance; st && openContract > 0) {
+        // The settlement has just opened it; the menu goes straight to its preparation.
+        const auto index = static_cast<size_t>(openContract - 1);
+        if (index < st->SummerLevelStats.size() && st->SummerLevelStats[index].unlocked) {
+            st->nextContract = openContract;
+        }
     }
 
     LoadingSellect::Go(engine(), SceneId::Menu, 0);
+}
+
+void EndBattlePanelScirpt::Settle() {
+    if (Storage* st = Storage::instance) st->EndBattle(_double, prembon);
 }

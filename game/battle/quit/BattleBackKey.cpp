@@ -1,6 +1,7 @@
 #include "battle/quit/BattleBackKey.h"
 
 #include "battle/director/GameManager.h"
+#include "battle/quit/PausePanel.h"
 #include "battle/quit/QuitPanel.h"
 #include "battle/shotmenu/ShootMenuScript.h"
 #include "battle/tutorial/TutorialScript.h"
@@ -16,6 +17,10 @@ void BattleBackKey::Update() {
     if (!panel || (GameManager::instance && GameManager::instance->GameEnded)) return;
     if (panel->gameObject().activeSelf()) {
         panel->Close();
+        return;
+    }
+    if (PausePanel* pause = pausePanel.get(); pause && pause->Shown()) {
+        pause->Resume();
         return;
     }
     // A phase being read answers the key the way it answers a tap; the shot menu it explains

@@ -6,6 +6,11 @@
 #include "render/Sprite.h"
 
 void TScript::Start() {
+    // Scenery that touches nothing only draws: a run nobody watches clears it away at once.
+    if (!engine().options().watched && !gameObject().GetComponentInChildren<engine::Collider2D>()) {
+        Destroy(&gameObject());
+        return;
+    }
     if (isTrack) {
         disappear_ = true;
         if (engine::Sprite* s = TrackAnimator.get()) startAlpha_ = s->color.a;

@@ -583,7 +583,8 @@ void TankScript::SpawnTracks() {
 }
 
 engine::Routine TankScript::TrackLoop() {
-    if (!TracksPrefab) co_return;
+    // Marks only draw (no body, no random draw): a run nobody watches lays none.
+    if (!TracksPrefab || !engine().options().watched) co_return;
     for (;;) {
         SpawnTracks();
         co_await engine::WaitForSeconds{TrackSpawnDelay > 0 ? TrackSpawnDelay : 0.5f};

@@ -2,10 +2,15 @@
 
 #include <array>
 
+#include "battle/director/TankSelectionBase.h"
 #include "core/Engine.h"
 #include "data/Storage.h"
 #include "shell/LoadingSellect.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/Label.h"
+#include "ui/UiInput.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -60,6 +65,11 @@ constexpr std::array<Phase, 12> kPhases{{
 
 // Phase 9 is the one that sets yas.
 constexpr int32_t kBurningPhase = 9;
+// Phase 5 asks for a tap on an enemy; phases 6 and 7 stand over the open shot menu and ask for a
+// shot (phase 8's picture covers the menu). A shot fired from them leaves phase 9 next.
+constexpr int32_t kEnemyPhase = 5;
+constexpr int32_t kFirstShotPhase = 6, kLastShotPhase = 7;
+constexpr int32_t kAfterMenu = 9;
 // Closing with this phase next means phase 11, the last, was shown.
 constexpr int32_t kAfterLast = 12;
 
@@ -99,6 +109,54 @@ void TutorialScript::Initialize() {
     ++fase;
 }
 
+TutorialScript::Ask TutorialScript::Asks() const {
+    if (!gameObject().activeSelf()) return Ask::Nothing;
+    const int32_t shown = fase - 1;
+    if (shown == kEnemyPhase) return Ask::Enemy;
+    if (shown >= kFirstShotPhase && shown <= kLastShotPhase) return Ask::Shot;
+    return Ask::Nothing;
+}
+
+engine::Button* TutorialScript::AskedFor(engine::Vec2 canvasPoint) {
+    const Ask ask = Asks();
+    if (ask == Ask::Nothing) return nullptr;
+    // What lies under the overlay at the point: the overlay's canvas steps aside for the look.
+    engine::Canvas* own = gameObject().GetComponent<engine::Canvas>();
+    if (own) own->SetEnabled(false);
+    engine::Widget* hit = engine::HitTest(engine(), canvasPoint);
+    if (own) own->SetEnabled(true);
+    engine::GameObject* object = hit ? &hit->gameObject() : nullptr;
+    auto* button = dynamic_cast<engine::Button*>(engine::PointerHandlerFor(object));
+    if (!button || !button->interactable) return nullptr;
+    engine::GameObject& pressed = button->gameObject();
+    if (ask == Ask::Shot) {
+        for (const auto& shot : shotButtons) {
+            if (shot.get() == &pressed) return button;
+        }
+        return nullptr;
+    }
+    // An enemy: the target button of a tank's selection.
+    for (engine::Transform* t = &pressed.transform(); t; t = t->parent()) {
+        const auto* selection = t->gameObject().GetComponent<TankSelectionBase>();
+        if (selection && selection->TankSelectButton.get() == &pressed) return button;
+    }
+    return nullptr;
+}
+
+bool TutorialScript::Tap(engine::Vec2 canvasPoint) {
+    engine::Button* asked = AskedFor(canvasPoint);
+    if (!asked) {
+        Close();
+        return false;
+    }
+    // The menu's phases end with the shot they explain.
+    if (Asks() == Ask::Shot) fase = kAfterMenu;
+    const engine::Ref<engine::Button> press(*asked);
+    Close();
+    if (engine::Button* b = press.get()) b->Click();
+    return true;
+}
+
 void TutorialScript::Close() {
     Show(GrayArea, false);
     if ((fase >= 0 && fase <= 4) || fase == 7 || fase == 8) {
@@ -110,11 +168,11 @@ void TutorialScript::Close() {
             st->SecondPhaseTut = true;
             st->garagetut = true;
             // Nothing of the tutorial is settled; its kills must not be paid with the next battle.
-            st->earned = 0;
-            st->destroyed = 0;
-            st->win = false;
+            st->DropBattleCount();
         }
         clock_.Give(engine());
+        // "Now lets head back to your garage": the menu opens on it.
+        LoadingSellect::OpenGarageNext(engine());
         LoadingSellect::Go(engine(), SceneId::Menu);
         return;
     }

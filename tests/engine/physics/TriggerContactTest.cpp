@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,10 @@ TEST(TriggerGeometryTest, ShapesFollowSizeOffsetRotationAndWorldScale) {
         {"circle, not a box corner", S::Circle, {}, 1, {}, 0, one, {0.8f, 0.8f}, false},
         {"circle takes the larger scale", S::Circle, {}, 0.5f, {}, 0, {1, 2, 1}, {0.9f, 0}, true},
         {"circle offset", S::Circle, {}, 0.5f, {0, -3}, 0, one, {0, -3.3f}, true},
+        {"turned 45 degrees, near its far end", S::Box, {4, 0.2f}, 0, {}, 45, one, {1.3f, 1.3f}, true},
+        {"turned 45 degrees, not where the end was", S::Box, {4, 0.2f}, 0, {}, 45, one, {1.5f, 0}, false},
+        {"circle offset turns with the object", S::Circle, {}, 0.5f, {2, 0}, 90, one, {0, 2.3f}, true},
+        {"circle offset turns, not at old place", S::Circle, {}, 0.5f, {2, 0}, 90, one, {2, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +151,120 @@ TEST(TriggerGeometryTest, ShapesFollowSizeOffsetRotationAndWorldScale) {
         dot.transform().SetPosition(c.probe);
         s.Steps();
         EXPECT_EQ(s.Heard("dot", "target"), c.covered ? 1 : 0);
+    }
+}
+
+// Scenery scrolls down a fiftieth of a unit every step onto a standing box. Box2D gives every box a
+// skin of 0.01 units, so the two meet in the step their skins first touch, while their cores are
+// still apart: not a step later, whatever the bounds that narrow the pairs down say.
+TEST_F(TriggerContactTest, ScrollingSceneryMeetsABoxInTheStepTheirSkinsFirstTouch) {
+    GameObject& rock = Spawn("rock", Body::Dynamic, true, {0, 3.005f});
+    ColliderOf(rock).size = {0.5f, 0.4f};
+    rock.AddComponent<Mover>().velocity = {0, -1};
+    Spawn("tank", Body::Kinematic, false, {0, 0});
+    // Cores touch at y = 0.7 (the box's top edge at 0.5 and the rock's half height 0.2); skins at 0.72.
+    float before = 0;
+    for (int step = 0; step < 200 && log.empty(); ++step) {
+        before = rock.transform().position().y;
+        engine.RunFrame(0.02f);
+    }
+    ASSERT_EQ(Heard("rock", "tank"), 1);
+    ASSERT_EQ(Heard("tank", "rock"), 1);
+    const float at = log[0].selfPosition.y;
+    EXPECT_GE(before, 0.72f) << "the step before, the skins were apart";
+    EXPECT_LT(at, 0.72f);
+    EXPECT_GT(at, 0.7f) << "the cores have not met yet";
+}
+
+// What a collider is made of may be written straight to its fields, or to its parents' scale, after
+// its body is built: the next step has the body in its new shape.
+TEST(TriggerReshapeTest, FieldsWrittenAfterTheBodyIsBuiltAreTakenAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(Collider2D& area)> start;
+        std::function<void(Collider2D& area)> change;
+    };
+    const Case cases[] = {
+        {"wider", [](Collider2D&) {},
+         [](Collider2D& a) {
+             a.size = {3, 1};
+         }},
+        {"moved over by its offset", [](Collider2D&) {},
+         [](Collider2D& a) {
+             a.offset = {0.8f, 0};
+         }},
+        {"a circle grown",
+         [](Collider2D& a) {
+             a.shape = Collider2D::Shape::Circle;
+             a.radius = 0.5f;
+         },
+         [](Collider2D& a) { a.radius = 1.5f; }},
+        {"a box made a circle",
+         [](Collider2D& a) {
+             a.size = {0.2f, 3};
+             a.radius = 1.5f;
+         },
+         [](Collider2D& a) { a.shape = Collider2D::Shape::Circle; }},
+        {"its parent scaled up", [](Collider2D&) {},
+         [](Collider2D& a) {
+             a.transform().parent()->localScale = {3, 3, 1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        GameObject& base = s.engine.CreateGameObject("base");
+        GameObject& tank = s.Spawn("tank", Body::Kinematic, false, {0, 0}, &base);
+        c.start(PhysicsScene::ColliderOf(tank));
+        GameObject& dot = s.Spawn("dot", Body::Dynamic, true, {1.2f, 0});
+        PhysicsScene::ColliderOf(dot).shape = Collider2D::Shape::Circle;
+        PhysicsScene::ColliderOf(dot).radius = 0.02f;
+        s.Steps();
+        ASSERT_TRUE(s.log.empty()) << "out of reach at first";
+        c.change(PhysicsScene::ColliderOf(tank));
+        s.Steps();
+        EXPECT_EQ(s.Heard("dot", "tank"), 1);
+        EXPECT_EQ(s.Heard("tank", "dot"), 1);
+    }
+}
+
+// A resting trigger overlapping a solid box meets it only once a dynamic rigidbody carries one of
+// them, however that rigidbody comes to it; the next step tells both.
+TEST(TriggerRigidbodyTest, ARigidbodyThatComesOrTurnsDynamicIsTakenAtTheNextStep) {
+    struct Case {
+        const char* what;
+        bool kinematicAtFirst;
+        std::function<void(PhysicsScene& s, GameObject& holder, GameObject& spark)> change;
+    };
+    const Case cases[] = {
+        {"a rigidbody added", false,
+         [](PhysicsScene&, GameObject&, GameObject& spark) { spark.AddComponent<Rigidbody2D>(); }},
+        {"a rigidbody added to its parent", false,
+         [](PhysicsScene&, GameObject& holder, GameObject&) { holder.AddComponent<Rigidbody2D>(); }},
+        {"moved under a dynamic object", false,
+         [](PhysicsScene& s, GameObject&, GameObject& spark) {
+             GameObject& carrier = s.engine.CreateGameObject("carrier");
+             carrier.AddComponent<Rigidbody2D>();
+             spark.transform().SetParent(&carrier.transform());
+         }},
+        {"its kinematic rigidbody made dynamic", true,
+         [](PhysicsScene&, GameObject&, GameObject& spark) {
+             spark.GetComponent<Rigidbody2D>()->bodyType = Rigidbody2D::BodyType::Dynamic;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        GameObject& holder = s.engine.CreateGameObject("holder");
+        GameObject& spark =
+            s.Spawn("spark", c.kinematicAtFirst ? Body::Kinematic : Body::Static, true, {0, 0}, &holder);
+        s.Spawn("box", Body::Kinematic, false, {0.3f, 0});
+        s.Steps();
+        ASSERT_TRUE(s.log.empty()) << "neither side dynamic";
+        c.change(s, holder, spark);
+        s.Steps();
+        EXPECT_EQ(s.Heard("spark", "box"), 1);
+        EXPECT_EQ(s.Heard("box", "spark"), 1);
     }
 }
 
@@ -215,6 +334,32 @@ TEST_F(TriggerContactTest, ChangesWhileOverlappingAreTakenAtTheNextStep) {
     Steps();
     EXPECT_EQ(Heard("shell", "tank"), 1) << "resizing an area that already overlaps is no new enter";
     EXPECT_EQ(Heard("crate", "tank"), 1);
+}
+
+// A body made anew while it overlaps (its shape of another kind, or its rigidbody) meets again what it
+// overlaps, as Box2D meets it after remaking the body's contacts; the other pairs go on as they were.
+TEST_F(TriggerContactTest, ABodyMadeAnewWhileOverlappingMeetsWhatItOverlapsAgain) {
+    GameObject& tank = Spawn("tank", Body::Kinematic, false, {0, 0});
+    GameObject& shell = Spawn("shell", Body::Dynamic, true, {0.2f, 0});
+    GameObject& spark = Spawn("spark", Body::Dynamic, true, {-0.2f, 0});
+    ColliderOf(spark).shape = Collider2D::Shape::Circle;
+    ColliderOf(spark).radius = 0.1f;
+    Steps();
+    ASSERT_EQ(Heard("shell", "tank"), 1);
+    ASSERT_EQ(Heard("spark", "tank"), 1);
+    ASSERT_EQ(Heard("shell", "spark"), 1);
+
+    ColliderOf(shell).shape = Collider2D::Shape::Circle;  // radius 0.5: still over the tank and the spark
+    Steps();
+    EXPECT_EQ(Heard("shell", "tank"), 2);
+    EXPECT_EQ(Heard("shell", "spark"), 2);
+    EXPECT_EQ(Heard("spark", "tank"), 1) << "a pair without the remade body goes on";
+
+    tank.GetComponent<Rigidbody2D>()->bodyType = Rigidbody2D::BodyType::Dynamic;
+    Steps();
+    EXPECT_EQ(Heard("tank", "shell"), 3);
+    EXPECT_EQ(Heard("tank", "spark"), 2);
+    EXPECT_EQ(Heard("shell", "spark"), 2);
 }
 
 TEST_F(TriggerContactTest, OnlyEnabledStartedComponentsStillInPlayHear) {

@@ -290,6 +290,9 @@ private:
         result->Damage = &LabelUnder(r, "Damage");
         result->HPDamage = &LabelUnder(r, "HPDamage");
         result->TanksLost = &LabelUnder(r, "TanksLost");
+        result->PowerChange = &LabelUnder(r, "PowerChange");
+        result->HealthChange = &LabelUnder(r, "HealthChange");
+        result->LostNames = &LabelUnder(r, "LostNames");
         r.SetActive(false);
         map->ResultPanel = result;
         for (size_t i = 0; i < cat->territories.size(); ++i) {

@@ -268,3 +268,99 @@ TEST_F(TerritoryAttackTest, MapLabelsShowTheHealthBandAndThePowerClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result panel names each tank the attack cost, first slot first, and shows the territory's
+// power and health before and after, which add up with the losses beside them.
+TEST(AttackReportTest, TheResultNamesTheLostTanksAndShowsPowerAndHealthBeforeAndAfter) {
+    struct Case {
+        const char* what;
+        int32_t power, health, strength;
+        std::vector<double> draws;  // the tanks lost, then the computer turn
+        const char* damage;
+        const char* powerChange;
+        const char* hpDamage;
+        const char* healthChange;
+        const char* lost;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"12u, one lost",
+         25000,
+         100,
+         3000,
+         {1, 0},
+         "-3900",
+         "25000 \u2192 21100",
+         "-45",
+         "100% \u2192 55%",
+         "1",
+         "T-34-85"},
+        {"10u, two lost",
+         25000,
+         100,
+         2999,
+         {2, 0},
+         "-3598",
+         "25000 \u2192 21402",
+         "-35",
+         "100% \u2192 65%",
+         "2",
+         "T-34-85, M4A3E8"},
+        {"none lost",
+         25000,
+         100,
+         3000,
+         {0, 0},
+         "-3900",
+         "25000 \u2192 21100",
+         "-45",
+         "100% \u2192 55%",
+         "0",
+         CQResultPanel::kNoneLost},
+        {"below 2u: all three",
+         25000,
+         100,
+         499,
+         {0},
+         "-299",
+         "25000 \u2192 24701",
+         "-0",
+         "100% \u2192 100%",
+         "3",
+         "T-34-85, M4A3E8, TIGER"},
+        // The power cannot go below 0 and a territory at 0 % or below changes hands.
+        {"captured",
+         2000,
+         30,
+         3000,
+         {0, 0},
+         "-3900",
+         "2000 \u2192 0",
+         "-45",
+         "30% \u2192 0%, captured",
+         "0",
+         CQResultPanel::kNoneLost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConquestWorld w;
+        TankList team = w.Team(c.strength);
+        const char* names[] = {"t-34-85", "m4a3e8", "Tiger"};
+        for (size_t k = 0; k < 3; ++k) team[k]->name = names[k];
+        TerritorryScript& target = w.Set(1, c.power, c.health);
+        w.Script({c.draws.begin(), c.draws.end()});
+        target.AttackTerritory(team, true);
+        w.Run(7.1f);
+        ASSERT_TRUE(ConquestWorld::Shown(*w.result));
+        EXPECT_EQ(ConquestWorld::Text(w.result->Damage), c.damage);
+        EXPECT_EQ(ConquestWorld::Text(w.result->PowerChange), c.powerChange);
+        EXPECT_EQ(ConquestWorld::Text(w.result->HPDamage), c.hpDamage);
+        EXPECT_EQ(ConquestWorld::Text(w.result->HealthChange), c.healthChange);
+        EXPECT_EQ(ConquestWorld::Text(w.result->TanksLost), c.lost);
+        EXPECT_EQ(ConquestWorld::Text(w.result->LostNames), c.names);
+    }
+}
+
+}  // namespace

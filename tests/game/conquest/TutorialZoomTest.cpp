@@ -13,7 +13,7 @@ namespace {
 
 using conquest_test::ConquestWorld;
 
-TEST(TutorialTest, SixTapsExplainConquestAndTheFifthClearsTheFlag) {
+TEST(TutorialTest, EightTapsExplainConquestAndTheSeventhClearsTheFlag) {
     ConquestWorld w;
     w.store->SecondPhaseTut = true;
     CQToutorial* tut = nullptr;
@@ -37,6 +37,11 @@ TEST(TutorialTest, SixTapsExplainConquestAndTheFifthClearsTheFlag) {
         {"To attack use your own tanks from your garage, but keep it in mind! During attacks on other territories "
          "your tanks can be destroyed and lost forever! So never attack using your best vehicles.",
          true, false, true},
+        // What an attack asks of the garage, right after the word on using its tanks.
+        {"An attack needs at least six tanks in your garage: buy more in the shop when you have fewer.", true, false,
+         true},
+        {"Premium tanks cannot fight for territory: an attack team is made of the other tanks of your garage.", true,
+         false, true},
         {"Additionaly, if you capture one of the territories, you will need to defend it!", true, false, true},
         {"", true, true, true},
         {"And last thing, every territory has a 'power' statistic, more power means you need more power to damage "

@@ -289,6 +289,8 @@ private:
             bar.Sprite_Empty = {"empty", engine::Color::Hex(0x3C4A3E)};
             for (int s = 0; s < 5; ++s) bar.fills.emplace_back(&AddImage(bar.gameObject(), "Segment"));
             upgrades->*t.bar = &bar;
+            upgrades->previews[i] = &AddLabel(o, "Preview" + std::to_string(i));
+            upgrades->notes[i] = &AddLabel(o, "Note" + std::to_string(i));
             ++i;
         }
         o.SetActive(false);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "GarageWorld.h"
 #include "data/StatTable.h"
+#include "garage/TankUpgrade.h"
 
 namespace {
 
@@ -167,6 +169,56 @@ TEST(TankStatsTest, SegmentsUpToTheValueAreFilled) {
             EXPECT_EQ(bar->fills[size_t(i)]->color, i < c.filled ? bar->Sprite_Filled.color : bar->Sprite_Empty.color)
                 << "segment " << i + 1;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each row shows the stat now and after its next step; a step the game's truncation leaves at +0
+// says so before it is bought, and is still offered (the rule stands); a step that adds anything
+// says nothing more.
+TEST(UpgradeRowTest, AStepThatGainsNothingSaysSoAndARealGainDoesNot) {
+    struct Case {
+        const char* name;
+        TankStat stat;
+        std::function<void(Tank&)> set;
+        const char* preview;
+        bool noGain;
+    };
+    const Case cases[] = {
+        {"armour 31: 0.62 truncates to 0", TankStat::Armor, [](Tank& t) { t.Armor = 31; }, "31 \u2192 31", true},
+        {"armour 49: 0.98 truncates to 0", TankStat::Armor, [](Tank& t) { t.Armor = 49; }, "49 \u2192 49", true},
+        {"armour 50 gains 1", TankStat::Armor, [](Tank& t) { t.Armor = 50; }, "50 \u2192 51", false},
+        {"health 19: 0.95", TankStat::Health, [](Tank& t) { t.Health = 19; }, "19 \u2192 19", true},
+        {"health 20 gains 1", TankStat::Health, [](Tank& t) { t.Health = 20; }, "20 \u2192 21", false},
+        {"damage 33: 0.99", TankStat::Damage, [](Tank& t) { t.Damage = 33; }, "33 \u2192 33", true},
+        {"penetration 34 gains 1", TankStat::Penetration, [](Tank& t) { t.Penetration = 34; }, "34 \u2192 35", false},
+        {"precision always gains 1", TankStat::Precision, [](Tank& t) { t.Precision = 1; }, "1 \u2192 2", false},
+        {"reload time shortens", TankStat::ReloadTime, [](Tank& t) { t.ReloadTime = 4; }, "4.00 \u2192 3.88", false},
+        {"at the last level there is no step", TankStat::Armor,
+         [](Tank& t) {
+             t.Armor = 31;
+             t.a_upgrade_level = 5;
+         },
+         "31", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarageWorld w;
+        TankList owned = w.Own(1);
+        c.set(*owned[0]);
+        w.store->PlayerMoney = 1'000'000;
+        w.Open(0);
+        ASSERT_TRUE(w.upgradeButton->Click());
+        size_t row = 0;
+        while (UpgradePanel::kTracks[row].stat != c.stat) ++row;
+        EXPECT_EQ(GarageWorld::Text(w.upgrades->previews[row]), c.preview);
+        EXPECT_EQ(GarageWorld::Text(w.upgrades->notes[row]), c.noGain ? UpgradePanel::kNoGain : "");
+        EXPECT_EQ((w.upgrades->*UpgradePanel::kTracks[row].button)->interactable,
+                  TankUpgrade::Level(*owned[0], c.stat) < 5)
+            << "a step that gains nothing can still be bought";
     }
 }
 

@@ -134,3 +134,88 @@ TEST_F(ContractsTest, OnlySummerHasALadderAndRegionFlagsStaySet) {
 }
 
 }  // namespace
+
+namespace {
+
+using menus_test::MenusWorld;
+using Mark = ContractLadder::Mark;
+
+// What one level button shows of where the player stands.
+struct Shown {
+    int level;
+    Mark mark;
+    const char* markText;
+    const char* reward;
+    // The reward stands dimmed: the level is locked.
+    bool dim;
+};
+
+// Levels are won when the next one is open (the last when its win is recorded), the first open
+// level not yet won is the next to play and the one lit button, other open levels show their
+// reward, and locked levels show theirs dimmed. The ladder pays 1000 x Level; the last pays none.
+TEST(ContractLadderTest, EachLevelShowsWhetherItIsWonNextOpenOrLockedAndWhatItPays) {
+    struct Case {
+        const char* name;
+        std::vector<int> open;  // the levels unlocked (1-based)
+        bool lastWon;
+        std::vector<Shown> shown;
+    };
+    std::vector<int> all;
+    for (int l = 1; l <= 30; ++l) all.push_back(l);
+    const Case cases[] = {
+        {"new profile",
+         {1},
+         false,
+         {{1, Mark::Next, "NEXT", "1000$", false},
+          {2, Mark::Locked, "", "2000$", true},
+          {30, Mark::Locked, "", "NO REWARD", true}}},
+        {"three levels won",
+         {1, 2, 3, 4},
+         false,
+         {{1, Mark::Won, "\u2713 WON", "", false},
+          {3, Mark::Won, "\u2713 WON", "", false},
+          {4, Mark::Next, "NEXT", "4000$", false},
+          {5, Mark::Locked, "", "5000$", true}}},
+        {"a level open out of turn",
+         {1, 2, 6},
+         false,
+         {{1, Mark::Won, "\u2713 WON", "", false},
+          {2, Mark::Next, "NEXT", "2000$", false},
+          {6, Mark::Open, "", "6000$", false},
+          {3, Mark::Locked, "", "3000$", true}}},
+        {"whole ladder open",
+         all,
+         false,
+         {{29, Mark::Won, "\u2713 WON", "", false}, {30, Mark::Next, "NEXT", "NO REWARD", false}}},
+        {"last level won", all, true, {{30, Mark::Won, "\u2713 WON", "", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenusWorld m;
+        for (auto& contract : m.store.SummerLevelStats) contract.unlocked = false;
+        for (int l : c.open) m.store.SummerLevelStats[size_t(l - 1)].unlocked = true;
+        if (c.lastWon) {
+            m.store.actualelevel = 30;
+            m.store.win = true;
+            m.store.EndBattle(false);
+        }
+        m.grid->Initalize(ContractsMenuScript::kSummer);
+        int lit = 0;
+        for (const contractbuttonscript* b : m.levelButtons) lit += b->ladderMark == Mark::Next;
+        EXPECT_LE(lit, 1) << "one next level at most";
+        for (const Shown& s : c.shown) {
+            SCOPED_TRACE(s.level);
+            const contractbuttonscript& b = *m.levelButtons[size_t(s.level - 1)];
+            EXPECT_EQ(b.ladderMark, s.mark);
+            EXPECT_EQ(MenusWorld::Text(b.mark), s.markText);
+            EXPECT_EQ(MenusWorld::Text(b.rewardText), s.reward);
+            EXPECT_EQ(b.rewardText->color == engine::UiStyle::kDisabledText, s.dim);
+            const engine::Button& button = MenusWorld::ButtonOf(b);
+            EXPECT_EQ(button.colors.normal == engine::Button::Primary().normal, s.mark == Mark::Next)
+                << "only the next level is lit";
+            EXPECT_EQ(button.interactable, s.mark != Mark::Locked);
+        }
+    }
+}
+
+}  // namespace

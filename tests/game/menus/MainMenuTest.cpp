@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayMenuWorld.h"
+#include "data/Catalogue.h"
 #include "platform/Device.h"
 
 namespace {
@@ -62,6 +63,50 @@ TEST_F(MainMenuTest, TheSceneStartedAfterABattleOpensTheFirstRunPanelsWhileTheTu
     EXPECT_EQ(ShownPanels(), (Panels{"PlayMenu", "NationChoice"}));
     EXPECT_TRUE(ProfileWritten());
 }
+
+// After the end panel's NEXT CONTRACT the scene goes on from the play menu to that contract's
+// preparation, with the team the last contract was played with; once, and only for an open level.
+struct NextContractCase {
+    const char* name;
+    int32_t nextContract;
+    Panels shown;
+};
+
+class NextContractStartTest : public MainMenuTest, public ::testing::WithParamInterface<NextContractCase> {};
+
+TEST_P(NextContractStartTest, TheSceneOpensTheNextContractsPreparationWithTheLastTeam) {
+    const NextContractCase& c = GetParam();
+    for (const char* kind : {"T-50", "Tiger", "KV-1", "IS-3"}) {
+        const TankKind* k = store->catalogue->FindKind(kind);
+        ASSERT_NE(k, nullptr);
+        engine.templates().Register(k->prefabUP, [](engine::GameObject&) {});
+        store->PlayerOwnedTanks.push_back(Catalogue::MakeTank(*k, engine.templates()));
+    }
+    const TankList owned = store->PlayerOwnedTanks;
+    store->lastTeams.Remember(TeamMemory::Mode::Contract, {owned[2], owned[0], owned[1]});
+    store->Tutorial = false;
+    store->SummerLevelStats[1].unlocked = true;
+    store->BFB = true;
+    store->nextContract = c.nextContract;
+    StartMenuScene();
+    EXPECT_EQ(ShownPanels(), c.shown);
+    EXPECT_TRUE(ProfileWritten()) << "saved as after every battle";
+    EXPECT_EQ(store->nextContract, 0) << "asked for once";
+    if (c.shown == Panels{"Prepare"}) {
+        EXPECT_EQ(prepare->leveln, c.nextContract);
+        EXPECT_EQ(prepare->enemies.size(), store->SummerLevelStats[1].enemies.size());
+        EXPECT_EQ(prepare->Assingned_to_battle, (TankList{owned[2], owned[0], owned[1]}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NextContractStartTest,
+                         ::testing::Values(NextContractCase{"TheNextContract", 2, {"Prepare"}},
+                                           NextContractCase{"NoNextContract", 0, {"PlayMenu"}},
+                                           NextContractCase{"ALockedLevel", 3, {"PlayMenu"}},
+                                           NextContractCase{"PastTheLadder", 31, {"PlayMenu"}}),
+                         [](const ::testing::TestParamInfo<NextContractCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(MainMenuTest, PlayAndBackButtonsSwapTheTwoMenusAndTheSceneryFollowsTheMainMenu) {
     store->Tutorial = false;

@@ -27,8 +27,8 @@
 namespace menus_test {
 
 // The contract and siege road of the menu scene wired by hand, the way the scene wires it: the
-// region menu, the level grid with 30 buttons, both preparation panels with their choosers of
-// 24 buttons, and a conquest-style chooser button. The store, the tank templates and a battle
+// region menu, the level grid with 30 buttons, both preparation panels (slots, PLAY, CLEAR) with
+// their choosers of 24 buttons, and a conquest-style chooser button. The store, the tank templates and a battle
 // director to hand off to come from the battle tests' world. The ladder pays 1000 x Level and
 // level L has 3 + L % 3 enemies; only level 1 is unlocked.
 class MenusWorld {
@@ -125,6 +125,8 @@ private:
             auto& level = b.gameObject().AddComponent<contractbuttonscript>();
             level.cms = grid;
             level.text = b.label();
+            level.mark = &AddLabel(b.gameObject(), "Mark");
+            level.rewardText = &AddLabel(b.gameObject(), "Reward");
             b.AddListener([&level] { level.InitializePreparingScene(); });
             columns[i % 3]->emplace_back(&level);
             levelButtons.push_back(&level);
@@ -139,6 +141,17 @@ private:
         csb.passive = &engine.CreateGameObject("Passive", &b.gameObject()).AddComponent<engine::Image>();
         csb.active1 = &engine.CreateGameObject("Active1", &b.gameObject()).AddComponent<engine::Image>();
         csb.active2 = &engine.CreateGameObject("Active2", &b.gameObject()).AddComponent<engine::Image>();
+        auto& details = engine.CreateGameObject("Details", &b.gameObject());
+        csb.details = &details;
+        csb.tier_text = &engine.CreateGameObject("Tier", &details).AddComponent<engine::Label>();
+        csb.health_text = &engine.CreateGameObject("Health", &details).AddComponent<engine::Label>();
+        csb.damage_text = &engine.CreateGameObject("Damage", &details).AddComponent<engine::Label>();
+        csb.armor_text = &engine.CreateGameObject("Armor", &details).AddComponent<engine::Label>();
+        csb.model_spawn_pos = &engine.CreateGameObject("Model", &details);
+        auto& mark = engine.CreateGameObject("Mark", &b.gameObject());
+        csb.mark_badge = &mark;
+        csb.mark_text = &engine.CreateGameObject("Text", &mark).AddComponent<engine::Label>();
+        csb.mark_reason = &engine.CreateGameObject("Reason", &mark).AddComponent<engine::Label>();
         b.AddListener([&csb] { csb.AssingToBattle(); });
         return csb;
     }
@@ -171,6 +184,8 @@ private:
         ButtonOf(*panel.buttons[1]).AddListener([&panel] { panel.InitializeChoosePanel2(); });
         ButtonOf(*panel.buttons[2]).AddListener([&panel] { panel.InitializeChoosePanel3(); });
         panel.playbutton = &MakeButton(o, "Play");
+        panel.clearbutton = &MakeButton(o, "Clear");
+        panel.clearbutton->AddListener([&panel] { panel.ClearTeam(); });
     }
 
     engine::Label& AddLabel(engine::GameObject& parent, const std::string& name) {
@@ -209,6 +224,9 @@ private:
         siege->descriptionEasy = &engine.CreateGameObject("EasyText", &o);
         siege->descriptionMedium = &engine.CreateGameObject("MediumText", &o);
         siege->descriptionHard = &engine.CreateGameObject("HardText", &o);
+        siege->bestEasy = &AddLabel(o, "BestEasy");
+        siege->bestMedium = &AddLabel(o, "BestMedium");
+        siege->bestHard = &AddLabel(o, "BestHard");
         o.SetActive(false);
     }
 };

@@ -115,6 +115,7 @@ protected:
         });
         mainMenu->PlayButoonScene = playMenu->gameObject();
         mainMenu->pms = playMenu;
+        mainMenu->contracts = grid;
         mainMenu->version = version;
         mainMenu->backenv = background;
         playMenu->main_menu = mainMenu->gameObject();

@@ -325,6 +325,7 @@ TEST_F(PreparationTest, BackButtonReturnsToTheRegionMenuAndEmptiesTheSlots) {
     m.Own(3);
     m.grid->Initalize(ContractsMenuScript::kSummer);
     ASSERT_TRUE(MenusWorld::ButtonOf(*m.levelButtons[0]).Click());
+    m.prep->ClearTeam();  // the level button opened it with the garage's three
     Choose(0, 0);
     Choose(1, 1);
     m.prep->InitializeChoosePanel3();

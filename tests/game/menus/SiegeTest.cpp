@@ -142,3 +142,31 @@ TEST_F(SiegeTest, EachChooserAnswersToItsOwnPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under each difficulty its best siege so far, as the settled sieges left it.
+TEST(SiegeBestTest, EachDifficultyShowsItsOwnBestSiege) {
+    MenusWorld m;
+    m.Own(3);
+    auto settle = [&m](int32_t level, int32_t destroyed) {
+        m.store.actualelevel = level;
+        m.store.destroyed = destroyed;
+        m.store.EndBattle(false);
+    };
+    auto shown = [&m] {
+        return std::vector<std::string>{MenusWorld::Text(m.siege->bestEasy), MenusWorld::Text(m.siege->bestMedium),
+                                        MenusWorld::Text(m.siege->bestHard)};
+    };
+    m.siege->Initialize();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Best: 0 destroyed", "Best: 0 destroyed", "Best: 0 destroyed"}));
+    settle(SiegePrepareScene::kMedium, 14);
+    settle(SiegePrepareScene::kHard, 3);
+    settle(SiegePrepareScene::kMedium, 9);
+    m.siege->Initialize();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Best: 0 destroyed", "Best: 14 destroyed", "Best: 3 destroyed"}));
+    EXPECT_EQ(m.siege->bestMedium->color, engine::UiStyle::kMoney);
+    EXPECT_EQ(m.siege->bestEasy->color, engine::UiStyle::kDisabledText) << "none yet stands dimmed";
+}
+
+}  // namespace

@@ -91,7 +91,8 @@ TEST_F(BuySoundTest, EveryPurchaseMadePlaysTheBuySoundOnceAndNoRefusedOneDoes) {
          [](BuySoundTest& t) {
              t.Open("Canvas/PlayMenu/Cards/Shop");
              t.Open("Canvas/Shop/List/Viewport/USSR/T-50");
-             t.Press("Canvas/Shop/Buy");
+             t.Open("Canvas/Shop/Buy");
+             t.Press("Canvas/BuyQuestion/Frame/Yes");
          },
          true},
         {"a shop tank with the garage full",

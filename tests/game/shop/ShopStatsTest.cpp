@@ -91,9 +91,11 @@ TEST_F(ShopStatsTest, WhenEveryTemplateSharesAStatEveryTankShowsTenSegmentsAndOn
 TEST_F(ShopStatsTest, ThePreviewIsTheOneWhoseKeyMatchesTheNameIgnoringCase) {
     w.Open();
     const size_t m4a3e2 = *ShopScript::ModelIndex("M4A3E2");
-    w.Select(w.Record("m4a3e2", "USA", 2, 5000));
+    auto lower = w.Record("m4a3e2", "USA", 2, 5000);
+    w.Select(lower);
     EXPECT_EQ(w.ShownModels(), std::vector<size_t>{m4a3e2});
-    EXPECT_EQ(ShopWorld::Text(w.shop->tank_name), "m4a3e2") << "the name as the record spells it";
+    EXPECT_EQ(ShopWorld::Text(w.shop->tank_name), "M4A3E2") << "the kind's display name";
+    EXPECT_EQ(lower->name, "m4a3e2") << "the record keeps its own spelling";
 
     w.Select(w.Record("Panther II", "GERMANY", 4, 5000));
     EXPECT_EQ(w.ShownModels(), std::vector<size_t>{*ShopScript::ModelIndex("panther ii")}) << "one at a time";

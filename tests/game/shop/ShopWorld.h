@@ -11,6 +11,7 @@
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
 #include "garage/TankStats.h"
+#include "shell/ConfirmPanel.h"
 #include "shop/FiltersScript.h"
 #include "shop/ShopButtonScript.h"
 #include "shop/ShopScript.h"
@@ -123,9 +124,31 @@ public:
             entry->SetVarAutmically = setVar;
             entry->button_text_price = &engine.CreateGameObject("Price", &o).AddComponent<engine::Label>();
             entry->tank_name_text = &engine.CreateGameObject("Name", &o).AddComponent<engine::Label>();
+            entry->tier_text = &engine.CreateGameObject("Tier", &o).AddComponent<engine::Label>();
+            entry->lock_mark = &engine.CreateGameObject("Lock", &o);
+            entry->owned_text = &engine.CreateGameObject("Owned", &o).AddComponent<engine::Label>();
+            shop->entries.emplace_back(entry);
         });
         engine.RunFrames(1);
         return *entry;
+    }
+
+    // The question a buy asks first, answered by its two buttons; without it a buy goes at once.
+    ConfirmPanel& AddBuyQuestion() {
+        ConfirmPanel* question = nullptr;
+        engine.Build([&] {
+            auto& o = engine.CreateGameObject("BuyQuestion");
+            question = &o.AddComponent<ConfirmPanel>();
+            question->title = &AddLabel(o, "Title");
+            question->question = &AddLabel(o, "Question");
+            question->noButton = &engine.CreateGameObject("No", &o).AddComponent<engine::Button>();
+            question->noButton->AddListener([question] { question->No(); });
+            question->yesButton = &engine.CreateGameObject("Yes", &o).AddComponent<engine::Button>();
+            question->yesButton->AddListener([question] { question->Yes(); });
+            o.SetActive(false);
+        });
+        shop->buyQuestion = *question;
+        return *question;
     }
 
     // Opens the shop and lets its first start pass.

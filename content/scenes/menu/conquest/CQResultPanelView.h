@@ -10,8 +10,8 @@ namespace content {
 
 class UiBuilder;
 
-// The attack result: the power and health the territory lost and the tanks the player lost, and
-// OK. Built hidden under the map screen.
+// The attack result: the power and health the territory lost, each with what it was before and is
+// after, the tanks the player lost with their names, and OK. Built hidden under the map screen.
 class CQResultPanelView {
 public:
     static constexpr const char* kName = "ResultPanel";
@@ -21,6 +21,9 @@ public:
         engine::Label* Damage;
         engine::Label* HPDamage;
         engine::Label* TanksLost;
+        engine::Label* PowerChange;
+        engine::Label* HealthChange;
+        engine::Label* LostNames;
         engine::Button* close;
     };
 

@@ -131,6 +131,10 @@ void LinkMap(ConquestScreens& s, engine::Engine& engine, const Catalogue& catalo
     zoom.objToZoom = s.map.map;
     zoom.ZoomInBtn = *s.screen.zoomIn;
     zoom.ZoomOutBtn = *s.screen.zoomOut;
+    zoom.view = s.map.camera;
+    zoom.focusZoom = kMaxZoom;
+    m.zoom = zoom;
+    if (CQResultPanel* result = m.ResultPanel.get()) result->zoom = zoom;
     for (engine::GameObject* over : {s.result.root, s.territory.root, s.attack.root, s.defence.root,
                                      s.attackChooser.root, s.defenceChooser.root, s.tutorial.root, s.screen.uiBlock}) {
         zoom.panels.emplace_back(over);
@@ -162,6 +166,9 @@ ConquestScreens ConquestScreens::Build(engine::Engine& engine, UiBuilder& ui, co
     result.Damage = *s.result.Damage;
     result.HPDamage = *s.result.HPDamage;
     result.TanksLost = *s.result.TanksLost;
+    result.PowerChange = *s.result.PowerChange;
+    result.HealthChange = *s.result.HealthChange;
+    result.LostNames = *s.result.LostNames;
     OnClick(s.result.close, result, &CQResultPanel::Close);
     s.manager->ResultPanel = result;
 

@@ -1,14 +1,10 @@
 #include "scenes/menu/garage/UpgradePanelView.h"
 
-#include <cstdio>
 #include <string>
-#include <type_traits>
 
 #include "battle/endpanel/EndBattlePanelOpening.h"
 #include "data/StatTable.h"
-#include "garage/TankPanelScript.h"
 #include "garage/TankStats.h"
-#include "garage/TankUpgrade.h"
 #include "garage/UpgradePanel.h"
 #include "scenes/shell/ModalPanel.h"
 #include "scenes/shell/UiBuilder.h"
@@ -31,6 +27,7 @@ namespace {
 
 constexpr float kFrameW = 984, kBannerH = 120, kMoneyH = 72, kRowH = 144, kRowGap = 16, kButtonH = 144;
 constexpr float kPriceW = 288, kSegmentH = 28, kSegmentGap = 12, kCloseW = 312;
+constexpr float kCaptionH = 52, kValuesH = 40, kBarGap = 8;
 
 // The names the rows show, in the panel's order.
 const char* Caption(TankStat stat) {
@@ -51,60 +48,31 @@ const char* Caption(TankStat stat) {
     return "";
 }
 
-// A reload time to the hundredth, enough to see a 3 % step.
-std::string Seconds(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-
-// The stat's value now and after the next step, beside its name, read from the tank shown.
-class StatPreview : public engine::Component {
-public:
-    engine::Ref<UpgradePanel> panel;
-    engine::Ref<engine::Label> label;
-    TankStat stat = TankStat::Health;
-
-    void LateUpdate() override {
-        const UpgradePanel* p = panel.get();
-        const TankPanelScript* shown = p ? p->tankpanel.get() : nullptr;
-        const Tank* tank = shown ? shown->Tonk().get() : nullptr;
-        engine::Label* l = label.get();
-        if (!tank || !l) return;
-        std::string text;
-        StatTable::Visit(stat, [&](const auto& field) {
-            const auto value = tank->*field.record;
-            const bool more = TankUpgrade::Level(*tank, stat) < StatTable::kLastLevel;
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
-                text = Seconds(value);
-                if (more) text += "  \u2192  " + Seconds(TankUpgrade::ReloadAfterStep(value));
-            } else {
-                text = std::to_string(value);
-                if (more) text += "  \u2192  " + std::to_string(value + TankUpgrade::Gain(stat, value));
-            }
-        });
-        if (l->text != text) l->text = std::move(text);
-    }
-};
-
-// The stat's name and values over its level bar on the left, the priced button on the right.
-void Track(UiBuilder& ui, engine::GameObject& frame, UpgradePanel& panel, const UpgradePanel::Track& track,
-           engine::RectF strip, void (UpgradePanel::*step)()) {
+// The stat's name over its values now and after the next step (and, when that step gains nothing,
+// a note saying so), over its level bar on the left; the priced button on the right.
+void Track(UiBuilder& ui, engine::GameObject& frame, UpgradePanel& panel, size_t index, engine::RectF strip,
+           void (UpgradePanel::*step)()) {
+    const UpgradePanel::Track& track = UpgradePanel::kTracks[index];
     const std::string name = Caption(track.stat);
     engine::GameObject& row = ui.Box(frame, name, strip);
     engine::Row parts(LayoutRect::Local(strip), 2 * UiStyle::kGrid);
     const engine::RectF priceRect = parts.TakeRight(kPriceW);
     engine::Column left(parts.Rest(), 0);
-    engine::Row words(left.Take(strip.h - kSegmentH - 24), 0);
-    auto& caption = ui.Text(row, "Caption", words.Take(parts.Rest().w * 0.6f), name, UiStyle::kBodySize, true);
+    auto& caption = ui.Text(row, "Caption", left.Take(kCaptionH), name, UiStyle::kBodySize, true);
     caption.alignment = engine::Label::Align::Left;
-    auto& values = ui.Text(row, "Values", words.Rest(), "", UiStyle::kSmallSize);
-    values.alignment = engine::Label::Align::Right;
+    const engine::RectF valuesRect = left.Take(kValuesH);
+    // One line whatever the numbers: shrunk to fit rather than wrapped.
+    auto& values = ui.Text(row, "Values", valuesRect, "", UiStyle::kSmallSize);
+    values.alignment = engine::Label::Align::Left;
     values.color = UiStyle::kDisabledText;
-    auto& preview = row.AddComponent<StatPreview>();
-    preview.panel = panel;
-    preview.label = values;
-    preview.stat = track.stat;
+    values.wrap = false;
+    panel.previews[index] = values;
+    auto& note = ui.Text(row, "Note", valuesRect, "", UiStyle::kSmallSize, true);
+    note.alignment = engine::Label::Align::Right;
+    note.color = UiStyle::kMiddling;
+    note.wrap = false;
+    panel.notes[index] = note;
+    left.Skip(kBarGap);
 
     const engine::RectF barRect = left.Take(kSegmentH);
     auto& bar = ui.Box(row, "Level", barRect).AddComponent<TankStats>();
@@ -160,9 +128,8 @@ UpgradePanel& UpgradePanelView::Build(UiBuilder& ui, engine::GameObject& parent)
     void (UpgradePanel::*steps[])() = {&UpgradePanel::UpgradeHealth,      &UpgradePanel::UpgradeArmor,
                                        &UpgradePanel::UpgradeDamage,      &UpgradePanel::UpgradeAim,
                                        &UpgradePanel::UpgradePenetration, &UpgradePanel::UpgradeReload};
-    size_t i = 0;
-    for (const UpgradePanel::Track& track : UpgradePanel::kTracks) {
-        Track(ui, modal.frame, panel, track, column.Take(kRowH), steps[i++]);
+    for (size_t i = 0; i < UpgradePanel::kTracks.size(); ++i) {
+        Track(ui, modal.frame, panel, i, column.Take(kRowH), steps[i]);
         column.Skip(kRowGap);
     }
 

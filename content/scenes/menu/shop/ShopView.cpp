@@ -10,9 +10,12 @@
 #include "garage/TankStats.h"
 #include "menus/PlayMenuScript.h"
 #include "scenes/menu/MenuPanelParts.h"
+#include "scenes/menu/garage/GarageArt.h"
+#include "scenes/shell/ConfirmPanelView.h"
 #include "scenes/shell/MessagePopupTemplate.h"
 #include "scenes/shell/UiBuilder.h"
 #include "shell/AndroidMenuManager.h"
+#include "shell/ConfirmPanel.h"
 #include "shell/UIAudio.h"
 #include "shop/FiltersScript.h"
 #include "shop/ShopButtonScript.h"
@@ -38,6 +41,7 @@ namespace {
 constexpr float kHeaderH = 120, kTabH = 120, kEntryH = 120, kEntryNameH = 52, kEntryGap = 16, kStageH = 384,
                 kNameH = 60, kStatsH = 216;
 constexpr float kBuyH = 144, kLockH = 88, kBarH = 28, kSegmentGap = 8, kBackW = 312;
+constexpr float kEntryPadX = 28, kStandingW = 176, kLockSize = 40;
 constexpr int kSegments = 10;
 
 // The empty stage asks for a choice until a tank is shown on it.
@@ -55,7 +59,8 @@ public:
     }
 };
 
-// An entry of a nation list: the name on the left, the price on the right.
+// An entry of a nation list: the name over the price on the left; the tier (with its lock while
+// the conquest map keeps it closed) over the number owned on the right.
 ShopButtonScript& Entry(UiBuilder& ui, engine::GameObject& list, engine::RectF rect, const std::shared_ptr<Tank>& tank,
                         ShopScript& shop) {
     // Named for scripts to tap: a path has no spaces.
@@ -65,23 +70,44 @@ ShopButtonScript& Entry(UiBuilder& ui, engine::GameObject& list, engine::RectF r
     }
     engine::Button& b = ui.Button(list, name, rect, "", nullptr, false);
     b.tintLabel = false;
-    auto& entry = b.gameObject().AddComponent<ShopButtonScript>();
+    engine::GameObject& o = b.gameObject();
+    auto& entry = o.AddComponent<ShopButtonScript>();
     entry.ss = shop;
     entry.tank = tank;
     entry.SetVarAutmically = true;
-    // The name over the price.
-    engine::Column parts(LayoutRect::Inset(LayoutRect::Local(rect), {32, 14, 32, 14}), 0);
-    const engine::RectF nameRect = parts.Take(kEntryNameH);
+    engine::Row sides(LayoutRect::Inset(LayoutRect::Local(rect), {kEntryPadX, 14, kEntryPadX, 14}), 16);
+    engine::Column right(sides.TakeRight(kStandingW), 0);
+    engine::Column left(sides.Rest(), 0);
+
     engine::Label& shownName = *b.label();
-    shownName.rectTransform().SetRect(nameRect);
+    shownName.rectTransform().SetRect(left.Take(kEntryNameH));
     shownName.alignment = engine::Label::Align::Left;
     shownName.fontSize = UiStyle::kBodySize;
+    shownName.wrap = false;
     shownName.color = tank->IsPremium ? UiStyle::kPremium : UiStyle::kText;
     entry.tank_name_text = shownName;
-    auto& price = ui.Text(b.gameObject(), "Price", parts.Rest(), "", UiStyle::kSmallSize, true);
+    auto& price = ui.Text(o, "Price", left.Rest(), "", UiStyle::kSmallSize, true);
     price.alignment = engine::Label::Align::Left;
     price.color = UiStyle::kMoney;
     entry.button_text_price = price;
+
+    engine::Row tierRow(right.Take(kEntryNameH), 8);
+    auto& lock = ui.Box(o, "Lock", LayoutRect::Centred(tierRow.Take(kLockSize), kLockSize, kLockSize))
+                     .AddComponent<engine::Image>();
+    lock.generated = GarageArt::Get(GarageArt::Piece::Lock);
+    lock.preserveAspect = true;
+    lock.raycastTarget = false;
+    entry.lock_mark = &lock.gameObject();
+    auto& tier = ui.Text(o, "Tier", tierRow.Rest(), "", UiStyle::kSmallSize - 4, true);
+    tier.alignment = engine::Label::Align::Right;
+    tier.wrap = false;
+    entry.tier_text = tier;
+    auto& owned = ui.Text(o, "Owned", right.Rest(), "", UiStyle::kSmallSize - 4);
+    owned.alignment = engine::Label::Align::Right;
+    owned.wrap = false;
+    entry.owned_text = owned;
+    shop.entries.emplace_back(entry);
+
     engine::Ref<ShopButtonScript> ref(entry);
     b.AddListener([ref] {
         if (ShopButtonScript* e = ref.get()) e->SendInfo();
@@ -245,6 +271,7 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     const engine::Grid tabs(column.Take(kTabH), 3, 1);
     column.Skip(UiStyle::kGrid);
     auto& filters = page.AddComponent<FiltersScript>();
+    filters.shop = shop;
     engine::Ref<FiltersScript> filter(filters);
     filters.ussr = Tab(ui, page, "USSR", tabs.Cell(0, 0), "USSR", [filter] {
         if (FiltersScript* f = filter.get()) f->SetZSRR();
@@ -267,6 +294,8 @@ ShopView ShopView::Build(UiBuilder& ui, engine::GameObject& parent, const Catalo
     filters.UsaContent = &NationList(ui, viewport, "USA", listRect.w, catalogue.shop.USA, catalogue, shop, entries);
 
     page.SetActive(false);
+    // Over the shop: the question asked before a tank is bought.
+    shop.buyQuestion = ConfirmPanelView::Build(ui, parent, kBuyQuestionName);
     return {shop, filters, backEntry, std::move(entries)};
 }
 
@@ -281,6 +310,7 @@ void ShopView::Link(GarageScript& garage, PlayMenuScript& playMenu, AndroidMenuM
     for (ShopButtonScript* entry : entries) entry->gs = garage;
     backKey.Shop = &page;
     backKey.shop_button = back;
+    if (ConfirmPanel* question = shop.buyQuestion.get()) backKey.Shop_buy_question = &question->gameObject();
 }
 
 }  // namespace content

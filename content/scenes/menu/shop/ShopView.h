@@ -18,12 +18,14 @@ namespace content {
 class UiBuilder;
 
 // The tank shop of the menu scene, built hidden: the nation filter over the three lists of
-// catalogue entries, the selected tank's preview, stat bars and price, the buy button, and the
-// way back to the garage.
+// catalogue entries (each with its tier, lock and number owned), the selected tank's preview,
+// stat bars and price, the buy button with its question, and the way back to the garage.
 struct ShopView {
     static constexpr const char* kName = "Shop";
     static constexpr const char* kTitle = "TANK SHOP";
     static constexpr const char* kChooseHint = "Choose a tank from the list";
+    // The question asked before a tank is bought, over the shop.
+    static constexpr const char* kBuyQuestionName = "BuyQuestion";
 
     ShopScript& shop;
     FiltersScript& filters;

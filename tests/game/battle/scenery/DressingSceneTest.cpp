@@ -82,4 +82,44 @@ TEST_F(DressingSceneTest, ObstaclesInATanksLaneAreCrushedAndTheWreckageDriftsOn)
     EXPECT_GE(crushedBelow, 3);
 }
 
+// With nobody watching, scenery that touches nothing (ground cover, earth, crushed remains) is gone
+// by the end of the frame it starts in; obstacles drift on and still meet the tanks.
+TEST(UnwatchedDressingTest, WhatTouchesNothingGoesAtOnceAndObstaclesStillMeetTheTanks) {
+    engine::EngineOptions options = testing_support::QuietOptions("dressing-unwatched");
+    options.watched = false;
+    engine::Engine e{options};
+    e.Build([&] {
+        content::BuildBattleDressing(e);
+        auto& wall = e.CreateGameObject("tanks");
+        wall.transform().SetPosition({0, 2.8f, 0});
+        wall.AddComponent<engine::Rigidbody2D>().bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+        wall.AddComponent<engine::Collider2D>().size = {8, 1.1f};
+    });
+    std::vector<engine::Ref<engine::GameObject>> obstacles;
+    std::vector<engine::Ref<engine::GameObject>> lying;  // made in the frame just run, not started yet
+    int lyingSeen = 0;
+    bool crossedTheTanks = false;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+        e.RunFrame(e.options().frameTime);
+        for (const auto& o : lying) EXPECT_FALSE(o) << o->name() << " outlived the frame it started in";
+        lying.clear();
+        e.ForEachObject([&](engine::GameObject& o) {
+            if (!o.GetComponent<TScript>()) return;
+            if (!o.GetComponent<engine::Collider2D>()) {
+                lying.emplace_back(o);
+                ++lyingSeen;
+                return;
+            }
+            if (std::none_of(obstacles.begin(), obstacles.end(), [&](const auto& r) { return r.get() == &o; }))
+                obstacles.emplace_back(o);
+            crossedTheTanks = crossedTheTanks || o.transform().position().y < 2;
+        });
+    }
+    EXPECT_GE(lyingSeen, 10) << "cover, earth and crushed remains were made";
+    EXPECT_GE(obstacles.size(), 5u);
+    EXPECT_FALSE(crossedTheTanks) << "nothing solid gets past the line of tanks";
+    const auto crushed = std::count_if(obstacles.begin(), obstacles.end(), [](const auto& r) { return !r; });
+    EXPECT_GE(crushed, 3);
+}
+
 }  // namespace
