@@ -85,13 +85,14 @@ run_once() {
     local window
     window=$(xdotool search --sync --onlyvisible --name '^Kestrava$' | head -1)
     [ "$size" = 540x960 ] || xdotool windowsize "$window" "${size%x*}" "${size#*x}"
-    # VmHWM never falls: its last reading before the game ends is the run's peak; the last one
+    # VmHWM never falls: its highest reading is the run's peak; the last one
     # taken before the loading scene's first frame is the menus' peak.
     local hwm="" menus="" line
     : >"$dir/memory"
     while kill -0 "$pid" 2>/dev/null; do
         line=$(awk '$1 == "VmHWM:" {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-        [ -z "$line" ] || hwm=$line
+        # The largest reading: an exiting process's status no longer holds its peak.
+        if [ -n "$line" ] && { [ -z "$hwm" ] || [ "$line" -gt "$hwm" ]; }; then hwm=$line; fi
         if [ -z "$menus" ] && grep -q ' Loading$' "$dir/frames" 2>/dev/null; then menus=${prev:-$hwm}; fi
         prev=$hwm
         echo "$(date +%s.%N) $hwm" >>"$dir/memory"
