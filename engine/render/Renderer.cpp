@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "core/Log.h"
@@ -249,6 +250,8 @@ void Renderer::UpdateLayout() {
     // of them a screen and a half.
     const int64_t screen = int64_t{std::max(outW_, 0)} * std::max(outH_, 0) * 4;
     textures_->SetByteBudget(std::max(kTextureBudgetFloor, screen * 4));
+    // The menu's backdrops cover the whole screen; the battle's field stretches half of it.
+    textures_->SetBackdropBytes(screen > 0 ? screen * 3 / 4 : std::numeric_limits<int64_t>::max());
     if (looks_) looks_->SetByteBudget(std::max(kLookBudgetFloor, screen * 3 / 2));
     scale_ = std::min(outW_ / kCanvasWidth, outH_ / kCanvasHeight);
     if (scale_ <= 0) scale_ = 1;

@@ -63,6 +63,7 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
     const std::filesystem::path full = (path.is_relative() && !root_.empty() ? root_ / path : path).lexically_normal();
     const std::string key = full.generic_string() + "@" + std::to_string(pixelW) + "x" + std::to_string(pixelH);
     if (auto it = files_.find(key); it != files_.end()) return Use(it->second);
+    DropIdleBackdrops(pass_);
     SurfacePtr surface;
     if (svg && (pixelW > 0 || pixelH > 0)) {
         if (const RWopsPtr rw{SDL_RWFromFile(full.c_str(), "rb")}) {
@@ -89,6 +90,7 @@ Texture* TextureCache::Load(const std::filesystem::path& path, int pixelW, int p
 
 Texture* TextureCache::Generated(const std::string& key, int w, int h, const std::function<void(SDL_Surface*)>& paint) {
     if (auto it = generated_.find(key); it != generated_.end()) return Use(it->second);
+    DropIdleBackdrops(pass_);
     const SurfacePtr surface{
         SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32)};
     if (!surface) {
@@ -106,6 +108,7 @@ Texture* TextureCache::Put(const std::string& key, ArgbImage&& image, bool ahead
     if (auto it = generated_.find(key); it != generated_.end())
         return ahead ? it->second.texture.get() : Use(it->second);
     if (!image) return nullptr;
+    DropIdleBackdrops(pass_);
     auto texture = FromImage(std::move(image), key);
     if (!texture) return nullptr;
     Texture* kept = Keep(generated_, key, std::move(texture));
@@ -127,7 +130,32 @@ void TextureCache::Remove(const std::string& key) {
 
 void TextureCache::NextPass() {
     ++pass_;
+    DropIdleBackdrops(pass_ - 1);
     Evict(pass_ - 1, budget_, true);
+}
+
+void TextureCache::DropIdleBackdrops(int64_t usedFrom) {
+    for (;;) {
+        // The idle backdrop drawn last stays; an older one goes.
+        Entries* from = nullptr;
+        Entries::iterator oldest;
+        int idle = 0;
+        for (Entries* entries : {&files_, &generated_}) {
+            for (auto it = entries->begin(); it != entries->end(); ++it) {
+                const Entry& e = it->second;
+                if (!e.texture || e.pinned || e.ahead || e.lastUse >= usedFrom || e.texture->bytes() < backdropBytes_)
+                    continue;
+                ++idle;
+                if (!from || e.lastUse < oldest->second.lastUse) {
+                    from = entries;
+                    oldest = it;
+                }
+            }
+        }
+        if (idle < 2) return;
+        bytes_ -= oldest->second.texture->bytes();
+        from->erase(oldest);
+    }
 }
 
 void TextureCache::ReleaseUnused() {

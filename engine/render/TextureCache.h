@@ -73,6 +73,11 @@ public:
     // Lets go of every texture but the engine's own two (a scene's art as another replaces it).
     void ReleaseAll();
     void SetByteBudget(int64_t bytes) { budget_ = bytes; }
+    // Textures of at least this many bytes are backdrops (art as large as the screen): of those not
+    // drawn lately, only the one drawn last is kept, whatever the budget. A screen that covers
+    // both of two backdrops (a full-screen panel, another scene) lets the older go, and it goes
+    // before the new screen's art is made, so the two are never held together with it.
+    void SetBackdropBytes(int64_t bytes) { backdropBytes_ = bytes; }
     int64_t byteBudget() const { return budget_; }
     // Held by the textures kept.
     int64_t bytes() const { return bytes_; }
@@ -95,6 +100,8 @@ private:
     // Lets go of the textures last used before the pass, the oldest first, while the kept ones
     // stand over `limit`; with spareAhead, not those made ahead and not used yet.
     void Evict(int64_t beforePass, int64_t limit, bool spareAhead);
+    // Of the backdrops last used before the pass, all but the one used last go (none made ahead).
+    void DropIdleBackdrops(int64_t usedFrom);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -106,6 +113,7 @@ private:
     int64_t pass_ = 0;
     int64_t bytes_ = 0;
     int64_t budget_ = std::numeric_limits<int64_t>::max();
+    int64_t backdropBytes_ = std::numeric_limits<int64_t>::max();
     int64_t made_ = 0;
 };
 

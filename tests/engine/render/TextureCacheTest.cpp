@@ -208,4 +208,45 @@ TEST_F(TextureBudgetTest, ReleasingKeepsTheEnginesOwnAndWhatTheLatestPassUsed) {
     EXPECT_EQ(cache().bytes(), cache().White().bytes());
 }
 
+// Screens that each draw a backdrop as large as the output: the main menu's landscape, the map
+// table of the play menu, and a full-screen panel over them that draws neither.
+TEST_F(TextureBudgetTest, OfTheBackdropsNotDrawnLatelyOnlyTheLastDrawnIsKept) {
+    cache().SetBackdropBytes(kBytes);  // the test's art is backdrop-sized; small's is not
+    auto small = [&](const std::string& key) {
+        return cache().Generated(key, 8, 8, [](SDL_Surface* s) { SDL_FillRect(s, nullptr, 0xFF3366FFu); });
+    };
+    cache().NextPass();
+    Art("landscape");
+    small("icon");
+    cache().NextPass();
+    Art("maptable");
+    for (int pass = 0; pass < 3; ++pass) {
+        cache().NextPass();
+        cache().Find("maptable");
+    }
+    EXPECT_TRUE(cache().Has("landscape")) << "one backdrop not on screen is kept, to go back to";
+
+    // The panel covers both: before its first picture is made the older backdrop goes.
+    cache().NextPass();
+    const int64_t before = cache().bytes();
+    small("panel");
+    EXPECT_FALSE(cache().Has("landscape"));
+    EXPECT_TRUE(cache().Has("maptable")) << "drawn last";
+    EXPECT_TRUE(cache().Has("icon")) << "small art is the budget's business";
+    EXPECT_LT(cache().bytes(), before);
+
+    // Back on the play menu, then the landscape again: each time the other one is kept.
+    cache().NextPass();
+    cache().Find("maptable");
+    cache().NextPass();
+    Art("landscape");
+    for (int pass = 0; pass < 3; ++pass) {
+        cache().NextPass();
+        cache().Find("landscape");
+    }
+    EXPECT_TRUE(cache().Has("maptable"));
+    EXPECT_EQ(paints["landscape"], 2);
+    EXPECT_EQ(paints["maptable"], 1);
+}
+
 }  // namespace
