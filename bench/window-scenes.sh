@@ -10,7 +10,8 @@
 #     the longest frame from the tap to a second after that, and how many frames took longer than
 #     33 ms; the same for the end panel's continue back to the menu.
 # Every figure is the median of the runs, with their range; the load average is printed beside it.
-# Memory is in MB of 10^6 bytes. Runs under an X server of its own (Xvfb) on the display given.
+# Memory is in MB of 10^6 bytes. Runs under an X server of its own (Xvfb) on the display given, or
+# on the one already there, so several can run side by side (each finds its game's window).
 #
 #   bench/window-scenes.sh --display :77 [--game build/release/app/kestrava] [--runs 5]
 #                          [--sizes "540x960 1080x1920"] [--keep DIR]
@@ -54,9 +55,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
 export DISPLAY=$display
+# A display already served (one Xvfb for several of these at once) is used as it is.
+if ! xdpyinfo >/dev/null 2>&1; then
+    Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+fi
 for _ in $(seq 50); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
@@ -83,7 +87,7 @@ run_once() {
         --script "$dir/scene.script" >"$dir/game.log" 2>&1) &
     pid=$!
     local window
-    window=$(xdotool search --sync --onlyvisible --name '^Kestrava$' | head -1)
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Kestrava$' | head -1)
     [ "$size" = 540x960 ] || xdotool windowsize "$window" "${size%x*}" "${size#*x}"
     # VmHWM never falls: its highest reading is the run's peak; the last one
     # taken before the loading scene's first frame is the menus' peak.
