@@ -19,6 +19,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Prefs.h"
+#include "platform/SdlVirtualPad.h"
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
 #include "ui/UiAutomationHost.h"
@@ -77,12 +78,15 @@ int Run(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
     SetUpGame(engine, commandLine.headless, gameContent);
 
     std::unique_ptr<engine::UiAutomationHost> host;
+    std::unique_ptr<engine::SdlVirtualPad> pad;
     std::unique_ptr<engine::AutomationRunner> runner;
     if (script) {
+        // The script's controller, unplugged until it says pad plug.
+        pad = std::make_unique<engine::SdlVirtualPad>();
         // Whichever backend draws this run takes the screenshots.
         host = std::make_unique<engine::UiAutomationHost>(
             engine, [&engine](const std::string& file) { return engine.backend().Screenshot(file); });
-        runner = std::make_unique<engine::AutomationRunner>(engine, *host, std::move(*script));
+        runner = std::make_unique<engine::AutomationRunner>(engine, *host, std::move(*script), pad.get());
         engine.SetBackend(std::make_unique<engine::AutomationBackend>(engine.ReleaseBackend(), *runner));
     }
 

@@ -19,6 +19,13 @@ public:
     virtual Renderer* renderer() { return nullptr; }
     // Draws the current frame and saves it as PNG; empty on success, else what went wrong.
     virtual std::string Screenshot(const std::filesystem::path& /*png*/) { return "this backend draws nothing"; }
+    // Whether the game fills the screen. A backend without a window only remembers the choice, so
+    // a headless run keeps the player's setting as it was given.
+    virtual bool fullscreen() const { return rememberedFullscreen_; }
+    virtual void SetFullscreen(bool on) { rememberedFullscreen_ = on; }
+
+private:
+    bool rememberedFullscreen_ = false;
 };
 
 // No window, no drawing: tests and the simulator.

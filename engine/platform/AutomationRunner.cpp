@@ -3,11 +3,77 @@
 #include "core/Engine.h"
 #include "core/LogValue.h"
 #include "platform/Input.h"
+#include "platform/VirtualPad.h"
 
 namespace engine {
 
-AutomationRunner::AutomationRunner(Engine& engine, AutomationHost& host, AutomationScript script)
-    : engine_(engine), host_(host), script_(std::move(script)) {}
+namespace {
+
+bool IsPad(AutomationCommand::Op op) {
+    using Op = AutomationCommand::Op;
+    return op == Op::PadPlug || op == Op::PadUnplug || op == Op::PadPress || op == Op::PadHold || op == Op::PadStick;
+}
+
+}  // namespace
+
+AutomationRunner::AutomationRunner(Engine& engine, AutomationHost& host, AutomationScript script, VirtualPad* pad)
+    : engine_(engine), host_(host), script_(std::move(script)), pad_(pad) {}
+
+bool AutomationRunner::ReleasePad() {
+    bool released = false;
+    if (padRelease_) {
+        if (pad_) pad_->SetButton(*padRelease_, false);
+        padRelease_.reset();
+        released = true;
+    }
+    if (stickRelease_) {
+        if (pad_) pad_->SetStick(0, 0);
+        stickRelease_ = false;
+        released = true;
+    }
+    return released;
+}
+
+bool AutomationRunner::RunPad(const AutomationCommand& c, double elapsed) {
+    using Op = AutomationCommand::Op;
+    if (!pad_) {
+        Fail(c, "there is no virtual controller in this run");
+        return true;
+    }
+    if (c.op == Op::PadPlug) {
+        if (pad_->plugged()) {
+            Fail(c, "the virtual controller is already plugged in");
+        } else if (std::string why = pad_->Plug(); !why.empty()) {
+            Fail(c, "cannot plug in the virtual controller: " + LogValue(why));
+        }
+        return true;
+    }
+    if (!pad_->plugged()) {
+        Fail(c, "no virtual controller is plugged in (pad plug first)");
+        return true;
+    }
+    switch (c.op) {
+        case Op::PadUnplug:
+            pad_->Unplug();
+            return true;
+        case Op::PadPress:
+            pad_->SetButton(c.button, true);
+            padRelease_ = c.button;
+            return true;
+        case Op::PadHold:
+            pad_->SetButton(c.button, true);
+            if (elapsed + 1e-6 < c.seconds) return false;
+            padRelease_ = c.button;
+            return true;
+        case Op::PadStick:
+            pad_->SetStick(c.x, c.y);
+            if (elapsed + 1e-6 < c.seconds) return false;
+            stickRelease_ = true;
+            return true;
+        default:
+            return true;
+    }
+}
 
 void AutomationRunner::Fail(const AutomationCommand& c, const std::string& why) {
     failure_ = "script line " + std::to_string(c.line) + ": " + why;
@@ -20,6 +86,9 @@ void AutomationRunner::Step() {
         engine_.input().ReleaseKey(static_cast<Key>(pendingRelease_));
         pendingRelease_ = 0;
     }
+    // The game sees the controller as it stands at each frame's events: a button let go now and
+    // pressed again before them would not be seen to move, so the next pad command waits a frame.
+    const bool padMoved = ReleasePad();
     // Instant commands run back to back; a waiting one ends this frame's step.
     while (!finished_) {
         if (next_ >= script_.commands.size()) {
@@ -27,6 +96,7 @@ void AutomationRunner::Step() {
             return;
         }
         const AutomationCommand& c = script_.commands[next_];
+        if (padMoved && !started_ && IsPad(c.op)) return;
         if (!started_) {
             started_ = true;
             startedAt_ = engine_.time().unscaledTime();
@@ -36,7 +106,7 @@ void AutomationRunner::Step() {
         started_ = false;
         ++next_;
         if (c.op == AutomationCommand::Op::Press || c.op == AutomationCommand::Op::Tap ||
-            c.op == AutomationCommand::Op::TapAt) {
+            c.op == AutomationCommand::Op::TapAt || IsPad(c.op)) {
             return;  // one a frame
         }
     }
@@ -113,6 +183,12 @@ bool AutomationRunner::Run(const AutomationCommand& c) {
         case Op::Quit:
             finished_ = true;
             return true;
+        case Op::PadPlug:
+        case Op::PadUnplug:
+        case Op::PadPress:
+        case Op::PadHold:
+        case Op::PadStick:
+            return RunPad(c, elapsed);
     }
     return true;
 }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class VirtualPad;
 
 // What a script needs from the UI and the renderer, provided by the app.
 class AutomationHost {
@@ -32,10 +33,11 @@ public:
     virtual std::string Screenshot(const std::string& file) = 0;
 };
 
-// Plays a script one step per frame, feeding the engine's input like a person would.
+// Plays a script one step per frame, feeding the engine's input like a person would. Its pad
+// commands play the virtual controller given (none: they fail).
 class AutomationRunner {
 public:
-    AutomationRunner(Engine& engine, AutomationHost& host, AutomationScript script);
+    AutomationRunner(Engine& engine, AutomationHost& host, AutomationScript script, VirtualPad* pad = nullptr);
 
     // Call once a frame after input polling and before the frame's hooks.
     void Step();
@@ -46,6 +48,9 @@ public:
 private:
     bool Run(const AutomationCommand& c);  // true when the command is complete
     void Fail(const AutomationCommand& c, const std::string& why);
+    bool RunPad(const AutomationCommand& c, double elapsed);
+    // Lets go of what the last pad command left pressed; true when something was let go.
+    bool ReleasePad();
 
     Engine& engine_;
     AutomationHost& host_;
@@ -55,6 +60,9 @@ private:
     double startedAt_ = 0;
     int startedFrame_ = 0;
     int pendingRelease_ = 0;  // key to release on the next step
+    VirtualPad* pad_;
+    std::optional<PadControl> padRelease_;  // controller button to let go on the next step
+    bool stickRelease_ = false;             // the stick to let go on the next step
     bool finished_ = false;
     std::string failure_;
 };
@@ -71,6 +79,8 @@ public:
     void Render(Engine& engine) override { inner_->Render(engine); }
     Renderer* renderer() override { return inner_->renderer(); }
     std::string Screenshot(const std::filesystem::path& png) override { return inner_->Screenshot(png); }
+    bool fullscreen() const override { return inner_->fullscreen(); }
+    void SetFullscreen(bool on) override { inner_->SetFullscreen(on); }
     Backend& inner() { return *inner_; }
 
 private:

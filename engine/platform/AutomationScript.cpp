@@ -93,6 +93,49 @@ float ParseCoordinate(const std::string& word, double max, int lineNo, const cha
     return v;
 }
 
+// The stick's lean on one axis: a plain decimal from 0 to 1, or below 0 with a minus sign.
+float ParseLean(const std::string& word, int lineNo) {
+    const bool minus = !word.empty() && word[0] == '-';
+    float v = 0;
+    if (!ParseDecimal(minus ? word.substr(1) : word, 1.0, v)) NotA(word, lineNo, "a stick position from -1 to 1");
+    return minus ? -v : v;
+}
+
+PadControl ParsePadButton(const std::string& word, int lineNo) {
+    if (auto button = PadButtonFromName(word)) return *button;
+    NotA(word, lineNo, "a controller button (" + PadButtonNames() + ")");
+}
+
+// pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | pad stick X Y SECONDS
+void ParsePad(const std::vector<std::string>& words, int lineNo, AutomationCommand& c) {
+    using Op = AutomationCommand::Op;
+    auto usage = [&](const char* text) {
+        throw std::runtime_error("script:" + std::to_string(lineNo) + ": usage: " + text);
+    };
+    constexpr const char* kAll = "pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | pad stick X Y SECONDS";
+    if (words.size() < 2) usage(kAll);
+    const std::string& what = words[1];
+    if (what == "plug" || what == "unplug") {
+        if (words.size() != 2) usage(what == "plug" ? "pad plug" : "pad unplug");
+        c.op = what == "plug" ? Op::PadPlug : Op::PadUnplug;
+    } else if (what == "hold") {
+        if (words.size() != 4) usage("pad hold BUTTON SECONDS");
+        c.op = Op::PadHold;
+        c.button = ParsePadButton(words[2], lineNo);
+        c.seconds = ParseSeconds(words[3], lineNo);
+    } else if (what == "stick") {
+        if (words.size() != 5) usage("pad stick X Y SECONDS");
+        c.op = Op::PadStick;
+        c.x = ParseLean(words[2], lineNo);
+        c.y = ParseLean(words[3], lineNo);
+        c.seconds = ParseSeconds(words[4], lineNo);
+    } else {
+        if (words.size() != 2) usage(kAll);
+        c.op = Op::PadPress;
+        c.button = ParsePadButton(what, lineNo);
+    }
+}
+
 // "\n", "\r" and "\\" stand for a line feed, a carriage return and a backslash.
 std::string Unescape(const std::string& text) {
     std::string out;
@@ -183,6 +226,8 @@ AutomationScript AutomationScript::Parse(const std::string& source) {
             need(2, "screenshot FILE.png");
             c.op = AutomationCommand::Op::Screenshot;
             c.target = words[1];
+        } else if (verb == "pad") {
+            ParsePad(words, lineNo, c);
         } else if (verb == "quit") {
             need(1, "quit");
             c.op = AutomationCommand::Op::Quit;
@@ -218,8 +263,17 @@ const char* AutomationScript::Help() {
   expect PATH TEXT     the label at PATH must read TEXT exactly, else the run fails with exit code 1;
                        \n, \r and \\ in TEXT stand for a line feed, a carriage return and a backslash
   screenshot FILE      save the current frame as a PNG
+  pad plug             plug in the virtual game controller (one a run; it stays until unplugged)
+  pad unplug           pull it out: whatever it held comes up
+  pad BUTTON           press and release one of its buttons: a (return), b (the back key),
+                       x (3), y (4), start (p), back (the back key), dpup dpdown dpleft dpright
+                       (the arrow keys)
+  pad hold BUTTON SECS hold a button down for SECS; a held direction repeats like a held key
+  pad stick X Y SECS   lean the left stick to X, Y (-1..1 each, y down; past 0.5 presses that
+                       arrow key) for SECS, then let it go back to the middle
   quit                 end the run (exit code 0 unless something failed)
-Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000.
+Numbers are plain decimals ("2", "0.5"): seconds up to 100000, frames whole up to 100000000;
+a stick position below 0 takes a minus sign ("-0.5").
 )";
 }
 

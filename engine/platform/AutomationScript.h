@@ -2,18 +2,38 @@
 #include <string>
 #include <vector>
 
+#include "platform/PadControl.h"
+
 namespace engine {
 
 // One line of an automation script, already split into words ("quoted words" keep their spaces).
 struct AutomationCommand {
-    enum class Op { Tap, TapAt, Press, Hold, Wait, WaitFrames, WaitFor, TapUntil, Expect, Screenshot, Quit };
+    enum class Op {
+        Tap,
+        TapAt,
+        Press,
+        Hold,
+        Wait,
+        WaitFrames,
+        WaitFor,
+        TapUntil,
+        Expect,
+        Screenshot,
+        Quit,
+        PadPlug,
+        PadUnplug,
+        PadPress,
+        PadHold,
+        PadStick,
+    };
     Op op = Op::Quit;
     std::string target;             // object path, key name or file
     std::string text;               // expected text
     std::vector<std::string> taps;  // what tapuntil taps, first shown first
     float seconds = 0;
     int frames = 0;
-    float x = 0, y = 0;  // canvas point of tapat
+    float x = 0, y = 0;                 // canvas point of tapat, the stick's lean of pad stick
+    PadControl button = PadControl::A;  // of pad BUTTON and pad hold
     int line = 0;
 };
 

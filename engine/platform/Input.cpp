@@ -59,6 +59,12 @@ void Input::ReleaseKey(Key key) {
     if (held_.erase(key)) up_.insert(key);
 }
 
+void Input::RepeatKey(Key key) {
+    if (!held_.count(key)) return;
+    any_ = true;
+    down_.insert(key);
+}
+
 void Input::PointerDown(Vec2 p) {
     any_ = true;
     pointer_ = p;

@@ -72,6 +72,9 @@ public:
 
     void PressKey(Key key);
     void ReleaseKey(Key key);
+    // A held key goes down again this frame without coming up, as a key held on a keyboard
+    // repeats; a key not held is left alone.
+    void RepeatKey(Key key);
     bool GetKeyDown(Key key) const { return down_.count(key) > 0; }
     bool GetKey(Key key) const { return held_.count(key) > 0; }
     bool GetKeyUp(Key key) const { return up_.count(key) > 0; }

@@ -86,6 +86,8 @@ public:
     void Render(Engine& engine) override { inner_->Render(engine); }
     Renderer* renderer() override { return inner_->renderer(); }
     std::string Screenshot(const std::filesystem::path& png) override { return inner_->Screenshot(png); }
+    bool fullscreen() const override { return inner_->fullscreen(); }
+    void SetFullscreen(bool on) override { inner_->SetFullscreen(on); }
 
 private:
     std::unique_ptr<Backend> inner_;

@@ -13,7 +13,7 @@
 namespace engine {
 
 SurfaceBackend::SurfaceBackend(Engine& engine, bool drawEvery)
-    : drawEveryFrame(drawEvery), engine_(engine), sdl_(true) {
+    : drawEveryFrame(drawEvery), engine_(engine), sdl_(true), gamepads_(engine.log()) {
     // ARGB8888 because SDL's fast blitters write that order; others take its slow generic path.
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Renderer::kCanvasWidth),
                                                   static_cast<int>(Renderer::kCanvasHeight), 32,
@@ -28,11 +28,13 @@ SurfaceBackend::SurfaceBackend(Engine& engine, bool drawEvery)
 SurfaceBackend::~SurfaceBackend() = default;
 
 void SurfaceBackend::PollEvents(Engine& engine) {
-    // The dummy driver sends no input, but Ctrl+C arrives as a quit event; draining also keeps
-    // SDL's queue from filling up over a long run.
+    // The dummy driver sends no keys or pointer, but controllers, and Ctrl+C as a quit event;
+    // draining also keeps SDL's queue from filling up over a long run.
+    gamepads_.BeginFrame(engine.input(), engine.time().unscaledDeltaTime());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) engine.Quit();
+        gamepads_.Apply(e, engine.input());
     }
 }
 

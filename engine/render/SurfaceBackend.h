@@ -5,14 +5,15 @@
 
 #include "core/Backend.h"
 #include "core/SdlPtr.h"
+#include "platform/Gamepads.h"
 #include "render/SdlContext.h"
 
 namespace engine {
 
 class Renderer;
 
-// Headless: no window; SDL's software renderer draws into a 1080 x 1920 RGBA surface, every
-// frame or only when a screenshot is asked for.
+// Headless: no window, game controllers taken as in a window (a script plugs in a virtual one); SDL's software renderer
+// draws into a 1080 x 1920 RGBA surface, every frame or only when a screenshot is asked for.
 class SurfaceBackend final : public Backend {
 public:
     explicit SurfaceBackend(Engine& engine, bool drawEveryFrame = false);
@@ -32,10 +33,12 @@ public:
     SDL_Surface* surface() { return surface_.get(); }
     bool drawEveryFrame;
     int framesDrawn() const { return framesDrawn_; }
+    const Gamepads& gamepads() const { return gamepads_; }
 
 private:
     Engine& engine_;
     SdlContext sdl_;
+    Gamepads gamepads_;
     SurfacePtr surface_;
     RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;  // its textures go before their SDL renderer

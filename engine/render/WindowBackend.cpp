@@ -47,7 +47,7 @@ int ArtWorkers() {
 
 }  // namespace
 
-WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false) {
+WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false), gamepads_(engine.log()) {
     ReturnLargeBlocks();
     window_.reset(SDL_CreateWindow("Kestrava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -99,8 +99,10 @@ void WindowBackend::PollEvents(Engine& engine) {
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     const Vec2 toPixels{ww > 0 ? static_cast<float>(renderer_->outputWidth()) / static_cast<float>(ww) : 1.f,
                         wh > 0 ? static_cast<float>(renderer_->outputHeight()) / static_cast<float>(wh) : 1.f};
+    gamepads_.BeginFrame(engine.input(), engine.time().unscaledDeltaTime());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (gamepads_.Apply(e, engine.input())) continue;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {

@@ -7,6 +7,7 @@
 #include "core/Backend.h"
 #include "core/SdlPtr.h"
 #include "platform/FramePacer.h"
+#include "platform/Gamepads.h"
 #include "render/FrameTrace.h"
 #include "render/RedrawGate.h"
 #include "render/SdlContext.h"
@@ -16,7 +17,8 @@ namespace engine {
 
 class Renderer;
 
-// A resizable "Kestrava" window; the canvas is letterboxed into it. F11 toggles fullscreen.
+// A resizable "Kestrava" window; the canvas is letterboxed into it. F11 toggles fullscreen. Game
+// controllers play through the keys they stand for.
 //
 // Fullscreen is a borderless window over the whole display, not SDL's fullscreen mode: under an X
 // server with no window manager that mode leaves the window at its size while SDL reports (and
@@ -40,7 +42,10 @@ public:
     Renderer* renderer() override { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }
     void ToggleFullscreen();
-    bool fullscreen() const { return fullscreen_; }
+    bool fullscreen() const override { return fullscreen_; }
+    void SetFullscreen(bool on) override {
+        if (on != fullscreen_) ToggleFullscreen();
+    }
     const RedrawGate& redraws() const { return redraws_; }
 
     // Runs frames on real time until the engine is asked to quit.
@@ -49,6 +54,7 @@ public:
 private:
     Engine& engine_;
     SdlContext sdl_;
+    Gamepads gamepads_;
     WindowPtr window_;
     RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;  // its textures go before their SDL renderer

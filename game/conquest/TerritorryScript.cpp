@@ -182,6 +182,7 @@ void TerritorryScript::AttackTerritory(int32_t _power, const engine::Template* _
 
 void TerritorryScript::GetCaptured() {
     owner = owner == motherowner ? std::string("YOU") : motherowner;
+    if (Storage* store = Storage::instance) store->career.TerritoryCaptured(owner == "YOU");
     power = kCapturedPower;
     health = kCapturedHealth;
     DisplayInfos();

@@ -1,5 +1,6 @@
 #include "data/Storage.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "core/Template.h"
 #include "data/BattleSettlement.h"
 #include "data/Catalogue.h"
+#include "data/Money.h"
 #include "data/Names.h"
 #include "platform/Device.h"
 
@@ -88,6 +90,14 @@ void Storage::Start() {
     LoadProfile();
 }
 
+void Storage::Update() {
+    if (inBackground_ || instance != this) return;
+    const engine::Time& time = engine().time();
+    // A frame longer than the engine lets a slow frame owe is a stall (a stopped process, a
+    // machine asleep), not play.
+    career.AddPlayTime(std::min(time.unscaledDeltaTime(), time.maximumDeltaTime()));
+}
+
 void Storage::OnDestroy() {
     ReleaseInstance();
 }
@@ -102,13 +112,16 @@ bool Storage::CheckInternetConnection() const {
 }
 
 void Storage::EndBattle(bool _doublerewad, int32_t premiumbonus) {
+    const int32_t before = PlayerMoney;
     PlayerMoney = BattleSettlement::Of(*this, _doublerewad, premiumbonus).MoneyAfter(PlayerMoney);
+    career.Earned(Money::Subtract(PlayerMoney, before));
 
     // Winning contract n opens contract n + 1, the entry at index n; level 0 is no contract.
     const auto count = static_cast<int64_t>(SummerLevelStats.size());
     if (actualelevel >= 1 && win && actualelevel < count)
         SummerLevelStats[static_cast<size_t>(actualelevel)].unlocked = true;
     records.Settle(actualelevel, win, destroyed, SummerLevelStats.size());
+    career.SettleBattle(actualelevel, win, destroyed);
 
     actualelevel = 0;
     earned = 0;

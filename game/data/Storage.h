@@ -8,6 +8,7 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Ref.h"
+#include "data/CareerRecord.h"
 #include "data/CloudSaveService.h"
 #include "data/ConquestLink.h"
 #include "data/Contract.h"
@@ -71,6 +72,8 @@ public:
     std::vector<Contract> SummerLevelStats;
     // Siege bests and the last contract's win, in keys of their own; settled with each battle.
     PlayerRecords records;
+    // The career's counts (battles, money, garage, conquest, play time), in keys of their own.
+    CareerRecord career;
     std::vector<SiegeEnemy> siegeEnemies;
     std::vector<PrefabTank> Prefabs;
     std::vector<Perk> PassivePerks;
@@ -98,6 +101,8 @@ public:
     // Screen awake, stat bounds, conquest map, then the profile. A store without its conquest or
     // shell link refuses to start (std::logic_error).
     void Start() override;
+    // Counts the play time: real seconds while the game is in front.
+    void Update() override;
     // Clears instance when the live store goes.
     void OnDestroy() override;
 
@@ -134,6 +139,12 @@ public:
     // Takes this very record out of the garage; an equal copy is another tank. False when the
     // garage does not hold it.
     bool RemoveTank(const Tank* tank);
+    // The shop's purchase: takes the price and adds the tank, counted as bought. False (and
+    // nothing done) when the money does not cover it.
+    bool BuyTank(std::shared_ptr<Tank> tank, int32_t price);
+    // The garage's sale: takes this very record out and pays the price, counted as sold. False
+    // (and nothing done) when the garage does not hold it.
+    bool SellTank(const Tank* tank, int32_t price);
     // Leaves the garage empty (the first-run flow's fresh start).
     void EmptyGarage();
 
@@ -195,7 +206,7 @@ public:
     static std::string SaveFailedNotice(engine::WriteFault fault);
     static constexpr float kSaveFailedSeconds = 10;
 
-    // Going to the background saves the profile locally.
+    // Going to the background saves the profile locally; the play time stands until it is back.
     void OnApplicationPause(bool paused) override;
     // So does quitting.
     void OnApplicationQuit() override;
@@ -219,6 +230,8 @@ private:
     double lastSaveFailedAt_ = 0;
     // Set once LoadProfile has run: only then does a save keep the player's garage.
     bool profileLoaded_ = false;
+    // Between going to the background and coming back: no play time is counted.
+    bool inBackground_ = false;
 
     template <class T>
     static void Widen(T value, T& max, T& min) {

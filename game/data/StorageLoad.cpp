@@ -154,6 +154,7 @@ void Storage::LoadProfile() {
         if (read.Int(ProfileKeys::ContractKey(c)) == 1) SummerLevelStats[c].unlocked = true;
     }
     records.Read(read, log);
+    career.Read(read, log);
 
     const char* nameKey = ProfileKeys::kTankFields[ProfileKeys::kNameField].key;
     for (int32_t j = 0; j < ProfileKeys::kGarageSlots; ++j) {
@@ -233,6 +234,7 @@ void Storage::_LoadGameFromGoogleCloud() {
 }
 
 void Storage::OnApplicationPause(bool paused) {
+    inBackground_ = paused;
     if (paused && instance == this) SaveGame(false, false);
 }
 

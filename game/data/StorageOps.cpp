@@ -8,11 +8,15 @@
 bool Storage::Spend(int32_t amount) {
     if (amount < 0 || PlayerMoney < amount) return false;
     PlayerMoney = Money::Subtract(PlayerMoney, amount);
+    career.Spent(amount);
     return true;
 }
 
 void Storage::Earn(int32_t amount) {
+    const int32_t before = PlayerMoney;
     PlayerMoney = Money::Add(PlayerMoney, amount);
+    // What really came in: money held at its limit gains nothing.
+    career.Earned(Money::Subtract(PlayerMoney, before));
 }
 
 void Storage::AddTank(std::shared_ptr<Tank> tank) {
@@ -25,6 +29,20 @@ bool Storage::RemoveTank(const Tank* tank) {
                            [&](const std::shared_ptr<Tank>& owned) { return owned.get() == tank; });
     if (it == PlayerOwnedTanks.end()) return false;
     PlayerOwnedTanks.erase(it);
+    return true;
+}
+
+bool Storage::BuyTank(std::shared_ptr<Tank> tank, int32_t price) {
+    if (!tank || !Spend(price)) return false;
+    AddTank(std::move(tank));
+    career.TankBought();
+    return true;
+}
+
+bool Storage::SellTank(const Tank* tank, int32_t price) {
+    if (!RemoveTank(tank)) return false;
+    Earn(price);
+    career.TankSold();
     return true;
 }
 

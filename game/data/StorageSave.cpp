@@ -71,6 +71,7 @@ void Storage::WriteProfileKeys() {
     ProfileWriter::Write(*this, flags, sink, engine().log());
     lastTeams.Save(sink, PlayerOwnedTanks);
     records.Write(sink);
+    career.Write(sink);
 }
 
 std::string Storage::SerializeTank(int32_t _i) const {

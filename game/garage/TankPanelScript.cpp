@@ -9,7 +9,9 @@
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
 #include "garage/PerkSlots.h"
+#include "platform/Prefs.h"
 #include "shell/ConfirmPanel.h"
+#include "shell/GameSettings.h"
 #include "shell/MessagePopup.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -133,7 +135,8 @@ void TankPanelScript::SellTank() {
     // Premium tanks are never sold; their button is off, and a call from elsewhere changes nothing.
     if (tonk->IsPremium) return;
     ConfirmPanel* question = sellQuestion.get();
-    if (!question) {
+    // With the question turned off in the settings it goes ahead at once.
+    if (!question || !GameSettings::AskFirst(engine().prefs())) {
         Sell(tonk);
         return;
     }
@@ -147,8 +150,7 @@ void TankPanelScript::Sell(const std::shared_ptr<Tank>& asked) {
     Storage* store = Storage::instance;
     if (!store || !tonk || tonk != asked || tonk->IsPremium) return;
     if (store->PlayerOwnedTanks.size() <= kFewestKept) return;
-    if (!store->RemoveTank(tonk.get())) return;
-    store->Earn(SellPrice());
+    if (!store->SellTank(tonk.get(), SellPrice())) return;
     Close();
     if (GarageScript* garage = GS.get()) garage->InitializeGarage();
 }

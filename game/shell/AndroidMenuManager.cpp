@@ -17,11 +17,13 @@
 #include "menus/ContractsMenuScript.h"
 #include "menus/PlayMenuScript.h"
 #include "menus/PreparingSceneScript.h"
+#include "menus/RecordPanel.h"
 #include "menus/SiegePrepareScene.h"
 #include "menus/TankCHoosePanel.h"
 #include "platform/Input.h"
 #include "shell/ConfirmPanel.h"
 #include "shell/NotificationFullScreenClose.h"
+#include "shell/SettingsPanel.h"
 #include "shop/ShopButtonScript.h"
 
 namespace {
@@ -84,6 +86,14 @@ void AndroidMenuManager::Update() {
 
 bool AndroidMenuManager::MainMenuBack() {
     if (!Shown(Mmenu)) return false;
+    if (auto* settings = ShownScript<SettingsPanel>(Settings)) {
+        settings->Close();
+        return true;
+    }
+    if (auto* record = ShownScript<RecordPanel>(Record)) {
+        record->Close();
+        return true;
+    }
     if (Shown(Credits)) {
         Show(Credits, false);
         Show(BackgroundEnv, true);

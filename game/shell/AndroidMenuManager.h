@@ -17,11 +17,15 @@ public:
 
     engine::Ref<engine::GameObject> Mmenu;
     engine::Ref<engine::GameObject> Credits;
+    // The career record panel.
+    engine::Ref<engine::GameObject> Record;
     engine::Ref<engine::GameObject> AccPanel;
     // The question inside the account panel, asked before a cloud save or load; the back key
     // answers it no.
     engine::Ref<engine::GameObject> ConfirmSave;
     engine::Ref<engine::GameObject> BackgroundEnv;
+    // The settings panel over the main menu.
+    engine::Ref<engine::GameObject> Settings;
     engine::Ref<engine::GameObject> PlayMenu;
     // The tank shop, and the entry whose BackToGarage leaves it.
     engine::Ref<engine::GameObject> Shop;

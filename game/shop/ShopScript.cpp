@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "conquest/ConquestManager.h"
+#include "core/Engine.h"
 #include "data/DisplayNames.h"
 #include "data/Money.h"
 #include "data/Names.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
 #include "garage/TankStats.h"
+#include "platform/Prefs.h"
 #include "shell/ConfirmPanel.h"
+#include "shell/GameSettings.h"
 #include "shell/MessagePopup.h"
 #include "shell/UIAudio.h"
 #include "shop/PrefabStats.h"
@@ -147,7 +150,8 @@ void ShopScript::Purasche() {
         return;
     }
     ConfirmPanel* question = buyQuestion.get();
-    if (!question) {
+    // With the question turned off in the settings it goes ahead at once.
+    if (!question || !GameSettings::AskFirst(engine().prefs())) {
         Buy(tonk);
         return;
     }
@@ -167,9 +171,8 @@ void ShopScript::Buy(const std::shared_ptr<Tank>& asked) {
         MessagePopup::Show(*this, mpp, moneypopup.get(), kGarageFull);
         return;
     }
-    if (!store->Spend(Price)) return;
     // A copy of its own: the same catalogue tank can be bought, upgraded and lost again and again.
-    store->AddTank(std::make_shared<Tank>(*tonk));
+    if (!store->BuyTank(std::make_shared<Tank>(*tonk), Price)) return;
     MessagePopup::Show(*this, mpp, moneypopup.get(), "-" + std::to_string(Price) + "$");
     if (UIAudio* audio = uiAudio.get()) audio->F_PlayBuySfx();
     SetPrice(Price);

@@ -18,6 +18,7 @@
 #include "battle/tutorial/GameManagerTutorial.h"
 #include "battle/tutorial/TutorialScript.h"
 #include "core/Engine.h"
+#include "data/CareerRecord.h"
 #include "data/Catalogue.h"
 #include "data/Storage.h"
 #include "garage/GarageScript.h"
@@ -132,8 +133,10 @@ TEST_F(TutorialBattleTest, TheOverlayIsWiredToTheDirectorAndTheShotMenuOverTheTu
 
 // Plays the tutorial battle by taps: the overlay's tap area while a phase shows, else on the
 // player's turn an enemy's target button, then the menu's safe shot. Checks each phase's layout
-// as it shows. Returns the phases in the order they showed.
-std::vector<int> PlayByTaps(engine::Engine& e, GameManager*& gm, TutorialScript* script, std::string& problems) {
+// as it shows. Returns the phases in the order they showed; the kills the director counted are
+// left in `kills` when it is given, as they stood before the last tap.
+std::vector<int> PlayByTaps(engine::Engine& e, GameManager*& gm, TutorialScript* script, std::string& problems,
+                            int32_t* kills = nullptr) {
     std::vector<int> shown;
     int lastFase = 0;
     const engine::Ref<TutorialScript> overlay(*script);
@@ -161,6 +164,7 @@ std::vector<int> PlayByTaps(engine::Engine& e, GameManager*& gm, TutorialScript*
         if (overlay->gameObject().activeSelf()) {
             if (overlay->fase == 12) {
                 // The last tap: the tutorial leaves for the menu.
+                if (kills && Storage::instance) *kills = Storage::instance->destroyed;
                 Click(e.Find("Tutorial/TapArea"));
                 return shown;
             }
@@ -223,6 +227,24 @@ TEST_F(TutorialBattleTest, EveryNationsTeamIsLedThroughAllTwelvePhasesToTheGarag
         EXPECT_NE(engine->Find("Canvas/MainMenu"), nullptr);
         EXPECT_EQ(engine->Find("Canvas/Garage"), nullptr);
     }
+}
+
+// The tutorial battle is never settled, yet the career counts it when it is played to its end:
+// played, won when the enemy team fell, and its kills.
+TEST_F(TutorialBattleTest, TheTutorialPlayedToItsEndCountsInTheCareer) {
+    Enter(1, content.catalogue->shop.startingUSSR);
+    Storage& st = *Storage::instance;
+    std::string problems;
+    int32_t kills = -1;
+    PlayByTaps(*engine, gm, script, problems, &kills);
+    ASSERT_GE(kills, 3) << "the enemy side fell";
+    const CareerRecord& career = st.career;
+    EXPECT_EQ(career.Get(CareerRecord::Count::TutorialPlayed), 1);
+    EXPECT_EQ(career.Get(CareerRecord::Count::TutorialWon), 1);
+    EXPECT_EQ(career.Get(CareerRecord::Count::EnemiesDestroyed), kills);
+    EXPECT_EQ(career.Get(CareerRecord::Count::ContractsPlayed), 0);
+    EXPECT_EQ(st.destroyed, 0) << "nothing of it is left for the next battle";
+    EXPECT_FALSE(st.win);
 }
 
 }  // namespace

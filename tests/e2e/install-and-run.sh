@@ -11,11 +11,14 @@ shift 3
 rm -rf "$dir"
 mkdir -p "$dir/elsewhere"
 cmake --install "$build" --prefix "$dir/prefix" >/dev/null
-for f in bin/kestrava share/applications/kestrava.desktop share/icons/hicolor/scalable/apps/kestrava.svg \
+id=org.kestrava.kestrava
+for f in bin/kestrava share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
+         share/metainfo/$id.metainfo.xml share/man/man6/kestrava.6.gz \
+         share/doc/kestrava/copyright share/doc/kestrava/changelog.gz \
          share/kestrava/content/catalogue/tanks.json share/kestrava/content/settings/ads.json; do
     [ -f "$dir/prefix/$f" ] || { echo "install-and-run: $f was not installed" >&2; exit 1; }
 done
-grep -q '^Exec=kestrava$' "$dir/prefix/share/applications/kestrava.desktop"
+grep -q '^Exec=kestrava$' "$dir/prefix/share/applications/$id.desktop"
 sed -i 's/kestrava-app-live/kestrava-app-installed/' "$dir/prefix/share/kestrava/content/settings/ads.json"
 cd "$dir/elsewhere"
 unset KESTRAVA_CONTENT_DIR

@@ -88,6 +88,21 @@ bool Written(const AutomationScript& script, std::string& out) {
             case Op::Quit:
                 out += "quit";
                 break;
+            case Op::PadPlug:
+                out += "pad plug";
+                break;
+            case Op::PadUnplug:
+                out += "pad unplug";
+                break;
+            case Op::PadPress:
+                out += std::string("pad ") + engine::PadBindingOf(c.button).name;
+                break;
+            case Op::PadHold:
+                out += std::string("pad hold ") + engine::PadBindingOf(c.button).name + " " + Number(c.seconds);
+                break;
+            case Op::PadStick:
+                out += "pad stick " + Number(c.x) + " " + Number(c.y) + " " + Number(c.seconds);
+                break;
         }
         if (!ok) return false;
         out += "\n";
@@ -97,7 +112,7 @@ bool Written(const AutomationScript& script, std::string& out) {
 
 bool Same(const AutomationCommand& a, const AutomationCommand& b) {
     return a.op == b.op && a.target == b.target && a.text == b.text && a.taps == b.taps && a.seconds == b.seconds &&
-           a.frames == b.frames && a.x == b.x && a.y == b.y;
+           a.frames == b.frames && a.x == b.x && a.y == b.y && a.button == b.button;
 }
 
 }  // namespace
@@ -115,6 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const AutomationCommand& c : script.commands) {
         FUZZ_CHECK(c.seconds >= 0 && c.seconds <= AutomationScript::kMaxSeconds, "seconds out of range");
         FUZZ_CHECK(c.frames >= 0 && c.frames <= AutomationScript::kMaxFrames, "frames out of range");
+        if (c.op == AutomationCommand::Op::PadStick) {
+            FUZZ_CHECK(c.x >= -1 && c.x <= 1 && c.y >= -1 && c.y <= 1, "stick lean out of range");
+        }
     }
     std::string text;
     if (!Written(script, text)) return 0;  // a word no script can spell again

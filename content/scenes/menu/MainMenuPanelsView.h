@@ -10,8 +10,8 @@ namespace content {
 
 class UiBuilder;
 
-// The main menu's account and credits: their two buttons in the row the main menu leaves for
-// them, the panels they open (over the menu, with the scenery hidden) and the back key's
+// The main menu's account, credits, settings and record: their buttons in the rows the main menu
+// leaves for them, the panels they open (over the menu, with the scenery hidden) and the back key's
 // references to them.
 class MainMenuPanelsView {
 public:

@@ -35,19 +35,14 @@ void AddMuteButton(UiBuilder& ui, engine::GameObject& panel, engine::RectF rect)
     auto& mute = button.gameObject().AddComponent<ChangeMuteState>();
     const engine::RectF iconRect = LayoutRect::Inset(LayoutRect::Local(rect), 20);
     engine::Image& icon = MenuWidgets::Art(ui, button.gameObject(), "Icon", iconRect, MenuArt::Piece::SoundOn);
-    // Until the first press the picture follows the switch as the profile left it.
+    // The picture always follows the switch itself: the profile sets it at start, and the settings
+    // panel flips the same switch as this button.
     icon.generated = [w = iconRect.w](engine::Renderer& r) {
         const bool muted = AudioManager::instance && AudioManager::instance->IsMuted();
         return MenuArt::Get(r, SoundPicture(muted), w, w);
     };
     mute.gameMuted = "SoundOff";
     mute.gameNotMuted = "SoundOn";
-    mute.muteBtn = [icon = engine::Ref<engine::Image>(icon), w = iconRect.w](const std::string& picture) {
-        if (engine::Image* shown = icon.get()) {
-            const MenuArt::Piece piece = SoundPicture(picture == "SoundOff");
-            shown->generated = [piece, w](engine::Renderer& r) { return MenuArt::Get(r, piece, w, w); };
-        }
-    };
     engine::Ref<ChangeMuteState> press(mute);
     button.AddListener([press] {
         if (press) press->F_ChangeMuteState();
@@ -75,8 +70,11 @@ MainMenuScript& MainMenuView::Build(engine::Engine& engine, engine::GameObject& 
     auto& version = ui.Text(panel, "Version", page.TakeBottom(48), "", UiStyle::kSmallSize);
     version.color = UiStyle::kDisabledText;
     menu.version = version;
-    page.TakeBottom(48);
-    // The account and credits buttons go here (MainMenuPanelsView).
+    page.TakeBottom(24);
+    // The settings and record buttons go here, and above them the account and credits buttons
+    // (MainMenuPanelsView).
+    ui.Box(panel, kMoreButtons, page.TakeBottom(kPanelButtonsH));
+    page.TakeBottom(UiStyle::kGrid);
     ui.Box(panel, kPanelButtons, page.TakeBottom(kPanelButtonsH));
     page.TakeBottom(48);
     ui.Button(panel, "Play", LayoutRect::CentredAcross(page.TakeBottom(kPlayH), kPlayW), "PLAY",

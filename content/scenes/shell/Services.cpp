@@ -8,6 +8,7 @@
 #include "scenes/shell/AdService.h"
 #include "scenes/shell/NotificationsView.h"
 #include "shell/AudioManager.h"
+#include "shell/GameSettings.h"
 #include "shell/GoogleServicesManager.h"
 #include "shell/ShellServicesLink.h"
 
@@ -46,6 +47,8 @@ Storage& BuildServices(engine::Engine& engine, const GameContent& content) {
         audio.tankReloadSound = Clip(content, "reloaded");
         audio.clickSound = Clip(content, "click");
         audio.buySound = Clip(content, "buy");
+        // The settings apply themselves to the sound service above as they start.
+        engine.CreateGameObject("Settings").AddComponent<GameSettings>();
 
         NotificationsView::Build(engine);
         BuildAdService(engine);

@@ -3,15 +3,17 @@
 #include <string>
 
 #include "core/Component.h"
+#include "shell/GameSettings.h"
 
-// The battle screen's speed switch: game time at 1x or 2x, remembered in the preferences. Only
-// the time scale changes (GameClock), so a battle plays by the same rules and draws, just sooner.
-// Leaving the battle gives the rest of the game its normal speed back.
+// The battle screen's speed switch: game time at 1x or 2x, remembered in the preferences as the
+// speed battles start at (the settings panel sets the same value). Only the time scale changes
+// (GameClock), so a battle plays by the same rules and draws, just sooner. Leaving the battle
+// gives the rest of the game its normal speed back.
 class BattleSpeed : public engine::Component {
 public:
-    static constexpr const char* kPrefsKey = "battleSpeed";
-    static constexpr int32_t kNormal = 1;
-    static constexpr int32_t kFast = 2;
+    static constexpr const char* kPrefsKey = GameSettings::kStartSpeedKey;
+    static constexpr int32_t kNormal = GameSettings::kNormalSpeed;
+    static constexpr int32_t kFast = GameSettings::kFastSpeed;
 
     int32_t speed = kNormal;
 

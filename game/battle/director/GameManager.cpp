@@ -205,6 +205,8 @@ void GameManager::CloseSelectMenus() {
 
 void GameManager::EndGame(bool win) {
     if (TutorialBattle()) {
+        // Only the career reads the tutorial's outcome; its last phase comes either way.
+        if (win && Storage::instance) Storage::instance->WinBattle();
         if (tutorial) tutorial->Initialize();
         return;
     }

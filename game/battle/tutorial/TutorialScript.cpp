@@ -168,6 +168,8 @@ void TutorialScript::Close() {
             st->SecondPhaseTut = true;
             st->garagetut = true;
             // Nothing of the tutorial is settled; its kills must not be paid with the next battle.
+            // The career counts it all the same.
+            st->career.SettleTutorial(st->win, st->destroyed);
             st->DropBattleCount();
         }
         clock_.Give(engine());

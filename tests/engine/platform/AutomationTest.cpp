@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "platform/AutomationRunner.h"
 #include "platform/Input.h"
+#include "platform/VirtualPad.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -40,8 +41,8 @@ struct ScriptedRun {
     Engine engine{testing_support::QuietOptions("automation")};
     FakeHost host;
     std::unique_ptr<AutomationRunner> runner;
-    void Start(const std::string& source) {
-        runner = std::make_unique<AutomationRunner>(engine, host, AutomationScript::Parse(source));
+    void Start(const std::string& source, VirtualPad* pad = nullptr) {
+        runner = std::make_unique<AutomationRunner>(engine, host, AutomationScript::Parse(source), pad);
         engine.SetBackend(std::make_unique<AutomationBackend>(std::make_unique<NullBackend>(), *runner));
     }
     int Frames(int max) {
@@ -221,6 +222,163 @@ TEST(AutomationRunnerTest, PressIsDownForOneFrameAndHoldStaysDown) {
     EXPECT_TRUE(down[0]);
     EXPECT_FALSE(down[1]);
     EXPECT_GE(std::count(held.begin(), held.end(), true), 6);
+}
+
+// The pad commands, each read into what it does.
+TEST(AutomationScriptTest, PadCommandsReadTheirButtonLeanAndTime) {
+    using Op = AutomationCommand::Op;
+    const auto script = AutomationScript::Parse(
+        "pad plug\npad a\npad dpleft\npad hold start 1.5\npad stick -0.75 1 .25\npad stick 0 -1 0\npad unplug\n");
+    struct Want {
+        Op op;
+        PadControl button;
+        float x, y, seconds;
+    };
+    const Want want[] = {
+        {Op::PadPlug, PadControl::A, 0, 0, 0},           {Op::PadPress, PadControl::A, 0, 0, 0},
+        {Op::PadPress, PadControl::DpadLeft, 0, 0, 0},   {Op::PadHold, PadControl::Start, 0, 0, 1.5f},
+        {Op::PadStick, PadControl::A, -0.75f, 1, 0.25f}, {Op::PadStick, PadControl::A, 0, -1, 0},
+        {Op::PadUnplug, PadControl::A, 0, 0, 0},
+    };
+    ASSERT_EQ(script.commands.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const AutomationCommand& c = script.commands[i];
+        EXPECT_EQ(c.op, want[i].op);
+        EXPECT_EQ(c.button, want[i].button);
+        EXPECT_EQ(c.x, want[i].x);
+        EXPECT_EQ(c.y, want[i].y);
+        EXPECT_EQ(c.seconds, want[i].seconds);
+    }
+}
+
+TEST(AutomationScriptTest, BadPadCommandsSayWhatIsWrong) {
+    const std::string all =
+        "script:1: usage: pad plug | pad unplug | pad BUTTON | pad hold BUTTON SECONDS | "
+        "pad stick X Y SECONDS";
+    const std::string buttons = "a controller button (a b x y back start dpup dpdown dpleft dpright)";
+    const struct {
+        const char* source;
+        std::string message;
+    } cases[] = {
+        {"pad", all},
+        {"pad a b", all},
+        {"pad z", "script:1: \"z\" is not " + buttons},
+        {"pad A", "script:1: \"A\" is not " + buttons},
+        {"pad guide", "script:1: \"guide\" is not " + buttons},
+        {"pad plug 2", "script:1: usage: pad plug"},
+        {"pad unplug now", "script:1: usage: pad unplug"},
+        {"pad hold a", "script:1: usage: pad hold BUTTON SECONDS"},
+        {"pad hold up 1", "script:1: \"up\" is not " + buttons},
+        {"pad hold a -1", "script:1: \"-1\" is not a number of seconds"},
+        {"pad stick 0 1", "script:1: usage: pad stick X Y SECONDS"},
+        {"pad stick 1.5 0 1", "script:1: \"1.5\" is not a stick position from -1 to 1"},
+        {"pad stick 0 -1.01 1", "script:1: \"-1.01\" is not a stick position from -1 to 1"},
+        {"pad stick -- 0 1", "script:1: \"--\" is not a stick position from -1 to 1"},
+        {"pad stick +1 0 1", "script:1: \"+1\" is not a stick position from -1 to 1"},
+        {"pad stick 0 0 soon", "script:1: \"soon\" is not a number of seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        try {
+            AutomationScript::Parse(c.source);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// A virtual controller that writes down each change, with the frame it was made on.
+class FakePad : public VirtualPad {
+public:
+    explicit FakePad(Engine& engine) : engine_(engine) {}
+    std::vector<std::string> changes;
+    std::string plugFails;
+    std::string Plug() override {
+        if (!plugFails.empty()) return plugFails;
+        plugged_ = true;
+        Note("plug");
+        return {};
+    }
+    std::string Unplug() override {
+        plugged_ = false;
+        Note("unplug");
+        return {};
+    }
+    bool plugged() const override { return plugged_; }
+    void SetButton(PadControl button, bool down) override {
+        if (buttons_[button] == down) return;
+        buttons_[button] = down;
+        Note(std::string(PadBindingOf(button).name) + (down ? " down" : " up"));
+    }
+    void SetStick(float x, float y) override {
+        if (x == x_ && y == y_) return;
+        x_ = x, y_ = y;
+        Note("stick " + std::to_string(x).substr(0, 5) + " " + std::to_string(y).substr(0, 5));
+    }
+
+private:
+    void Note(const std::string& what) { changes.push_back(std::to_string(engine_.time().frameCount()) + " " + what); }
+    Engine& engine_;
+    bool plugged_ = false;
+    std::map<PadControl, bool> buttons_;
+    float x_ = 0, y_ = 0;
+};
+
+// The game sees the controller as it stands at each frame's events, so a press lasts a frame, and
+// a button let go is not pressed again (nor the stick leaned again) before a frame has seen it up.
+TEST(AutomationRunnerTest, PadCommandsChangeTheControllerAFrameApart) {
+    ScriptedRun run;
+    FakePad pad(run.engine);
+    run.Start("pad plug\npad a\npad a\npad hold a 0.05\npad stick -0.5 1 0.05\npad stick 1 0 0\npad b\npad unplug\n",
+              &pad);
+    run.Frames(100);
+    ASSERT_FALSE(run.runner->failed()) << run.runner->failure();
+    const std::vector<std::string> want = {
+        "1 plug",
+        "2 a down",
+        "3 a up",  // the second press waits for a frame that sees it up
+        "4 a down",
+        "5 a up",
+        "6 a down",  // held for 0.05 s, three frames, then let go on the next
+        "10 a up",
+        "11 stick -0.50 1.000",
+        "15 stick 0.000 0.000",
+        "16 stick 1.000 0.000",  // no time at all is still a frame's lean
+        "17 stick 0.000 0.000",
+        "18 b down",
+        "19 b up",
+        "20 unplug",
+    };
+    EXPECT_EQ(pad.changes, want);
+}
+
+TEST(AutomationRunnerTest, PadCommandsFailClearlyWithoutAControllerToPlay) {
+    const struct {
+        const char* source;
+        bool hasPad;
+        const char* plugFails;
+        const char* failure;
+    } cases[] = {
+        {"pad plug", false, "", "script line 1: there is no virtual controller in this run"},
+        {"wait 0\npad a", true, "", "script line 2: no virtual controller is plugged in (pad plug first)"},
+        {"pad unplug", true, "", "script line 1: no virtual controller is plugged in (pad plug first)"},
+        {"pad plug\npad unplug\npad stick 1 0 1", true, "",
+         "script line 3: no virtual controller is plugged in (pad plug first)"},
+        {"pad plug\npad plug", true, "", "script line 2: the virtual controller is already plugged in"},
+        {"pad plug", true, "no joysticks here",
+         "script line 1: cannot plug in the virtual controller: no joysticks here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        ScriptedRun run;
+        FakePad pad(run.engine);
+        pad.plugFails = c.plugFails;
+        run.Start(c.source, c.hasPad ? &pad : nullptr);
+        run.Frames(100);
+        EXPECT_EQ(run.runner->failure(), c.failure);
+    }
 }
 
 }  // namespace
