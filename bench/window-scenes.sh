@@ -87,7 +87,7 @@ run_once() {
         --script "$dir/scene.script" >"$dir/game.log" 2>&1) &
     pid=$!
     local window
-    window=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Kestrava$' | head -1)
+    window=$(xdotool search --sync --onlyvisible --all --pid "$pid" --name '^Kestrava$' | head -1)
     [ "$size" = 540x960 ] || xdotool windowsize "$window" "${size%x*}" "${size#*x}"
     # VmHWM never falls: its highest reading is the run's peak; the last one
     # taken before the loading scene's first frame is the menus' peak.
