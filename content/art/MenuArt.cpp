@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "art/ArtPreparation.h"
 #include "art/SvgTexture.h"
 #include "render/Renderer.h"
 
@@ -218,10 +219,23 @@ std::string MenuArt::Key(Piece piece, int pixelW, int pixelH) {
     return std::string("menu:") + PieceName(piece) + ":" + std::to_string(pixelW) + "x" + std::to_string(pixelH);
 }
 
+namespace {
+
+int Pixels(float units, float scale) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+
+}  // namespace
+
 engine::Texture* MenuArt::Get(engine::Renderer& renderer, Piece piece, float w, float h) {
-    const int pw = std::max(1, static_cast<int>(std::lround(w * renderer.scale())));
-    const int ph = std::max(1, static_cast<int>(std::lround(h * renderer.scale())));
+    const int pw = Pixels(w, renderer.scale()), ph = Pixels(h, renderer.scale());
     return SvgTexture(renderer, Key(piece, pw, ph), pw, ph, [piece] { return Svg(piece); });
+}
+
+void MenuArt::Prepare(ArtPreparation& preparation, Piece piece, float w, float h) {
+    const float scale = preparation.renderer().scale();
+    const int pw = Pixels(w, scale), ph = Pixels(h, scale);
+    preparation.Svg(Key(piece, pw, ph), pw, ph, [piece] { return Svg(piece); });
 }
 
 }  // namespace content

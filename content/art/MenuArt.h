@@ -8,6 +8,8 @@ class Texture;
 
 namespace content {
 
+class ArtPreparation;
+
 // The menu scene's pictures, drawn from SVG for this game: the main menu's scenery (a tank on a
 // ridge against a dusk sky), the play menu's map-table backdrop, and the flat icons of the mode
 // buttons and the mute button (light shapes with a dark outline, readable at 64 x 64).
@@ -29,6 +31,8 @@ public:
     static std::string Svg(Piece piece);
     // The piece rasterised at the pixels a w x h canvas-unit box covers on this renderer.
     static engine::Texture* Get(engine::Renderer& renderer, Piece piece, float w, float h);
+    // The same made ahead, while the loading screen shows.
+    static void Prepare(ArtPreparation& preparation, Piece piece, float w, float h);
     // Name of the generated texture, as the renderer's cache keeps it.
     static std::string Key(Piece piece, int pixelW, int pixelH);
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "art/ArtPreparation.h"
 #include "art/SvgTexture.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
@@ -545,14 +546,29 @@ std::string SceneryArt::Svg(Piece piece, int variant) {
     return s.str();
 }
 
-engine::Texture* SceneryArt::Get(engine::Renderer& renderer, Piece piece, int variant) {
-    const engine::Vec2 size = Size(piece);
-    const float pixels = kCanvasPerUnit * renderer.scale();
+namespace {
+
+struct LookSize {
+    std::string key;
+    int w, h;
+};
+
+// The pixels a look covers at the renderer's scale, and its name in the texture cache.
+LookSize SizeAt(float scale, SceneryArt::Piece piece, int variant) {
+    const engine::Vec2 size = SceneryArt::Size(piece);
+    const float pixels = kCanvasPerUnit * scale;
     const int w = std::max(1, static_cast<int>(std::lround(size.x * pixels)));
     const int h = std::max(1, static_cast<int>(std::lround(size.y * pixels)));
-    const std::string key = std::string("scenery:") + PieceName(piece) + ":" + std::to_string(variant) + ":" +
-                            std::to_string(w) + "x" + std::to_string(h);
-    engine::Texture* made = SvgTexture(renderer, key, w, h, [&] { return Svg(piece, variant); });
+    return {std::string("scenery:") + PieceName(piece) + ":" + std::to_string(variant) + ":" + std::to_string(w) + "x" +
+                std::to_string(h),
+            w, h};
+}
+
+}  // namespace
+
+engine::Texture* SceneryArt::Get(engine::Renderer& renderer, Piece piece, int variant) {
+    const LookSize look = SizeAt(renderer.scale(), piece, variant);
+    engine::Texture* made = SvgTexture(renderer, look.key, look.w, look.h, [&] { return Svg(piece, variant); });
     // The field covers everything under it: copied without blending, it costs a fraction.
     if (made && piece == Piece::Field) SDL_SetTextureBlendMode(made->sdl(), SDL_BLENDMODE_NONE);
     return made;
@@ -561,6 +577,17 @@ engine::Texture* SceneryArt::Get(engine::Renderer& renderer, Piece piece, int va
 void SceneryArt::PrepareAll(engine::Renderer& renderer) {
     for (int p = static_cast<int>(Piece::Field); p <= static_cast<int>(Piece::TrackMark); ++p) {
         for (int v = 0; v < Variants(static_cast<Piece>(p)); ++v) Get(renderer, static_cast<Piece>(p), v);
+    }
+}
+
+void SceneryArt::PrepareAll(ArtPreparation& preparation) {
+    const float scale = preparation.renderer().scale();
+    for (int p = static_cast<int>(Piece::Field); p <= static_cast<int>(Piece::TrackMark); ++p) {
+        const auto piece = static_cast<Piece>(p);
+        for (int v = 0; v < Variants(piece); ++v) {
+            LookSize look = SizeAt(scale, piece, v);
+            preparation.Svg(std::move(look.key), look.w, look.h, [piece, v] { return Svg(piece, v); });
+        }
     }
 }
 

@@ -10,6 +10,8 @@ class Texture;
 
 namespace content {
 
+class ArtPreparation;
+
 // Top-down battlefield scenery drawn from code: the scrolling field, patches of bare earth, small
 // ground cover, and the obstacles tanks crush (each with its crushed look). Colours stay muted and
 // a step lighter than the hulls so the tanks always read on top.
@@ -42,6 +44,8 @@ public:
     static engine::Texture* Get(engine::Renderer& renderer, Piece piece, int variant);
     // Every look of every piece rasterised now for this renderer, so none is first drawn mid-battle.
     static void PrepareAll(engine::Renderer& renderer);
+    // The same made ahead, while the loading screen shows: the large field stretches first.
+    static void PrepareAll(ArtPreparation& preparation);
 
     // Field stretches repeat at this spacing; each is drawn a little taller so neighbours overlap.
     static constexpr float kFieldSpacing = 5.f;

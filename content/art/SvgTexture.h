@@ -10,7 +10,8 @@ class Texture;
 namespace content {
 
 // The texture cached under key, or, the first time, the SVG text makeSvg gives rasterised at
-// w x h pixels. Null only when the SVG does not parse; the cache keeps the empty texture.
+// w x h pixels (a picture of other proportions stretched to them); SVG that does not parse gives a
+// transparent texture. Null only when no texture can be made.
 engine::Texture* SvgTexture(engine::Renderer& renderer, const std::string& key, int w, int h,
                             const std::function<std::string()>& makeSvg);
 

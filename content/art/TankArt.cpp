@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "art/ArtPreparation.h"
 #include "art/SvgTexture.h"
 #include "data/TankKind.h"
 #include "render/Renderer.h"
@@ -302,6 +303,12 @@ engine::Texture* TankArt::Get(engine::Renderer& renderer, const TankKind& kind, 
                               int pixelW, int pixelH) {
     const std::string key = Key(kind, piece, playerSide, pixelW, pixelH);
     return SvgTexture(renderer, key, pixelW, pixelH, [&] { return Svg(kind, piece, playerSide); });
+}
+
+void TankArt::Prepare(ArtPreparation& preparation, const TankKind& kind, Piece piece, bool playerSide, int pixelW,
+                      int pixelH) {
+    preparation.Svg(Key(kind, piece, playerSide, pixelW, pixelH), pixelW, pixelH,
+                    [kind, piece, playerSide] { return Svg(kind, piece, playerSide); });
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ class Texture;
 
 namespace content {
 
+class ArtPreparation;
+
 // Top-down tank art drawn from a kind's class and nation: the nose points up, hull and turret
 // are separate pictures so the turret can turn. Player and computer sides get their own tint.
 class TankArt {
@@ -25,6 +27,9 @@ public:
     // The piece rasterised at pixel size, made once per kind, piece, side and size.
     static engine::Texture* Get(engine::Renderer& renderer, const TankKind& kind, Piece piece, bool playerSide,
                                 int pixelW, int pixelH);
+    // The same made ahead, while the loading screen shows.
+    static void Prepare(ArtPreparation& preparation, const TankKind& kind, Piece piece, bool playerSide, int pixelW,
+                        int pixelH);
     // How far the muzzle stands ahead of the turret's pivot, as a fraction of the picture's height.
     static float BarrelReach(const TankKind& kind);
 

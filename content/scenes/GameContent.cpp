@@ -9,9 +9,11 @@
 #include "audio/SoundSynth.h"
 #include "core/Engine.h"
 #include "data/Catalogue.h"
+#include "scenes/battle/BattlePreparation.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/TankTemplates.h"
 #include "scenes/battle/TutorialBattleScene.h"
+#include "scenes/menu/MenuPreparation.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/conquest/ConquestTankTemplates.h"
 #include "scenes/menu/garage/TankModelTemplates.h"
@@ -74,6 +76,21 @@ engine::SceneManager::Builder GameContent::SceneBuilder(engine::Engine& engine, 
     return nullptr;
 }
 
+engine::SceneManager::Preparer GameContent::ScenePreparer(SceneId scene) const {
+    switch (scene) {
+        case SceneId::Menu:
+            return MenuPreparation();
+        case SceneId::Battle:
+            return BattlePreparation(*catalogue, true);
+        case SceneId::TutorialBattle:
+            // Its tanks are drawn at random from the tutorial's pools as it starts.
+            return BattlePreparation(*catalogue, false);
+        case SceneId::Loading:
+            break;
+    }
+    return {};
+}
+
 void GameContent::Register(engine::Engine& engine) const {
     RegisterTankTemplates(engine, *catalogue, clips);
     RegisterTankModels(engine, *catalogue);
@@ -83,7 +100,8 @@ void GameContent::Register(engine::Engine& engine) const {
         engine::SceneManager::Builder build = SceneBuilder(engine, scene.id);
         if (!build) continue;
         // A scene missing before others would move them off their positions.
-        if (engine.scenes().Register(scene.name, std::move(build)) != SceneTable::Index(scene.id)) {
+        if (engine.scenes().Register(scene.name, std::move(build), ScenePreparer(scene.id)) !=
+            SceneTable::Index(scene.id)) {
             throw std::logic_error(std::string("scene \"") + scene.name + "\" would not stand at its position");
         }
     }

@@ -30,6 +30,8 @@ struct GameContent {
     void Register(engine::Engine& engine) const;
     // What builds the scene; empty for a scene the game has no content for yet.
     engine::SceneManager::Builder SceneBuilder(engine::Engine& engine, SceneId scene) const;
+    // What makes the scene's art while the loading screen shows; empty for none.
+    engine::SceneManager::Preparer ScenePreparer(SceneId scene) const;
 };
 
 // Reads the catalogue (throws CatalogueError naming file, entry and field) and makes the sounds;

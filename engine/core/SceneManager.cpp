@@ -14,9 +14,30 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-int SceneManager::Register(std::string name, Builder build) {
-    definitions_.push_back({std::move(name), std::move(build)});
+int SceneManager::Register(std::string name, Builder build, Preparer prepare) {
+    definitions_.push_back({std::move(name), std::move(build), std::move(prepare)});
     return sceneCount() - 1;
+}
+
+void SceneManager::Prepare(int index) {
+    if (!CanLoad(index)) return;
+    for (const Preparation& p : preparations_) {
+        if (p.index == index) return;
+    }
+    // One for another scene that has finished is of no more use.
+    std::erase_if(preparations_, [](const Preparation& p) { return p.done; });
+    Preparation p;
+    p.index = index;
+    if (const Preparer& prepare = definitions_[static_cast<size_t>(index)].prepare) p.step = prepare(engine_);
+    p.done = !p.step;
+    preparations_.push_back(std::move(p));
+}
+
+bool SceneManager::Prepared(int index) const {
+    for (const Preparation& p : preparations_) {
+        if (p.index == index && !p.done) return false;
+    }
+    return true;
 }
 
 int SceneManager::IndexOf(std::string_view name) const {
@@ -51,6 +72,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     auto op = std::make_shared<AsyncOperation>();
     op->targetIndex_ = index;
     loads_.push_back(op);
+    Prepare(index);
     return op;
 }
 
@@ -64,13 +86,16 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 void SceneManager::EndOfFrame() {
+    for (Preparation& p : preparations_) {
+        if (!p.done) p.done = p.step();
+    }
     // Background loads advance one step a frame; the first to finish switches.
     int activate = -1;
     std::shared_ptr<AsyncOperation> finishing;
     for (auto& op : loads_) {
         const float step = 0.9f / static_cast<float>(backgroundFrames_);
         op->progress_ = std::min(0.9f, op->progress_ + step);
-        if (op->progress_ >= 0.9f - 1e-6f && op->allowSceneActivation && !finishing) {
+        if (op->progress_ >= 0.9f - 1e-6f && op->allowSceneActivation && Prepared(op->targetIndex_) && !finishing) {
             finishing = op;
             activate = op->targetIndex_;
         }
@@ -89,6 +114,7 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::SwitchTo(int index) {
+    std::erase_if(preparations_, [index](const Preparation& p) { return p.index == index; });
     auto next = std::make_unique<Scene>(definitions_[static_cast<size_t>(index)].name, index);
     // Objects kept across loads move over first, in their creation order.
     auto& old = active_->objects_;

@@ -12,6 +12,7 @@ namespace engine {
 
 bool RedrawGate::DrawIfChanged(Engine& engine, Renderer& renderer) {
     if (engine.input().anyThisFrame()) forced_ = true;
+    renderer.NextPass();
     const uint64_t gone = Texture::destroyedCount();
     SceneRenderer::Record(engine, renderer, next_);
     if (!forced_ && !renderer.looksSettling() && next_ == shown_) {

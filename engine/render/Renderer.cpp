@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "core/Log.h"
@@ -13,6 +14,7 @@
 #include "render/SoftwareSpriteCache.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "render/TextureMaker.h"
 #include "render/TriangleFill.h"
 
 namespace engine {
@@ -59,6 +61,14 @@ SDL_Rect OnPixels(const SDL_FRect& dst) {
             static_cast<int>(std::lround(dst.y + dst.h / 2 - h / 2.f)), w, h};
 }
 
+// Art that does not grow with the output (tank pictures, icons) needs room even in a small window.
+constexpr int64_t kTextureBudgetFloor = int64_t{16} << 20;
+constexpr int64_t kLookBudgetFloor = int64_t{4} << 20;
+// A panel's middle this large costs a quarter of a megabyte as a whole look; a band of this many
+// rows of it is enough.
+constexpr int64_t kUniformPixels = 256 * 256;
+constexpr int kUniformBand = 32;
+
 bool Blends(SDL_Texture* t) {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(t, &mode);
@@ -79,6 +89,7 @@ void Renderer::Init() {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     textures_ = std::make_unique<TextureCache>(sdl_, *log_);
+    maker_ = std::make_unique<TextureMaker>(*textures_);
     SetLookCache(true);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     UpdateLayout();
@@ -138,6 +149,45 @@ bool Renderer::StretchIntoFrame(const ScaledCopy& copy) {
     return true;
 }
 
+// One colour stretched is that colour everywhere: its ready-made look is kept as a band of rows
+// only, copied down the rectangle band after band. Each copy blends as the whole look would, so
+// the pixels are the same, for a small part of the memory (a panel's middle is a look the size of
+// the panel). Until the band is ready it is copied directly as any other, but without smoothing:
+// the same pixels again, and SDL makes no stretched picture of the panel's size in between.
+void Renderer::CopyUniform(Texture& texture, const SDL_Rect* src, const SDL_FRect& dst, int w, int h, SDL_Color tint) {
+    const int band = std::min(h, kUniformBand);
+    const SoftwareSpriteCache::Look look{
+        texture.id(), src ? src->x : 0, src ? src->y : 0, src ? src->w : 0, src ? src->h : 0, w, band, 0, 0,
+        Pack(tint)};
+    // Where the whole look's copy would land.
+    const int x = static_cast<int>(std::lround(dst.x + dst.w / 2 - static_cast<float>(w) / 2.f));
+    const int y = static_cast<int>(std::lround(dst.y + dst.h / 2 - static_cast<float>(h) / 2.f));
+    stats_.blendedPixels += Covered(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                    static_cast<float>(h), outW_, outH_);
+    if (const SoftwareSpriteCache::Hit* hit = looks_->Find(texture, look); hit && hit->texture) {
+        for (int top = 0; top < h; top += band) {
+            const SDL_Rect part{0, 0, w, std::min(band, h - top)};
+            const SDL_Rect out{x, y + top, w, part.h};
+            SDL_RenderCopy(sdl_, hit->texture, &part, &out);
+        }
+        ++stats_.cachedCopies;
+        return;
+    }
+    SDL_Texture* t = texture.sdl();
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(t, &mode);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    const SDL_Rect out{x, y, w, h};
+    SDL_RenderCopy(sdl_, t, src, &out);
+    // The queued copy reads the scale mode when it runs.
+    SDL_RenderFlush(sdl_);
+    SDL_SetTextureScaleMode(t, mode);
+    ++stats_.scaledCopies;
+    stats_.scaledPixels += int64_t{w} * h;
+}
+
 bool Renderer::FillIntoFrame(std::span<const SDL_Vertex> v, std::span<const int> indices) {
     if (!frame_ || !ownTriangles_ || SDL_GetRenderTarget(sdl_)) return false;
     const size_t n = indices.empty() ? v.size() : indices.size();
@@ -167,12 +217,42 @@ int Renderer::cachedLooks() const {
     return looks_ ? looks_->size() : 0;
 }
 
+int64_t Renderer::lookBytes() const {
+    return looks_ ? looks_->bytes() : 0;
+}
+
 bool Renderer::looksSettling() const {
     return looks_ && looks_->settling();
 }
 
+void Renderer::NextPass() {
+    // Art made for another window size is of no more use once a frame has been drawn at this one.
+    if (releaseAfterPass_) ReleaseUnused();
+    releaseAfterPass_ = passScale_ != 0 && scale_ != passScale_;
+    passScale_ = scale_;
+    textures_->NextPass();
+}
+
+void Renderer::ReleaseUnused() {
+    textures_->ReleaseUnused();
+    if (looks_) looks_->ReleaseUnused();
+}
+
+void Renderer::ReleaseAll() {
+    textures_->ReleaseAll();
+    if (looks_) looks_->ReleaseAll();
+}
+
 void Renderer::UpdateLayout() {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
+    // What one scene's art comes to grows with the output: its textures about four screens of
+    // pixels (the battle's field stretches and scenery, the menu's two backdrops), the looks made
+    // of them a screen and a half.
+    const int64_t screen = int64_t{std::max(outW_, 0)} * std::max(outH_, 0) * 4;
+    textures_->SetByteBudget(std::max(kTextureBudgetFloor, screen * 4));
+    // The menu's backdrops cover the whole screen; the battle's field stretches half of it.
+    textures_->SetBackdropBytes(screen > 0 ? screen * 3 / 4 : std::numeric_limits<int64_t>::max());
+    if (looks_) looks_->SetByteBudget(std::max(kLookBudgetFloor, screen * 3 / 2));
     scale_ = std::min(outW_ / kCanvasWidth, outH_ / kCanvasHeight);
     if (scale_ <= 0) scale_ = 1;
     // Whole pixels for the bars keep the canvas edges crisp.
@@ -338,6 +418,12 @@ void Renderer::DrawTextureEx(Texture& texture, RectF rect, Color tint, float ang
         int steps = static_cast<int>(std::lround(a * 4)) % 1440;
         const bool plain = steps == 0 && flip == 0 && Pack(tintBytes) == 0xFFFFFFFFu &&
                            w == (src ? srcRect.w : texture.width()) && h == (src ? srcRect.h : texture.height());
+        const int sw = src ? srcRect.w : texture.width(), sh = src ? srcRect.h : texture.height();
+        if (!plain && int64_t{w} * h >= kUniformPixels && directUniform_ && !frame_ && steps == 0 && flip == 0 &&
+            texture.Uniform(srcRect.x, srcRect.y, sw, sh)) {
+            CopyUniform(texture, src ? &srcRect : nullptr, dst, w, h, tintBytes);
+            return;
+        }
         if (!plain && w > 0 && h > 0) {
             const SoftwareSpriteCache::Look look{texture.id(), srcRect.x, srcRect.y,      srcRect.w, srcRect.h, w, h,
                                                  steps,        flip,      Pack(tintBytes)};

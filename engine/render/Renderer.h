@@ -9,6 +9,9 @@
 #include "core/Color.h"
 #include "core/Vector.h"
 
+struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
@@ -22,6 +25,7 @@ struct ScaledCopy;
 struct RotatedCopy;
 class Texture;
 class TextureCache;
+class TextureMaker;
 
 // A rectangle in canvas units (1080 x 1920, origin top-left, y down).
 struct RectF {
@@ -74,6 +78,8 @@ public:
 
     SDL_Renderer* sdl() const { return sdl_; }
     TextureCache& textures() { return *textures_; }
+    // Makes textures ahead of the frames that draw them (off by default).
+    TextureMaker& maker() { return *maker_; }
     Log& log() { return *log_; }
 
     // Reads the output size and recomputes the letterbox; call at the start of every frame.
@@ -109,6 +115,14 @@ public:
     int outputHeight() const { return outH_; }
     // Hands the frame's queued drawing to the output (and shows it in a window).
     void EndFrame();
+    // Before a frame is recorded or drawn: the caches let go of what does not fit their budgets
+    // (which follow the output's size), sparing what the last frame used.
+    void NextPass();
+    // Lets go of every texture and ready-made look the latest frame did not use.
+    void ReleaseUnused();
+    // Lets go of every texture and ready-made look (but the cache's own white and soft disc): the
+    // art of a scene that is being replaced, before the next one's is made.
+    void ReleaseAll();
 
     void FillRect(RectF canvasRect, Color color);
     // A texture (or part of it, src in texture pixels) into a canvas rectangle, tinted,
@@ -142,9 +156,15 @@ public:
     // before any texture is made: only textures made after it keep the pixels that path reads.
     void SetFrameSurface(SDL_Surface* frame);
     int cachedLooks() const;
+    // Held by the ready-made looks.
+    int64_t lookBytes() const;
     // Untextured triangles are filled straight into the frame surface; off hands them to SDL, which
     // makes a surface for each (kept for comparing the two pictures).
     void SetOwnTriangles(bool on) { ownTriangles_ = on; }
+    // A large part of one colour (the middle of a rounded panel), stretched or tinted, has its
+    // ready-made look kept as a band of rows copied down the rectangle; off keeps the whole look
+    // (kept for comparing the two pictures). Only where SDL blends (no frame surface).
+    void SetDirectUniform(bool on) { directUniform_ = on; }
 
 private:
     void Init();
@@ -155,20 +175,26 @@ private:
     bool TurnIntoFrame(const RotatedCopy& copy);
     // Untextured triangles straight into the frame surface (SDL makes a surface per triangle).
     bool FillIntoFrame(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // A part of one colour, w x h output pixels large: bands of its look, or directly.
+    void CopyUniform(Texture& texture, const SDL_Rect* src, const SDL_FRect& dst, int w, int h, SDL_Color tint);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Log> ownLog_;
     Log* log_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextureMaker> maker_;         // goes before the cache it fills
     std::unique_ptr<SoftwareSpriteCache> looks_;  // only on SDL's software renderer
     int outW_ = 0, outH_ = 0;
     std::optional<RectF> clip_;
     SDL_Surface* frame_ = nullptr;
     bool ownTriangles_ = true;
+    bool directUniform_ = true;
     bool software_ = false;  // SDL's software renderer, which draws on whole pixels only
     bool skipCoveredClear_ = true;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in output pixels, as SDL holds it
     float scale_ = 1;
+    float passScale_ = 0;  // of the latest pass
+    bool releaseAfterPass_ = false;
     Vec2 offset_{};
     int textRenders_ = 0;
     DrawStats stats_;

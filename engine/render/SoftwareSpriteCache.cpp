@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "render/PixelBlend.h"
@@ -11,9 +12,12 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kUnusedFrames = 90;       // a look not drawn for this long is let go
-constexpr int kMadePerFrame = 24;           // bounds the hitch when a new screen appears
-constexpr int64_t kPixelBudget = 16 << 20;  // 64 MB of ARGB pixels
+constexpr int64_t kUnusedFrames = 30;  // a look not drawn for this long is let go
+constexpr int kMadePerFrame = 24;      // bounds the hitch when a new screen appears
+
+int64_t Bytes(int w, int h) {
+    return int64_t{w} * h * 4;
+}
 }  // namespace
 
 SoftwareSpriteCache::SoftwareSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,7 +27,7 @@ SoftwareSpriteCache::~SoftwareSpriteCache() = default;
 void SoftwareSpriteCache::Clear() {
     ready_.clear();
     seen_.clear();
-    pixels_ = 0;
+    bytes_ = 0;
 }
 
 void SoftwareSpriteCache::KeepTextures(bool keep) {
@@ -38,13 +42,38 @@ void SoftwareSpriteCache::BeginFrame() {
     settling_ = false;
     std::erase_if(seen_, [&](const auto& s) { return frame_ - s.second > 1; });
     for (auto it = ready_.begin(); it != ready_.end();) {
-        if (frame_ - it->second.lastUsed > kUnusedFrames) {
-            pixels_ -= int64_t{it->second.hit.w} * it->second.hit.h;
-            it = ready_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kUnusedFrames) Drop(it);
+        it = next;
     }
+}
+
+void SoftwareSpriteCache::Drop(std::map<Look, Entry>::iterator it) {
+    bytes_ -= Bytes(it->second.hit.w, it->second.hit.h);
+    ready_.erase(it);
+}
+
+void SoftwareSpriteCache::ReleaseUnused() {
+    for (auto it = ready_.begin(); it != ready_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastUsed < frame_) Drop(it);
+        it = next;
+    }
+    seen_.clear();
+}
+
+bool SoftwareSpriteCache::MakeRoom(int64_t bytes) {
+    while (bytes_ + bytes > budget_) {
+        auto oldest = ready_.end();
+        for (auto it = ready_.begin(); it != ready_.end(); ++it) {
+            if (it->second.lastUsed < frame_ &&
+                (oldest == ready_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        }
+        if (oldest == ready_.end()) return false;
+        Drop(oldest);
+    }
+    return true;
 }
 
 const SoftwareSpriteCache::Hit* SoftwareSpriteCache::Find(Texture& source, const Look& look) {
@@ -60,15 +89,15 @@ const SoftwareSpriteCache::Hit* SoftwareSpriteCache::Find(Texture& source, const
         return nullptr;
     }
     seen->second = frame_;
-    if (pixels_ + int64_t{look.w} * look.h > kPixelBudget) return nullptr;
     if (madeThisFrame_ >= kMadePerFrame) {
         settling_ = true;
         return nullptr;
     }
+    if (!MakeRoom(Bytes(look.w, look.h))) return nullptr;
     Entry made{};
     if (!Make(source, look, made)) return nullptr;
     ++madeThisFrame_;
-    pixels_ += int64_t{made.hit.w} * made.hit.h;
+    bytes_ += Bytes(made.hit.w, made.hit.h);
     seen_.erase(seen);
     made.lastUsed = frame_;
     Entry& e = ready_.emplace(look, std::move(made)).first->second;

@@ -13,7 +13,9 @@ class Texture;
 // SDL's software renderer is quick only at unscaled, untinted, unrotated copies. A look that is
 // drawn again and again (same texture, pixel size, angle, mirroring and tint) is rendered once into
 // a texture of exactly those pixels (or, when the renderer blends into its frame itself, into plain
-// pixels made straight from the source's), and later frames copy that.
+// pixels made straight from the source's), and later frames copy that. The looks kept stay within a
+// byte budget: a new look makes room by letting go of the least recently drawn ones, never one
+// drawn this frame, and is drawn directly when there is no such room.
 class SoftwareSpriteCache {
 public:
     struct Look {
@@ -39,6 +41,13 @@ public:
 
     // Ages the cache: looks unused for a while are dropped.
     void BeginFrame();
+    // Lets go of every look the latest frame did not draw.
+    void ReleaseUnused();
+    // Lets go of every look.
+    void ReleaseAll() { Clear(); }
+    void SetByteBudget(int64_t bytes) { budget_ = bytes; }
+    // Held by the looks kept.
+    int64_t bytes() const { return bytes_; }
     // The ready texture for a look, made now if the look was asked for before; nullptr otherwise.
     const Hit* Find(Texture& source, const Look& look);
     int size() const { return static_cast<int>(ready_.size()); }
@@ -56,6 +65,9 @@ private:
         TexturePtr texture;  // what hit.texture points at
     };
     bool Make(Texture& source, const Look& look, Entry& out);
+    // Lets go of looks not drawn this frame, the least recently drawn first, until `bytes` more fit.
+    bool MakeRoom(int64_t bytes);
+    void Drop(std::map<Look, Entry>::iterator it);
 
     void Clear();
 
@@ -66,7 +78,8 @@ private:
     int64_t frame_ = 0;
     int madeThisFrame_ = 0;
     bool settling_ = false;
-    int64_t pixels_ = 0;
+    int64_t bytes_ = 0;
+    int64_t budget_ = int64_t{64} << 20;
 };
 
 }  // namespace engine

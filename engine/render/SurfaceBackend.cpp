@@ -43,6 +43,7 @@ void SurfaceBackend::Render(Engine&) {
 }
 
 void SurfaceBackend::DrawNow() {
+    renderer_->NextPass();
     SceneRenderer::DrawFrame(engine_, *renderer_);
     renderer_->EndFrame();
     ++framesDrawn_;

@@ -3,16 +3,52 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "core/Engine.h"
 #include "render/Renderer.h"
 #include "render/SceneRenderer.h"
+#include "render/TextureMaker.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
+namespace {
+
+// Pictures of megabytes come and go with every screen. glibc would serve them from its heap once
+// one of them had been freed, and the heap keeps what a picture leaves (the resident size stays at
+// its highest); a fixed threshold hands each back to the system when it goes.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+// The smaller looks made and dropped every second leave free pages all through the heap, which
+// glibc gives back only from its top; this gives back the rest (half a millisecond or so).
+void GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// A scene's art is painted by two workers while the loading screen shows: at 1080 x 1920 the
+// battle's takes them about 80 ms. More would finish sooner but hold more half-made pictures at
+// once, the peak of the game's memory.
+int ArtWorkers() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 2);
+}
+
+}  // namespace
+
 WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false), gamepads_(engine.log()) {
+    ReturnLargeBlocks();
     window_.reset(SDL_CreateWindow("Kestrava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
@@ -29,6 +65,7 @@ WindowBackend::WindowBackend(Engine& engine) : engine_(engine), sdl_(false), gam
     if (!sdlRenderer_) throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), engine.log());
+    renderer_->maker().SetWorkers(ArtWorkers());
 }
 
 WindowBackend::~WindowBackend() = default;
@@ -81,11 +118,19 @@ void WindowBackend::Render(Engine& engine) {
         vsync_ = engine.time().vSync();
         SDL_RenderSetVSync(sdlRenderer_.get(), vsync_ ? 1 : 0);
     }
-    if (redraws_.DrawIfChanged(engine, *renderer_)) renderer_->EndFrame();
+    const bool drew = redraws_.DrawIfChanged(engine, *renderer_);
+    if (drew) renderer_->EndFrame();
+    if (trace_.on()) trace_.WorkDone(drew, engine.scenes().GetActiveScene().name());
+    if (++framesSinceTrim_ >= kTrimFrames) {
+        framesSinceTrim_ = 0;
+        GiveBackFreePages();
+    }
     pacer_.EndFrame(engine.time().targetFrameRate());
+    trace_.Woke();
 }
 
 std::string WindowBackend::Screenshot(const std::filesystem::path& png) {
+    renderer_->NextPass();
     SceneRenderer::DrawFrame(engine_, *renderer_);
     SDL_RenderFlush(sdlRenderer_.get());
     const RectF px = renderer_->canvasPixels();

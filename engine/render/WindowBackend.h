@@ -8,6 +8,7 @@
 #include "core/SdlPtr.h"
 #include "platform/FramePacer.h"
 #include "platform/Gamepads.h"
+#include "render/FrameTrace.h"
 #include "render/RedrawGate.h"
 #include "render/SdlContext.h"
 #include "render/SdlEventTranslator.h"
@@ -60,7 +61,10 @@ private:
     SdlEventTranslator events_;
     RedrawGate redraws_;
     FramePacer pacer_;
+    FrameTrace trace_;
     bool vsync_ = false;
+    static constexpr int kTrimFrames = 60;  // the heap's free pages go back once a second
+    int framesSinceTrim_ = 0;
     bool fullscreen_ = false;
     // The window's place and size before fullscreen, to go back to.
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 540, windowedH_ = 960;

@@ -18,8 +18,11 @@ public:
 
     // Throws std::runtime_error naming the missing file and the package that provides it.
     TTF_Font* Get(bool bold, int pixelSize);
-    // Fonts opened so far.
+    // Fonts open now.
     int openCount() const { return static_cast<int>(fonts_.size()); }
+    // Closes every font; Get opens again what it is asked for. Each size holds a few hundred
+    // kilobytes of glyphs and tables, and a scene that replaces another uses sizes of its own.
+    void CloseAll() { fonts_.clear(); }
     // KESTRAVA_FONT_DIR when set, else the Debian folder of fonts-dejavu-core.
     static std::filesystem::path FontDir();
     // The file to open: in the chosen folder when KESTRAVA_FONT_DIR is set, else in Debian's folder,

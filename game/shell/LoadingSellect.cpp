@@ -12,10 +12,13 @@ void LoadingSellect::Go(engine::Engine& engine, SceneId target, std::optional<in
 void LoadingSellect::Go(engine::Engine& engine, int32_t index, std::optional<int32_t> _delay) {
     WriteIndex(index);
     WriteDelay(_delay);
+    // The target's art is made from the tap on, while the loading scene shows.
+    engine.scenes().Prepare(index);
     LoadLoadingScene(engine);
 }
 
 void LoadingSellect::GoByName(engine::Engine& engine, std::string name, std::optional<int32_t> _delay) {
+    engine.scenes().Prepare(engine.scenes().IndexOf(name));
     WriteName(std::move(name));
     WriteDelay(_delay);
     LoadLoadingScene(engine);

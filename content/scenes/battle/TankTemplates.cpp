@@ -148,4 +148,11 @@ void RegisterTankTemplates(engine::Engine& engine, const Catalogue& catalogue,
     }
 }
 
+void PrepareBattleTankArt(ArtPreparation& preparation, const TankKind& kind, bool player) {
+    TankArt::Prepare(preparation, kind, TankArt::Piece::Hull, player, kArtPixelsW, kArtPixelsH);
+    TankArt::Prepare(preparation, kind, TankArt::Piece::Turret, player, kArtPixelsW, kArtPixelsH);
+    // Wrecks are drawn alike for both sides (BuildWreck).
+    TankArt::Prepare(preparation, kind, TankArt::Piece::Wreck, false, kArtPixelsW, kArtPixelsH);
+}
+
 }  // namespace content

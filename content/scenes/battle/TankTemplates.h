@@ -5,12 +5,15 @@
 #include "core/AudioClip.h"
 
 class Catalogue;
+struct TankKind;
 
 namespace engine {
 class Engine;
 }
 
 namespace content {
+
+class ArtPreparation;
 
 // Template names shared by every tank.
 inline constexpr const char* kShellTemplate = "shell";
@@ -29,5 +32,7 @@ inline constexpr const char* kImpulseTemplate = "stun_pulse";
 // clips holds the gun sounds "shot_light", "shot_medium" and "shot_heavy".
 void RegisterTankTemplates(engine::Engine& engine, const Catalogue& catalogue,
                            const std::map<std::string, engine::AudioClip>& clips);
+// The pictures a battle tank of the kind draws, hull, turret and wreck, made ahead for its side.
+void PrepareBattleTankArt(ArtPreparation& preparation, const TankKind& kind, bool player);
 
 }  // namespace content

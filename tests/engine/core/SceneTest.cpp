@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,51 @@ TEST_F(SceneTest, KeptObjectsSurviveLoadsAndTheFirstServiceWins) {
     engine.ForEachObject([&](GameObject& o) { storages += o.name() == "Storage"; });
     EXPECT_EQ(storages, 1) << "the later copy removed itself";
     EXPECT_EQ(first->gameObject().scene().buildIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene that makes its art while the loading screen shows: a background load switches to it only
+// once that work is done, and work begun ahead (at the tap) is the work the load waits for.
+TEST_F(SceneTest, ABackgroundLoadWaitsForTheScenesPreparation) {
+    int started = 0, steps = 0;
+    bool finished = false;
+    const int arena = engine.scenes().Register(
+        "Arena", [this](Scene&) { engine.CreateGameObject("Arena"); },
+        [&](Engine&) {
+            ++started;
+            return std::function<bool()>([&] {
+                ++steps;
+                return finished;
+            });
+        });
+    engine.scenes().SetBackgroundLoadFrames(2);
+    engine.scenes().Prepare(arena);
+    engine.RunFrame(0.01f);
+    EXPECT_EQ(steps, 1) << "stepped at the end of every frame from the start";
+    auto op = engine.scenes().LoadSceneAsync(arena);
+    ASSERT_TRUE(op);
+    for (int i = 0; i < 5; ++i) engine.RunFrame(0.01f);
+    EXPECT_EQ(started, 1) << "the load takes the preparation under way over";
+    EXPECT_EQ(steps, 6);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_NE(engine.scenes().GetActiveScene().name(), "Arena");
+
+    finished = true;
+    engine.RunFrame(0.01f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(engine.scenes().GetActiveScene().name(), "Arena");
+
+    // Once its scene is shown a preparation is over: the next visit prepares anew.
+    engine.scenes().LoadScene("Menu");
+    engine.RunFrame(0.01f);
+    engine.scenes().LoadSceneAsync(arena);
+    engine.RunFrames(2);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(engine.scenes().GetActiveScene().name(), "Arena") << "finished at once, the load keeps its pace";
 }
 
 }  // namespace

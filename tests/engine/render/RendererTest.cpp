@@ -260,4 +260,42 @@ TEST(LookCache, ChangingLooksAreDrawnDirectlyAndOldOnesLetGo) {
     EXPECT_EQ(r.cachedLooks(), 0);
 }
 
+// A rounded panel's middle is one colour stretched across the panel: its look is kept as a band of
+// rows copied down the panel, and every frame draws the pixels the whole look (the first frame:
+// the direct copy) would, for a small part of the bytes.
+TEST(LookCache, APanelsMiddleOfOneColourIsKeptAsABandDrawingTheSamePixels) {
+    SurfaceTarget bands(540, 960), whole(540, 960), direct(540, 960);
+    whole.renderer().SetDirectUniform(false);
+    direct.renderer().SetLookCache(false);
+    const engine::RectF middle{25, 25, 2, 2};
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        for (SurfaceTarget* t : {&bands, &whole, &direct}) {
+            engine::Renderer& r = t->renderer();
+            engine::Texture& panel = *r.textures().Generated("test/rounded", 52, 52, [](SDL_Surface* s) {
+                SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+                SDL_Rect corner{0, 0, 6, 6};
+                SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+            });
+            r.BeginFrame(Color::Hex(0x1E2420));
+            r.FillRect({0, 0, 1080, 1920}, Color::Hex(0x7788AA));
+            r.DrawTexture(panel, {73, 101, 934, 1701}, Color::Hex(0x28322B, 0.96f), 0, &middle);
+            r.DrawTexture(panel, {200, 500, 700, 600}, Color::Hex(0xF2994A, 0.5f), 0, &middle);
+        }
+        // The first frame copies directly, as without ready-made looks; later ones copy the looks.
+        SurfaceTarget& same = frame == 0 ? direct : whole;
+        int differing = 0;
+        for (int y = 0; y < 960; y += 3) {
+            for (int x = 0; x < 540; x += 3) {
+                const Rgba a = bands.At(x, y), b = same.At(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(bands.renderer().cachedLooks(), 2);
+    EXPECT_GT(whole.renderer().lookBytes(), 2'000'000);
+    EXPECT_LT(bands.renderer().lookBytes(), whole.renderer().lookBytes() / 15);
+}
+
 }  // namespace

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "RenderFixtures.h"
+#include "render/ArgbImage.h"
 #include "render/Texture.h"
 
 using render_test::SurfaceTarget;
@@ -103,6 +107,146 @@ TEST_F(TextureCacheTest, GeneratedArtIsPaintedOncePerKey) {
     EXPECT_EQ(cache().Find("art/star"), nullptr);
     ASSERT_NE(cache().Generated("art/star", 16, 8, paint), nullptr);
     EXPECT_EQ(paints, 2);
+}
+
+// Art drawn by code the cache may let go of, the way the game's is: each a plain colour.
+class TextureBudgetTest : public TextureCacheTest {
+protected:
+    static constexpr int kSide = 80;  // larger than the tiny textures that keep a copy of their pixels
+    static constexpr int64_t kBytes = kSide * kSide * 4;
+    engine::Texture* Art(const std::string& key) {
+        return cache().Generated(key, kSide, kSide, [&](SDL_Surface* s) {
+            ++paints[key];
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(key.size() * 40), 90, 200, 255));
+        });
+    }
+    std::map<std::string, int> paints;
+};
+
+TEST_F(TextureBudgetTest, OverTheBudgetTheLeastRecentlyUsedGoFirst) {
+    cache().SetByteBudget(3 * kBytes);
+    cache().NextPass();
+    Art("a");
+    Art("bb");
+    Art("ccc");
+    cache().NextPass();
+    cache().Find("ccc");
+    cache().Find("a");
+    cache().NextPass();
+    Art("dddd");
+    EXPECT_EQ(cache().bytes(), 4 * kBytes) << "a pass may go over; the next one lets go";
+    cache().NextPass();
+    EXPECT_FALSE(cache().Has("bb")) << "used longest ago";
+    for (const char* kept : {"a", "ccc", "dddd"}) EXPECT_TRUE(cache().Has(kept)) << kept;
+    EXPECT_EQ(cache().bytes(), 3 * kBytes);
+}
+
+TEST_F(TextureBudgetTest, NeverLetsGoOfWhatTheLastPassUsed) {
+    cache().SetByteBudget(kBytes);
+    cache().NextPass();
+    engine::Texture* a = Art("a");
+    engine::Texture* b = Art("bb");
+    cache().NextPass();
+    // Both drawn by the frame just recorded: a frame drawing them again must find them.
+    EXPECT_EQ(cache().Find("a"), a);
+    EXPECT_EQ(cache().Find("bb"), b);
+    cache().NextPass();
+    cache().Find("bb");
+    cache().NextPass();
+    EXPECT_FALSE(cache().Has("a"));
+    EXPECT_TRUE(cache().Has("bb"));
+}
+
+TEST_F(TextureBudgetTest, ArtMadeAheadStaysUntilAFrameHasDrawnIt) {
+    cache().SetByteBudget(kBytes);
+    cache().NextPass();
+    Art("a");
+    engine::ArgbImage image = engine::ArgbImage::Transparent(kSide, kSide);
+    cache().Put("ahead", std::move(image), true);
+    for (int pass = 0; pass < 3; ++pass) cache().NextPass();
+    EXPECT_FALSE(cache().Has("a"));
+    EXPECT_TRUE(cache().Has("ahead")) << "the scene it was made for has not drawn it yet";
+    cache().Find("ahead");
+    Art("bb");
+    cache().NextPass();
+    cache().Find("bb");
+    cache().NextPass();
+    EXPECT_FALSE(cache().Has("ahead")) << "drawn once, it is as any other";
+}
+
+TEST_F(TextureBudgetTest, ALookLetGoIsMadeAgainTheSame) {
+    cache().KeepPixels(true);  // to compare them; each texture holds twice the bytes then
+    cache().SetByteBudget(2 * kBytes);
+    engine::Texture* first = Art("a");
+    const uint64_t firstId = first->id();
+    const std::vector<uint32_t> pixels(first->pixels(), first->pixels() + kSide * kSide);
+    cache().NextPass();
+    Art("bb");
+    cache().NextPass();
+    cache().NextPass();
+    ASSERT_FALSE(cache().Has("a"));
+    engine::Texture* again = Art("a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(paints["a"], 2);
+    EXPECT_NE(again->id(), firstId) << "a new texture: a recorded frame holding the old one draws anew";
+    EXPECT_EQ(std::vector<uint32_t>(again->pixels(), again->pixels() + kSide * kSide), pixels);
+}
+
+TEST_F(TextureBudgetTest, ReleasingKeepsTheEnginesOwnAndWhatTheLatestPassUsed) {
+    const uint64_t white = cache().White().id();
+    cache().NextPass();
+    Art("a");
+    Art("bb");
+    cache().NextPass();
+    cache().Find("bb");
+    cache().ReleaseUnused();
+    EXPECT_FALSE(cache().Has("a"));
+    EXPECT_TRUE(cache().Has("bb"));
+    cache().ReleaseAll();
+    EXPECT_FALSE(cache().Has("bb"));
+    EXPECT_EQ(cache().White().id(), white) << "the white texture solid fills are told by stays";
+    EXPECT_EQ(cache().bytes(), cache().White().bytes());
+}
+
+// Screens that each draw a backdrop as large as the output: the main menu's landscape, the map
+// table of the play menu, and a full-screen panel over them that draws neither.
+TEST_F(TextureBudgetTest, OfTheBackdropsNotDrawnLatelyOnlyTheLastDrawnIsKept) {
+    cache().SetBackdropBytes(kBytes);  // the test's art is backdrop-sized; small's is not
+    auto small = [&](const std::string& key) {
+        return cache().Generated(key, 8, 8, [](SDL_Surface* s) { SDL_FillRect(s, nullptr, 0xFF3366FFu); });
+    };
+    cache().NextPass();
+    Art("landscape");
+    small("icon");
+    cache().NextPass();
+    Art("maptable");
+    for (int pass = 0; pass < 3; ++pass) {
+        cache().NextPass();
+        cache().Find("maptable");
+    }
+    EXPECT_TRUE(cache().Has("landscape")) << "one backdrop not on screen is kept, to go back to";
+
+    // The panel covers both: before its first picture is made the older backdrop goes.
+    cache().NextPass();
+    const int64_t before = cache().bytes();
+    small("panel");
+    EXPECT_FALSE(cache().Has("landscape"));
+    EXPECT_TRUE(cache().Has("maptable")) << "drawn last";
+    EXPECT_TRUE(cache().Has("icon")) << "small art is the budget's business";
+    EXPECT_LT(cache().bytes(), before);
+
+    // Back on the play menu, then the landscape again: each time the other one is kept.
+    cache().NextPass();
+    cache().Find("maptable");
+    cache().NextPass();
+    Art("landscape");
+    for (int pass = 0; pass < 3; ++pass) {
+        cache().NextPass();
+        cache().Find("landscape");
+    }
+    EXPECT_TRUE(cache().Has("maptable"));
+    EXPECT_EQ(paints["landscape"], 2);
+    EXPECT_EQ(paints["maptable"], 1);
 }
 
 }  // namespace
