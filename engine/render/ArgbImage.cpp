@@ -71,7 +71,9 @@ void ArgbImage::ReleaseRowsAbove(int y) {
     const long end = static_cast<long>(std::min(y, s->h)) * s->pitch;
     const uintptr_t from = (base + static_cast<uintptr_t>(released_) + page - 1) / page * page;
     const uintptr_t to = (base + static_cast<uintptr_t>(end)) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    // madvise takes whole pages, so the address is rounded as an integer and turned back.
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);  // NOLINT(performance-no-int-to-ptr)
     released_ = std::max(released_, end);
 #else
     (void)y;

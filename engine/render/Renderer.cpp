@@ -66,7 +66,7 @@ constexpr int64_t kTextureBudgetFloor = int64_t{16} << 20;
 constexpr int64_t kLookBudgetFloor = int64_t{4} << 20;
 // A panel's middle this large costs a quarter of a megabyte as a whole look; a band of this many
 // rows of it is enough.
-constexpr int64_t kUniformPixels = 256 * 256;
+constexpr int64_t kUniformPixels = int64_t{256} * 256;
 constexpr int kUniformBand = 32;
 
 bool Blends(SDL_Texture* t) {

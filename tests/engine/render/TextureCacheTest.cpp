@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <map>
 #include <string>
@@ -113,7 +114,7 @@ TEST_F(TextureCacheTest, GeneratedArtIsPaintedOncePerKey) {
 class TextureBudgetTest : public TextureCacheTest {
 protected:
     static constexpr int kSide = 80;  // larger than the tiny textures that keep a copy of their pixels
-    static constexpr int64_t kBytes = kSide * kSide * 4;
+    static constexpr int64_t kBytes = int64_t{kSide} * kSide * 4;
     engine::Texture* Art(const std::string& key) {
         return cache().Generated(key, kSide, kSide, [&](SDL_Surface* s) {
             ++paints[key];
@@ -179,7 +180,7 @@ TEST_F(TextureBudgetTest, ALookLetGoIsMadeAgainTheSame) {
     cache().SetByteBudget(2 * kBytes);
     engine::Texture* first = Art("a");
     const uint64_t firstId = first->id();
-    const std::vector<uint32_t> pixels(first->pixels(), first->pixels() + kSide * kSide);
+    const std::vector<uint32_t> pixels(first->pixels(), first->pixels() + ptrdiff_t{kSide} * kSide);
     cache().NextPass();
     Art("bb");
     cache().NextPass();
@@ -189,7 +190,7 @@ TEST_F(TextureBudgetTest, ALookLetGoIsMadeAgainTheSame) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(paints["a"], 2);
     EXPECT_NE(again->id(), firstId) << "a new texture: a recorded frame holding the old one draws anew";
-    EXPECT_EQ(std::vector<uint32_t>(again->pixels(), again->pixels() + kSide * kSide), pixels);
+    EXPECT_EQ(std::vector<uint32_t>(again->pixels(), again->pixels() + ptrdiff_t{kSide} * kSide), pixels);
 }
 
 TEST_F(TextureBudgetTest, ReleasingKeepsTheEnginesOwnAndWhatTheLatestPassUsed) {
