@@ -1,6 +1,7 @@
 #include "art/ArtPreparation.h"
 
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
 #include "core/Engine.h"
@@ -34,9 +35,13 @@ bool ArtPreparation::Step() {
         renderer_.ReleaseAll();
         engine_.service<engine::FontLibrary>().CloseAll();
         for (Job& job : jobs_) {
-            renderer_.maker().Make(std::move(job.key), [w = job.w, h = job.h, makeSvg = std::move(job.makeSvg)] {
-                return engine::RasteriseSvg(makeSvg(), w, h);
-            });
+            const int64_t pixels = int64_t{job.w} * job.h;
+            renderer_.maker().Make(
+                std::move(job.key),
+                [w = job.w, h = job.h, makeSvg = std::move(job.makeSvg)] {
+                    return engine::RasteriseSvg(makeSvg(), w, h);
+                },
+                pixels);
         }
         jobs_.clear();
     }

@@ -252,6 +252,7 @@ void Renderer::UpdateLayout() {
     textures_->SetByteBudget(std::max(kTextureBudgetFloor, screen * 4));
     // The menu's backdrops cover the whole screen; the battle's field stretches half of it.
     textures_->SetBackdropBytes(screen > 0 ? screen * 3 / 4 : std::numeric_limits<int64_t>::max());
+    if (maker_) maker_->SetLargePixels(screen > 0 ? screen / 4 * 3 / 4 : std::numeric_limits<int64_t>::max());
     if (looks_) looks_->SetByteBudget(std::max(kLookBudgetFloor, screen * 3 / 2));
     scale_ = std::min(outW_ / kCanvasWidth, outH_ / kCanvasHeight);
     if (scale_ <= 0) scale_ = 1;

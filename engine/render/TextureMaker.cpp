@@ -27,6 +27,7 @@ void TextureMaker::Stop() {
     for (std::thread& t : threads_) t.join();
     threads_.clear();
     stopping_ = false;
+    largePainting_ = false;
     jobs_.clear();
     done_.clear();
     waiting_.clear();
@@ -39,14 +40,20 @@ void TextureMaker::SetWorkers(int workers) {
     for (int i = 0; i < workers_; ++i) threads_.emplace_back([this] { Work(); });
 }
 
-void TextureMaker::Make(std::string key, Paint paint) {
+void TextureMaker::Make(std::string key, Paint paint, int64_t pixels) {
     if (!on() || !paint || cache_.Has(key) || waiting_.contains(key)) return;
     waiting_.insert(key);
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(key), std::move(paint)});
+        jobs_.push_back({std::move(key), std::move(paint), pixels >= largePixels_});
     }
     wake_.notify_one();
+}
+
+std::deque<TextureMaker::Job>::iterator TextureMaker::NextJob() {
+    auto it = jobs_.begin();
+    while (it != jobs_.end() && it->large && largePainting_) ++it;
+    return it;
 }
 
 void TextureMaker::Work() {
@@ -54,14 +61,21 @@ void TextureMaker::Work() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || NextJob() != jobs_.end(); });
             if (stopping_) break;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            const auto next = NextJob();
+            job = std::move(*next);
+            jobs_.erase(next);
+            if (job.large) largePainting_ = true;
         }
         ArgbImage image = job.paint();
-        const std::lock_guard lock(mutex_);
-        done_.push_back({std::move(job.key), std::move(image)});
+        {
+            const std::lock_guard lock(mutex_);
+            done_.push_back({std::move(job.key), std::move(image)});
+            if (job.large) largePainting_ = false;
+        }
+        // A large job left waiting may start now.
+        if (job.large) wake_.notify_all();
     }
     // SDL keeps each thread's error text (an SVG that does not parse sets one) until told; a thread
     // SDL did not start is not cleaned up after by SDL.

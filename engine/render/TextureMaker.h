@@ -1,8 +1,10 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,8 +37,11 @@ public:
     bool on() const { return workers_ >= 0; }
 
     // Paints the texture under key unless the cache has it or it waits already. Paint runs on a
-    // worker: it must hold what it needs by value.
-    void Make(std::string key, Paint paint);
+    // worker: it must hold what it needs by value. pixels, when known, is the picture's size.
+    void Make(std::string key, Paint paint, int64_t pixels = 0);
+    // Pictures of at least this many pixels are painted one at a time: a large picture's painting
+    // holds several copies of it, and two side by side set the scene change's memory peak.
+    void SetLargePixels(int64_t pixels) { largePixels_ = pixels; }
     // Keeps the finished pictures as textures while this thread has spent less than `budget` on
     // it (one at least, when there is one; without workers, all); true when nothing waits any more.
     bool Keep(std::chrono::microseconds budget);
@@ -47,6 +52,7 @@ private:
     struct Job {
         std::string key;
         Paint paint;
+        bool large = false;
     };
     struct Done {
         std::string key;
@@ -54,6 +60,8 @@ private:
     };
     void Work();
     void Stop();
+    // The first job a worker may start now (a large one waits while another is painted).
+    std::deque<Job>::iterator NextJob();
 
     TextureCache& cache_;
     int workers_ = -1;
@@ -64,6 +72,8 @@ private:
     std::deque<Job> jobs_;
     std::deque<Done> done_;
     bool stopping_ = false;
+    bool largePainting_ = false;
+    int64_t largePixels_ = std::numeric_limits<int64_t>::max();
 };
 
 }  // namespace engine

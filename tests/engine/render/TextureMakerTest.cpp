@@ -135,4 +135,38 @@ TEST_F(TextureMakerTest, WithoutWorkersItPaintsWhenKeptAndOffItMakesNothing) {
     EXPECT_FALSE(cache().Has("never"));
 }
 
+// Two large pictures are never painted side by side (each painting holds copies of its picture,
+// and two at once made the scene change's memory peak), while small ones go on beside a large one.
+TEST_F(TextureMakerTest, LargePicturesArePaintedOneAtATimeAndSmallOnesBesideThem) {
+    engine::TextureMaker maker(cache());
+    maker.SetWorkers(3);
+    maker.SetLargePixels(1000);
+    std::atomic<int> largeNow{0}, mostLarge{0}, smallBesideLarge{0};
+    std::atomic<bool> smallDone{false};
+    // A large painting lasts until the small one is done (two seconds at most), so the small one
+    // meets a large one painting whenever it is let beside it.
+    auto large = [&] {
+        const int now = ++largeNow;
+        for (int most = mostLarge.load(); now > most && !mostLarge.compare_exchange_weak(most, now);) {
+        }
+        for (int i = 0; i < 200 && !smallDone; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        --largeNow;
+        return engine::ArgbImage::Transparent(4, 4);
+    };
+    auto small = [&] {
+        if (largeNow.load() > 0) ++smallBesideLarge;
+        smallDone = true;
+        return engine::ArgbImage::Transparent(4, 4);
+    };
+    maker.Make("large 1", large, 1000);
+    maker.Make("large 2", large, 5000);
+    maker.Make("large 3", large, 1000);
+    maker.Make("small", small, 999);
+    ASSERT_TRUE(KeepAll(maker));
+    EXPECT_EQ(mostLarge.load(), 1);
+    EXPECT_EQ(smallBesideLarge.load(), 1) << "the small one is not held back behind the large ones";
+    for (const char* key : {"large 1", "large 2", "large 3", "small"}) EXPECT_TRUE(cache().Has(key)) << key;
+}
+
 }  // namespace
