@@ -74,11 +74,14 @@ void GameSettings::Start() {
     if (instance != this) return;
     Repair(engine().prefs(), engine().log());
     Apply(engine());
+    windowFullscreen_ = engine().backend().fullscreen();
 }
 
 void GameSettings::Update() {
     if (instance != this) return;
     const bool shown = engine().backend().fullscreen();
+    if (shown == windowFullscreen_) return;
+    windowFullscreen_ = shown;
     if (shown != (Get(engine().prefs(), Id::Fullscreen) != 0)) Set(engine(), Id::Fullscreen, shown ? 1 : 0);
 }
 

@@ -63,4 +63,8 @@ public:
     void Update() override;
     // The instance slot empties with its owner.
     void OnDestroy() override;
+
+private:
+    // The window's state when last looked at: the store is read only when it changes.
+    bool windowFullscreen_ = false;
 };

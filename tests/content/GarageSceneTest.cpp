@@ -17,6 +17,7 @@
 #include "scenes/GameContent.h"
 #include "shell/SceneTable.h"
 #include "support/KeyFeed.h"
+#include "support/SceneLookups.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -45,14 +46,10 @@ protected:
         Tap("Canvas/PlayMenu/Cards/Garage");
     }
     bool Shown(const std::string& path) { return engine.Find(path) != nullptr; }
-    std::string Text(const std::string& path) {
-        engine::GameObject* o = engine.Find(path);
-        return o ? o->GetComponent<engine::Label>()->text : "<not shown: " + path + ">";
-    }
+    std::string Text(const std::string& path) { return testing_support::LabelText(engine, path); }
     void Tap(const std::string& path) {
-        engine::GameObject* o = engine.Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
+        testing_support::ClickButton(engine, path);
+        if (HasFatalFailure()) return;
         engine.RunFrames(1);
     }
     void Back() { keys->Tap(engine, engine::Key::Escape); }

@@ -19,6 +19,7 @@
 #include "shell/SceneTable.h"
 #include "shop/ShopScript.h"
 #include "support/KeyFeed.h"
+#include "support/SceneLookups.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -40,14 +41,10 @@ protected:
         engine.RunFor(0.5f);
     }
     bool Shown(const std::string& path) { return engine.Find(path) != nullptr; }
-    std::string Text(const std::string& path) {
-        engine::GameObject* o = engine.Find(path);
-        return o ? o->GetComponent<engine::Label>()->text : "<not shown: " + path + ">";
-    }
+    std::string Text(const std::string& path) { return testing_support::LabelText(engine, path); }
     void Tap(const std::string& path) {
-        engine::GameObject* o = engine.Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << path;
+        testing_support::ClickButton(engine, path);
+        if (HasFatalFailure()) return;
         engine.RunFrames(1);
     }
     void Back() { keys->Tap(engine, engine::Key::Escape); }
